@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The application object: its title ("Quelmira", the caption of every message and error box),
+// the help file's path, Qt's Spanish texts for the standard dialogs, and the last guard that shows
+// an exception escaping an event handler in the error box instead of letting it unwind into Qt.
+class Aplicacion : public QApplication
+{
+public:
+    Aplicacion(int& argc, char** argv);
+    ~Aplicacion() override;
+
+    static QString ArchivoAyuda();
+
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+    // Builds the windows (the first one is the main window) and runs the event loop until the main
+    // window closes. Whatever start-up throws is shown in the error box. Always returns 0.
+    template<class Ventanas>
+    int Ejecutar()
+    {
+        try {
+            auto ventanas = std::make_unique<Ventanas>();
+            return Ejecutar(ventanas->Principal());
+        } catch (...) {
+            MostrarExcepcion();
+        }
+        return 0;
+    }
+
+private:
+    int Ejecutar(QWidget* principal);
+    static void MostrarExcepcion();
+};

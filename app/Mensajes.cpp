@@ -1,0 +1,31 @@
+#include "Mensajes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void Mostrar(QMessageBox::Icon icono, const QString& texto)
+{
+    QMessageBox caja(icono, QApplication::applicationName(), texto, QMessageBox::Ok, QApplication::activeWindow());
+    caja.exec();
+}
+
+} // namespace
+
+void MostrarMensaje(const QString& texto)
+{
+    Mostrar(QMessageBox::NoIcon, texto);
+}
+
+void MostrarError(const QString& mensaje)
+{
+    Mostrar(QMessageBox::Critical, TextoDeError(mensaje));
+}
+
+QString TextoDeError(const QString& mensaje)
+{
+    if (!mensaje.isEmpty() && mensaje.back() > QLatin1Char('.'))
+        return mensaje + QLatin1Char('.');
+    return mensaje;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAction>
+#include <QString>
+#include <exception>
+#include <utility>
+
+// The program's two message boxes, both titled with the application's title:
+// a plain one with a single OK button, and the error box of a command that failed.
+void MostrarMensaje(const QString& texto);
+void MostrarError(const QString& mensaje);
+
+// The error box's text: the message, with a full stop added when its last character sorts after one.
+QString TextoDeError(const QString& mensaje);
+
+// Runs a command; whatever it throws ends the command and is shown in the error box, so no
+// exception ever unwinds into Qt's event loop.
+template<class Comando>
+void Proteger(Comando&& comando) noexcept
+{
+    try {
+        std::forward<Comando>(comando)();
+    } catch (const std::exception& error) {
+        MostrarError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        MostrarError(QStringLiteral("Error desconocido"));
+    }
+}
+
+// Binds a command handler to an action, guarded by Proteger, and marks the action as having one.
+// Actions left without a handler are shown disabled (PrepararAcciones).
+template<class Comando>
+void Conectar(QAction* accion, Comando comando)
+{
+    accion->setProperty("conComando", true);
+    accion->setEnabled(true);
+    QObject::connect(accion, &QAction::triggered, accion, [comando] { Proteger(comando); });
+}

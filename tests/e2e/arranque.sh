@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X server, as a student would: finds the main window by its
+# caption, inserts an element with Ctrl+I, inserts it again and reads the refusal, closes the
+# window and expects exit code 0.
+# Usage: arranque.sh path/to/quelmira   (screenshots go to the current folder)
+set -euo pipefail
+programa="$1"
+salida="$(pwd)/e2e"
+mkdir -p "$salida"
+
+pids=()
+terminar() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap terminar EXIT
+
+# A display of our own: Xvfb writes the number it chose.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 20 numero <&"$fd"
+export DISPLAY=":$numero"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+falla() {
+    echo "FALLO: $*" >&2
+    import -window root "$salida/fallo.png" 2>/dev/null || true
+    exit 1
+}
+
+esperar_ventana() { # title regex -> window id
+    xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1
+}
+
+unset QT_QPA_PLATFORM
+"$programa" &
+programa_pid=$!
+
+principal="$(timeout 30 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Quelmira - Nuevo\.arb$'")" ||
+    falla "no main window"
+xdotool windowactivate --sync "$principal"
+
+insertar() {
+    xdotool key --clearmodifiers ctrl+i
+    caja="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Insertar Elemento$'")" ||
+        falla "no input box for $1"
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    sleep 0.5
+}
+
+insertar 7
+insertar 3
+insertar 7
+aviso="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Quelmira$'")" ||
+    falla "the repeated element was not refused"
+import -window root "$salida/repetido.png"
+xdotool windowactivate --sync "$aviso" key Return
+sleep 0.5
+
+xdotool windowactivate --sync "$principal" key --clearmodifiers alt+F4
+timeout 20 bash -c "while kill -0 $programa_pid 2>/dev/null; do sleep 0.2; done" || falla "the program did not end"
+wait "$programa_pid" && codigo=0 || codigo=$?
+[[ $codigo -eq 0 ]] || falla "exit code $codigo"
+echo "ok"

@@ -1,0 +1,293 @@
+#include "Arbin.h"
+
+#include "LienzoGrabador.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arbol = Arbin::Arbol;
+
+struct Avisador
+{
+    std::vector<std::string> Textos;
+    Avisos Sink()
+    {
+        return [this](const std::string& t) { Textos.push_back(t); };
+    }
+};
+
+Arbol Construir(const std::vector<int>& elementos)
+{
+    Avisador avisos;
+    Arbol arbol;
+    for (int e : elementos)
+        arbol = Arbin::Insertar(std::move(arbol), e, avisos.Sink());
+    return arbol;
+}
+
+std::string Preorden(const Arbin* a)
+{
+    std::string texto;
+    Arbin::Preorden(a, texto);
+    return texto;
+}
+
+std::string Inorden(const Arbin* a)
+{
+    std::string texto;
+    Arbin::Inorden(a, texto);
+    return texto;
+}
+
+using Insercion = Arbol (*)(Arbol, std::int32_t, const Avisos&);
+
+class Inserciones : public testing::TestWithParam<Insercion>
+{
+};
+
+TEST_P(Inserciones, BuildTheOrderedTreeAndRefuseDuplicates)
+{
+    Avisador avisos;
+    Arbol arbol;
+    for (int e : {5, 3, 8, 1, 4, 9, 7})
+        arbol = GetParam()(std::move(arbol), e, avisos.Sink());
+    EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , 1 , 4 , 8 , 7 , 9 , ");
+    EXPECT_TRUE(avisos.Textos.empty());
+
+    const Arbin* raiz = arbol.get();
+    arbol = GetParam()(std::move(arbol), 3, avisos.Sink());
+    EXPECT_EQ(arbol.get(), raiz);
+    EXPECT_EQ(avisos.Textos, std::vector<std::string> {"No se pueden insertar elementos repetidos en el arbol"});
+    EXPECT_EQ(Arbin::Peso(arbol.get()), 7);
+    EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , 1 , 4 , 8 , 7 , 9 , ");
+}
+
+TEST_P(Inserciones, NewNodeHasConstructorValues)
+{
+    Avisador avisos;
+    Arbol arbol = GetParam()(nullptr, -7, avisos.Sink());
+    ASSERT_TRUE(arbol);
+    EXPECT_EQ(arbol->Info, -7);
+    EXPECT_EQ(arbol->Cursor, 0);
+    EXPECT_EQ(arbol->Padre, nullptr);
+    EXPECT_EQ(arbol->X, 0);
+    EXPECT_EQ(arbol->Y, 0);
+    EXPECT_FALSE(arbol->Izq);
+    EXPECT_FALSE(arbol->Der);
+}
+
+INSTANTIATE_TEST_SUITE_P(RecursivaEIterativa, Inserciones,
+                         testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo));
+
+struct CasoEliminar
+{
+    std::vector<int> Elementos;
+    int Eliminado;
+    std::string Preorden;
+};
+
+class Eliminar : public testing::TestWithParam<CasoEliminar>
+{
+};
+
+TEST_P(Eliminar, LeavesTheExpectedTree)
+{
+    const auto& caso = GetParam();
+    Arbol arbol = Construir(caso.Elementos);
+    arbol = Arbin::Eliminar(std::move(arbol), caso.Eliminado);
+    EXPECT_EQ(Preorden(arbol.get()), caso.Preorden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Eliminar,
+    testing::Values(CasoEliminar {{5, 3, 8}, 5, "8 , 3 , "}, // root with two children: successor moves up
+                    CasoEliminar {{5, 3}, 5, "3 , "}, // only a left child: it takes the place
+                    CasoEliminar {{5, 8, 7}, 5, "7 , 8 , "}, // successor deep in the right subtree
+                    CasoEliminar {{5, 3, 8, 1, 4}, 3, "5 , 4 , 1 , 8 , "}, // inner node, successor is a leaf
+                    CasoEliminar {{5, 3, 8}, 1, "5 , 3 , 8 , "}, // absent element
+                    CasoEliminar {{}, 1, ""}, // empty tree
+                    CasoEliminar {{5}, 5, ""}, // last node
+                    CasoEliminar {{5, 3, 2, 1}, 3, "5 , 2 , 1 , "})); // left chain lifted
+
+TEST(Eliminar, NodeWithRightSubtreeKeepsItsPlaceAndPosition)
+{
+    Arbol arbol = Construir({5, 3, 8});
+    arbol->X = 368;
+    arbol->Y = 32;
+    const Arbin* raiz = arbol.get();
+    const Arbin* izquierdo = arbol->Izq.get();
+    arbol = Arbin::Eliminar(std::move(arbol), 5);
+    ASSERT_EQ(arbol.get(), raiz);
+    EXPECT_EQ(arbol->Info, 8);
+    EXPECT_EQ(arbol->X, 368);
+    EXPECT_EQ(arbol->Y, 32);
+    EXPECT_EQ(arbol->Izq.get(), izquierdo);
+    EXPECT_FALSE(arbol->Der);
+}
+
+TEST(InsertarIterativo, ReturnsTheNewNodeOnlyForAnEmptyTree)
+{
+    Avisador avisos;
+    Arbol arbol = Arbin::InsertarIterativo(nullptr, 5, avisos.Sink());
+    const Arbin* raiz = arbol.get();
+    ASSERT_NE(raiz, nullptr);
+    arbol = Arbin::InsertarIterativo(std::move(arbol), 3, avisos.Sink());
+    EXPECT_EQ(arbol.get(), raiz);
+    EXPECT_EQ(arbol->Izq->Info, 3);
+}
+
+struct CasoMedidas
+{
+    std::vector<int> Elementos;
+    int Altura;
+    int Peso;
+    int Menor;
+    int Mayor;
+    bool Completo;
+};
+
+class Medidas : public testing::TestWithParam<CasoMedidas>
+{
+};
+
+TEST_P(Medidas, AreComputedFromTheTree)
+{
+    const auto& caso = GetParam();
+    const Arbol arbol = Construir(caso.Elementos);
+    EXPECT_EQ(Arbin::Altura(arbol.get()), caso.Altura);
+    EXPECT_EQ(Arbin::Peso(arbol.get()), caso.Peso);
+    EXPECT_EQ(Arbin::Menor(arbol.get(), 0), caso.Menor);
+    EXPECT_EQ(Arbin::Mayor(arbol.get(), 0), caso.Mayor);
+    EXPECT_EQ(Arbin::Completo(arbol.get()), caso.Completo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Medidas,
+                         testing::Values(CasoMedidas {{}, 0, 0, 0, 0, false}, CasoMedidas {{-7}, 1, 1, -7, -7, true},
+                                         CasoMedidas {{1, 2, 3}, 3, 3, 1, 3, false},
+                                         CasoMedidas {{5, 3}, 2, 2, 3, 5, false},
+                                         CasoMedidas {{5, 3, 8}, 2, 3, 3, 8, true},
+                                         CasoMedidas {{5, 3, 8, 1}, 3, 4, 1, 8, false},
+                                         CasoMedidas {{4, 2, 6, 1, 3, 5, 7}, 3, 7, 1, 7, true},
+                                         CasoMedidas {{5, 3, 8, 1, 4}, 3, 5, 1, 8, true}, // every node has none or two
+                                         CasoMedidas {{INT_MIN, INT_MAX, 0}, 3, 3, INT_MIN, INT_MAX, false}));
+
+TEST(Medidas, FallbackValueIsGivenForAnEmptyTree)
+{
+    EXPECT_EQ(Arbin::Menor(nullptr, 42), 42);
+    EXPECT_EQ(Arbin::Mayor(nullptr, -42), -42);
+}
+
+TEST(Recorridos, AppendEachElementWithASeparator)
+{
+    const Arbol arbol = Construir({5, 3, 8});
+    std::string in = "viejo ", pre, post;
+    Arbin::Inorden(arbol.get(), in);
+    Arbin::Preorden(arbol.get(), pre);
+    Arbin::Postorden(arbol.get(), post);
+    EXPECT_EQ(in, "viejo 3 , 5 , 8 , "); // appends, never clears
+    EXPECT_EQ(pre, "5 , 3 , 8 , ");
+    EXPECT_EQ(post, "3 , 8 , 5 , ");
+
+    const Arbol uno = Construir({-7});
+    for (auto recorrido : {&Arbin::Inorden, &Arbin::Preorden, &Arbin::Postorden}) {
+        std::string texto;
+        recorrido(uno.get(), texto);
+        EXPECT_EQ(texto, "-7 , ");
+        texto.clear();
+        recorrido(nullptr, texto);
+        EXPECT_EQ(texto, "");
+    }
+}
+
+TEST(Recorridos, ExtremesOfTheRangeAreWrittenInFull)
+{
+    const Arbol arbol = Construir({0, INT_MIN, INT_MAX});
+    EXPECT_EQ(Inorden(arbol.get()), "-2147483648 , 0 , 2147483647 , ");
+}
+
+TEST(EliminarHojas, RemovesOnlyTheLeavesPresentBefore)
+{
+    Arbol arbol = Construir({5, 3, 8, 1});
+    arbol = Arbin::EliminarHojas(std::move(arbol));
+    EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , ");
+    arbol = Arbin::EliminarHojas(std::move(arbol));
+    EXPECT_EQ(Preorden(arbol.get()), "5 , ");
+    arbol = Arbin::EliminarHojas(std::move(arbol));
+    EXPECT_FALSE(arbol);
+    EXPECT_FALSE(Arbin::EliminarHojas(nullptr));
+}
+
+TEST(Destruir, AlwaysGivesTheEmptyTree)
+{
+    EXPECT_FALSE(Arbin::Destruir(Construir({5, 3, 8, 1, 4, 9})));
+    EXPECT_FALSE(Arbin::Destruir(nullptr));
+}
+
+TEST(Reemplazar, OverwritesTheFoundElementOnly)
+{
+    Arbol arbol = Construir({5, 3, 8});
+    EXPECT_EQ(Arbin::Reemplazar(arbol.get(), 8, 9), arbol.get());
+    EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , 9 , ");
+    Arbin::Reemplazar(arbol.get(), 4, 1);
+    EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , 9 , ");
+}
+
+TEST(Buscar, HighlightsOnlyTheFoundNodeAtItsDrawnPosition)
+{
+    Arbol arbol = Construir({5, 3, 8});
+    arbol->Izq->X = 176;
+    arbol->Izq->Y = 96;
+    LienzoGrabador lienzo;
+    EXPECT_TRUE(Arbin::Buscar(arbol.get(), 3, lienzo));
+    EXPECT_EQ(lienzo.Llamadas, std::vector<std::string> {"dibujo resaltado 176,96"});
+
+    lienzo.Llamadas.clear();
+    EXPECT_FALSE(Arbin::Buscar(arbol.get(), 4, lienzo));
+    EXPECT_FALSE(Arbin::Buscar(nullptr, 4, lienzo));
+    EXPECT_TRUE(lienzo.Llamadas.empty());
+}
+
+// A long random run of insertions and deletions keeps the search-tree order and agrees with a set.
+TEST(Arbin, RandomOperationsAgreeWithAStdSet)
+{
+    std::mt19937 azar(20261221);
+    std::uniform_int_distribution<int> valor(-60, 60);
+    std::bernoulli_distribution insertar(0.6);
+    Avisador avisos;
+    Arbol arbol;
+    std::set<int> modelo;
+    int repetidos = 0;
+    for (int paso = 0; paso < 4000; ++paso) {
+        const int e = valor(azar);
+        if (insertar(azar)) {
+            repetidos += modelo.count(e) ? 1 : 0;
+            arbol = paso % 2 ? Arbin::Insertar(std::move(arbol), e, avisos.Sink())
+                             : Arbin::InsertarIterativo(std::move(arbol), e, avisos.Sink());
+            modelo.insert(e);
+        } else {
+            arbol = Arbin::Eliminar(std::move(arbol), e);
+            modelo.erase(e);
+        }
+        const int buscado = valor(azar);
+        ASSERT_EQ(Arbin::BuscarIterativo(arbol.get(), buscado), modelo.count(buscado) == 1);
+        const Arbin* nodo = Arbin::BuscarNodo(arbol.get(), buscado);
+        ASSERT_EQ(nodo != nullptr, modelo.count(buscado) == 1);
+        if (nodo) {
+            ASSERT_EQ(nodo->Info, buscado);
+        }
+    }
+    std::string esperado;
+    for (int e : modelo)
+        esperado += std::to_string(e) + " , ";
+    EXPECT_EQ(Inorden(arbol.get()), esperado);
+    EXPECT_EQ(Arbin::Peso(arbol.get()), static_cast<int>(modelo.size()));
+    EXPECT_EQ(static_cast<int>(avisos.Textos.size()), repetidos);
+}
+
+} // namespace

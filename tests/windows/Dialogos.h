@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+// Answers the modal boxes and windows that a command opens, in the order they are expected.
+// Each expectation names the title and the text (prompt or message) that the box must show;
+// a mismatch is written down and the box is still answered, so that the command can end.
+//
+//     Dialogos dialogos;
+//     dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "7");
+//     dialogos.Aceptar("Quelmira", "No se pueden insertar elementos repetidos en el arbol");
+//     accion->trigger();
+//     QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+class Dialogos : public QObject
+{
+public:
+    Dialogos();
+
+    // An input box: type texto and press OK.
+    void Escribir(const QString& titulo, const QString& indicacion, const QString& texto);
+    // An input box: press Cancel.
+    void Cancelar(const QString& titulo, const QString& indicacion);
+    // A plain message box with a single OK button: press it.
+    void Aceptar(const QString& titulo, const QString& texto);
+    // The error box (error icon): press OK.
+    void Error(const QString& titulo, const QString& texto);
+    // A modal window: run what the test wants to do there (it may close the window).
+    void EnVentana(const QString& titulo, std::function<void(QWidget*)> accion);
+
+    // Every expected box appeared, in order, with the expected title and text.
+    bool Cumplido() const { return esperados_.empty() && fallos_.isEmpty(); }
+    QString Informe() const;
+    // The messages of the boxes seen so far, also unexpected ones.
+    QStringList Vistos;
+
+private:
+    struct Esperado
+    {
+        QString Titulo;
+        QString Texto;
+        std::function<void(QWidget*, Esperado&)> Responder;
+    };
+
+    void Revisar();
+    void Fallo(const QString& texto) { fallos_ << texto; }
+
+    std::deque<Esperado> esperados_;
+    QStringList fallos_;
+    QTimer reloj_;
+    QList<QPointer<QWidget>> atendidos_; // answered and still on screen
+};

@@ -1,0 +1,341 @@
+#include "A123Form.h"
+#include "AVLForm.h"
+#include "Aplicacion.h"
+#include "ArbSinForm.h"
+#include "Arboles.h"
+#include "Dialogos.h"
+#include "Examen.h"
+#include "Ventanas.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Quelmira");
+const QString Repetido = QStringLiteral("No se pueden insertar elementos repetidos en el arbol");
+
+QString Preorden(const Arbin* a)
+{
+    std::string texto;
+    Arbin::Preorden(a, texto);
+    return QString::fromStdString(texto);
+}
+
+} // namespace
+
+class PruebaVentanaPrincipal : public QObject
+{
+    Q_OBJECT
+
+    TForm1* ventana = nullptr;
+
+    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
+    QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
+
+    void Insertar(const QString& texto)
+    {
+        Dialogos dialogos;
+        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", texto);
+        Accion("Insertar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+    }
+
+    void Vaciar()
+    {
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
+        Accion("DestruirArbol")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+    }
+
+    void Construir(std::initializer_list<int> elementos)
+    {
+        Vaciar();
+        for (int e : elementos)
+            Insertar(QString::number(e));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ventana = Form1;
+        QVERIFY(ventana);
+        ventana->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    }
+
+    void init()
+    {
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        Construir({});
+    }
+
+    void startsWithTheNewFileCaptionAndTheFoldersOfTheProgram()
+    {
+        QCOMPARE(ventana->windowTitle(), "Quelmira - Nuevo.arb");
+        QVERIFY(ventana->Directorio.endsWith(QLatin1Char('/')));
+        QVERIFY(!ventana->Directorio.endsWith(QLatin1String("//")));
+        QCOMPARE(ventana->Aplicacion, QCoreApplication::applicationFilePath());
+        QVERIFY(ventana->findChild<QRadioButton*>("RadioButton4")->isChecked());
+        for (QWidget* otra : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5),
+                              static_cast<QWidget*>(Form6)})
+            QVERIFY(!otra->isVisible());
+        QCOMPARE(Form3->windowTitle(), "Quelmira Encadenados al Padre");
+    }
+
+    void insertsAndShowsTheThreeTraversals()
+    {
+        Construir({5, 3, 8});
+        Accion("Inorden")->trigger();
+        Accion("Preorden")->trigger();
+        Accion("Postorden")->trigger();
+        QCOMPARE(Campo("Edit1")->text(), "3 , 5 , 8 , ");
+        QCOMPARE(Campo("Edit2")->text(), "5 , 3 , 8 , ");
+        QCOMPARE(Campo("Edit3")->text(), "3 , 8 , 5 , ");
+
+        // The fields keep the old traversal until it is run again, also after destruction.
+        Insertar("1");
+        QCOMPARE(Campo("Edit1")->text(), "3 , 5 , 8 , ");
+        Vaciar();
+        QCOMPARE(Campo("Edit2")->text(), "5 , 3 , 8 , ");
+    }
+
+    void bothInsertionsRefuseARepeatedElement_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::newRow("recursiva") << "Insertar";
+        QTest::newRow("iterativa") << "InsertarIterativo";
+    }
+
+    void bothInsertionsRefuseARepeatedElement()
+    {
+        QFETCH(QString, accion);
+        Construir({7});
+        Dialogos dialogos;
+        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "7");
+        dialogos.Aceptar(Titulo, Repetido);
+        Accion(qPrintable(accion))->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "7 , ");
+
+        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "$A");
+        Accion(qPrintable(accion))->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "7 , 10 , ");
+    }
+
+    void textThatIsNotANumberStopsTheCommandWithTheErrorBox()
+    {
+        Construir({5});
+        Dialogos dialogos;
+        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "abc");
+        dialogos.Error(Titulo, "'abc' is not a valid integer value.");
+        Accion("Insertar")->trigger();
+        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "99999999999");
+        dialogos.Error(Titulo, "'99999999999' is not a valid integer value.");
+        Accion("Eliminar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , ");
+    }
+
+    void cancelOrEmptyTextEndsTheCommandSilently()
+    {
+        Construir({5});
+        Dialogos dialogos;
+        dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
+        Accion("Insertar")->trigger();
+        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "");
+        Accion("Eliminar")->trigger();
+        dialogos.Cancelar("Buscar Elemento", "Digite elemento a buscar");
+        Accion("BuscarIterativo")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , ");
+    }
+
+    void iterativeSearchQuotesTheTextAsTyped()
+    {
+        Construir({16});
+        Dialogos dialogos;
+        dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$10");
+        dialogos.Aceptar(Titulo, "El elemento '$10' se encontró en el árbol");
+        Accion("BuscarIterativo")->trigger();
+        dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", " 17");
+        dialogos.Aceptar(Titulo, "El elemento ' 17' no se encontró en el árbol");
+        Accion("BuscarIterativo")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+    }
+
+    void deletesPresentElementsAndIgnoresAbsentOnes()
+    {
+        Construir({5, 3, 8});
+        Dialogos dialogos;
+        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "4");
+        Accion("Eliminar")->trigger();
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , 8 , ");
+        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "5");
+        Accion("Eliminar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "8 , 3 , ");
+    }
+
+    void measuresAndTestsShowTheirMessages_data()
+    {
+        QTest::addColumn<QList<int>>("elementos");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("mensaje");
+        const QList<int> arbol {5, 3, 8, 1};
+        QTest::newRow("altura") << arbol << "Altura"
+                                << "La altura del arbol es: 3";
+        QTest::newRow("peso") << arbol << "Peso"
+                              << "El peso del arbol es: 4";
+        QTest::newRow("menor") << arbol << "Menor"
+                               << "El numero menor en el arbol es: 1";
+        QTest::newRow("mayor") << arbol << "Mayor"
+                               << "El numero mayor en el arbol es: 8";
+        QTest::newRow("no completo") << arbol << "Completo"
+                                     << "El arbol no es completo";
+        QTest::newRow("completo") << QList<int> {5, 3, 8} << "Completo"
+                                  << "El arbol es completo";
+        QTest::newRow("negativos") << QList<int> {-5, -9} << "Menor"
+                                   << "El numero menor en el arbol es: -9";
+        QTest::newRow("altura vacio") << QList<int> {} << "Altura"
+                                      << "La altura del arbol es: 0";
+        QTest::newRow("peso vacio") << QList<int> {} << "Peso"
+                                    << "El peso del arbol es: 0";
+        QTest::newRow("menor vacio") << QList<int> {} << "Menor"
+                                     << "El numero menor en el arbol es: 0";
+        QTest::newRow("mayor vacio") << QList<int> {} << "Mayor"
+                                     << "El numero mayor en el arbol es: 0";
+        QTest::newRow("completo vacio") << QList<int> {} << "Completo"
+                                        << "El arbol no es completo";
+    }
+
+    void measuresAndTestsShowTheirMessages()
+    {
+        QFETCH(QList<int>, elementos);
+        QFETCH(QString, accion);
+        QFETCH(QString, mensaje);
+        Vaciar();
+        for (int e : elementos)
+            Insertar(QString::number(e));
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, mensaje);
+        Accion(qPrintable(accion))->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+    }
+
+    void deletesTheLeaves()
+    {
+        Construir({5, 3, 8, 1});
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, "Las Hojas del arbol fueron eliminadas");
+        Accion("EliminarHojas")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , ");
+    }
+
+    void shortcutsWinOverAFocusedField()
+    {
+        Construir({5, 3});
+        Campo("Edit1")->setText("3 , 5 , ");
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        Campo("Edit1")->setFocus();
+        QTRY_VERIFY(Campo("Edit1")->hasFocus());
+        Dialogos dialogos;
+        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "3");
+        QTest::keyClick(Campo("Edit1"), Qt::Key_E, Qt::ControlModifier);
+        // The offscreen platform does not hand activation back when a box closes; a desktop does.
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        QTRY_VERIFY(Campo("Edit1")->hasFocus());
+        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "9");
+        QTest::keyClick(Campo("Edit1"), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , 9 , ");
+        // Keys that no command owns stay with the field; a command that owns one (here select-all,
+        // which a line edit claims on every platform) takes it.
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Campo("Edit1")->selectedText(), "3 , 5 , ");
+        Campo("Edit1")->deselect();
+        QAction todo(QStringLiteral("Todo"));
+        todo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        int veces = 0;
+        connect(&todo, &QAction::triggered, [&veces] { ++veces; });
+        ventana->addAction(&todo);
+        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
+        ventana->removeAction(&todo);
+        QCOMPARE(veces, 1);
+        QCOMPARE(Campo("Edit1")->selectedText(), "");
+    }
+
+    void menuItemsWithTheirOwnCaptionRunTheirAction()
+    {
+        auto* menus = ventana->findChild<QMenuBar*>("MainMenu1");
+        QStringList titulos;
+        for (QAction* menu : menus->actions())
+            titulos << menu->text();
+        QCOMPARE(titulos, (QStringList {"&Archivo", "A&rboles", "Ay&uda"}));
+
+        Construir({5, 3, 8, 1});
+        auto* item = ventana->findChild<QAction*>("ItemEliminarHojas");
+        QCOMPARE(item->text(), "E&liminar Hojas");
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, "Las Hojas del arbol fueron eliminadas");
+        item->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , ");
+        QCOMPARE(ventana->findChild<QAction*>("ItemAbrir")->text(), "&Abrir...\tF4");
+    }
+
+    void chooserOpensTheCheckedWindowAndClosingItBringsTheMainWindowBack_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("arbol 123") << "RadioButton4"
+                                   << "Arboles 123 - Nuevo123.a13";
+        QTest::newRow("padre") << "RadioButton1"
+                               << "Quelmira Encadenados al Padre";
+        QTest::newRow("avl") << "RadioButton2"
+                             << "Quelmira Balanceados AVL - Nuevoavl.avl";
+        QTest::newRow("sintaxis") << "RadioButton3"
+                                  << "Arbol de Sintaxis - Nuevo.ars";
+    }
+
+    void chooserOpensTheCheckedWindowAndClosingItBringsTheMainWindowBack()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, titulo);
+        ventana->findChild<QRadioButton*>(radio)->setChecked(true);
+        bool principalOculta = false;
+        Dialogos dialogos;
+        dialogos.EnVentana(titulo, [&](QWidget* otra) {
+            principalOculta = !ventana->isVisible();
+            otra->close();
+        });
+        QTest::mouseClick(ventana->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(principalOculta);
+        QVERIFY(ventana->isVisible());
+        ventana->findChild<QRadioButton*>("RadioButton4")->setChecked(true);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Aplicacion aplicacion(argc, argv);
+    Ventanas ventanas;
+    PruebaVentanaPrincipal prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "PruebaVentanaPrincipal.moc"

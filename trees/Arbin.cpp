@@ -1,0 +1,214 @@
+#include "Arbin.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+Arbin::Arbol NuevoNodo(std::int32_t e)
+{
+    auto nodo = std::make_unique<Arbin>();
+    nodo->Info = e;
+    return nodo;
+}
+
+void Anotar(std::string& texto, std::int32_t e)
+{
+    texto += std::to_string(e);
+    texto += " , ";
+}
+
+} // namespace
+
+Arbin::Arbol Arbin::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    if (!raiz)
+        return NuevoNodo(e);
+    if (e < raiz->Info)
+        raiz->Izq = Insertar(std::move(raiz->Izq), e, avisos);
+    else if (e > raiz->Info)
+        raiz->Der = Insertar(std::move(raiz->Der), e, avisos);
+    else
+        avisos(MensajeRepetido);
+    return raiz;
+}
+
+Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    Arbol* enlace = &raiz;
+    while (*enlace) {
+        Arbin& nodo = **enlace;
+        if (e == nodo.Info) {
+            avisos(MensajeRepetido);
+            return raiz;
+        }
+        enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
+    }
+    *enlace = NuevoNodo(e);
+    return raiz;
+}
+
+bool Arbin::Buscar(const Arbin* raiz, std::int32_t e, Lienzo& lienzo)
+{
+    if (!raiz)
+        return false;
+    if (e == raiz->Info) {
+        lienzo.Dibujo(Imagen::Resaltado, raiz->X, raiz->Y);
+        return true;
+    }
+    return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
+}
+
+Arbin* Arbin::BuscarNodo(Arbin* raiz, std::int32_t e)
+{
+    if (!raiz || e == raiz->Info)
+        return raiz;
+    return BuscarNodo(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e);
+}
+
+bool Arbin::BuscarIterativo(const Arbin* raiz, std::int32_t e)
+{
+    const Arbin* p = raiz;
+    while (p && p->Info != e)
+        p = e < p->Info ? p->Izq.get() : p->Der.get();
+    return p != nullptr;
+}
+
+Arbin::Arbol Arbin::Eliminar(Arbol raiz, std::int32_t e)
+{
+    if (!raiz)
+        return nullptr;
+    if (e < raiz->Info) {
+        raiz->Izq = Eliminar(std::move(raiz->Izq), e);
+        return raiz;
+    }
+    if (e > raiz->Info) {
+        raiz->Der = Eliminar(std::move(raiz->Der), e);
+        return raiz;
+    }
+    if (!raiz->Izq && !raiz->Der)
+        return nullptr;
+    if (raiz->Der) {
+        const std::int32_t sucesor = Menor(raiz->Der.get(), 0);
+        Reemplazar(raiz.get(), e, sucesor);
+        raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
+        return raiz;
+    }
+    return std::move(raiz->Izq);
+}
+
+Arbin* Arbin::Reemplazar(Arbin* raiz, std::int32_t a, std::int32_t b)
+{
+    for (Arbin* p = raiz; p;) {
+        if (a == p->Info) {
+            p->Info = b;
+            break;
+        }
+        p = a < p->Info ? p->Izq.get() : p->Der.get();
+    }
+    return raiz;
+}
+
+void Arbin::Inorden(const Arbin* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Inorden(raiz->Izq.get(), texto);
+    Anotar(texto, raiz->Info);
+    Inorden(raiz->Der.get(), texto);
+}
+
+void Arbin::Preorden(const Arbin* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Anotar(texto, raiz->Info);
+    Preorden(raiz->Izq.get(), texto);
+    Preorden(raiz->Der.get(), texto);
+}
+
+void Arbin::Postorden(const Arbin* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Postorden(raiz->Izq.get(), texto);
+    Postorden(raiz->Der.get(), texto);
+    Anotar(texto, raiz->Info);
+}
+
+std::int32_t Arbin::Altura(const Arbin* raiz)
+{
+    if (!raiz)
+        return 0;
+    return 1 + std::max(Altura(raiz->Izq.get()), Altura(raiz->Der.get()));
+}
+
+std::int32_t Arbin::Peso(const Arbin* raiz)
+{
+    if (!raiz)
+        return 0;
+    return Peso(raiz->Izq.get()) + Peso(raiz->Der.get()) + 1;
+}
+
+std::int32_t Arbin::Menor(const Arbin* raiz, std::int32_t v)
+{
+    return raiz ? Menor(raiz->Izq.get(), raiz->Info) : v;
+}
+
+std::int32_t Arbin::Mayor(const Arbin* raiz, std::int32_t v)
+{
+    return raiz ? Mayor(raiz->Der.get(), raiz->Info) : v;
+}
+
+bool Arbin::Completo(const Arbin* raiz)
+{
+    if (!raiz)
+        return false;
+    if (!raiz->Izq && !raiz->Der)
+        return true;
+    if (!raiz->Izq || !raiz->Der)
+        return false;
+    return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
+}
+
+Arbin::Arbol Arbin::Destruir(Arbol raiz)
+{
+    if (raiz) {
+        raiz->Izq = Destruir(std::move(raiz->Izq));
+        raiz->Der = Destruir(std::move(raiz->Der));
+    }
+    return nullptr;
+}
+
+Arbin::Arbol Arbin::EliminarHojas(Arbol raiz)
+{
+    if (!raiz)
+        return nullptr;
+    if (!raiz->Izq && !raiz->Der)
+        return nullptr;
+    raiz->Izq = EliminarHojas(std::move(raiz->Izq));
+    raiz->Der = EliminarHojas(std::move(raiz->Der));
+    return raiz;
+}
+
+void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    nodo->X = x;
+    nodo->Y = y;
+    const int h = s / 2;
+    if (nodo->Izq) {
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x - h + r, y + 5 * r);
+    }
+    if (nodo->Der) {
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x + h + r, y + 5 * r);
+    }
+    lienzo.Dibujo(Imagen::Nodo, x, y);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
+    Dibujar(nodo->Izq.get(), x - h, y + 4 * r, r, h, lienzo);
+    Dibujar(nodo->Der.get(), x + h, y + 4 * r, r, h, lienzo);
+}

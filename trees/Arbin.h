@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Avisos.h"
+#include "Lienzo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A node of the ordered binary tree of whole numbers, and the operations on such trees.
+//
+// Every operation takes the root of a subtree, which may be empty, and the ones that can change the
+// tree return the subtree's new root, which the caller stores back:
+//     Arbol = Arbin::Insertar(std::move(Arbol), e, avisos);
+// Order: every element in Izq is smaller than Info, every element in Der larger; no element twice.
+// No counts or heights are cached: every measure is computed afresh. The recursive operations
+// recurse as deep as the tree is high.
+struct Arbin
+{
+    using Arbol = std::unique_ptr<Arbin>;
+
+    std::int32_t Info = 1;
+    std::int32_t Cursor = 0; // record number in a tree file, set by Numerar just before saving
+    Arbol Izq;
+    Arbol Der;
+    Arbin* Padre = nullptr; // kept by the parent-linked tree only; not owning
+    std::int32_t X = 0; // top-left corner of the node's picture as last drawn
+    std::int32_t Y = 0;
+
+    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    static Arbol Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos);
+    static Arbol InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos);
+
+    // Draws the highlight picture at the found node's drawn position.
+    static bool Buscar(const Arbin* raiz, std::int32_t e, Lienzo& lienzo);
+    static Arbin* BuscarNodo(Arbin* raiz, std::int32_t e);
+    static bool BuscarIterativo(const Arbin* raiz, std::int32_t e);
+
+    // Removes e; a node with a right subtree takes the in-order successor's element and keeps its place.
+    static Arbol Eliminar(Arbol raiz, std::int32_t e);
+    // Overwrites the element a with b where a is found; does not restore the order.
+    static Arbin* Reemplazar(Arbin* raiz, std::int32_t a, std::int32_t b);
+
+    // Append each visited element followed by " , " to texto.
+    static void Inorden(const Arbin* raiz, std::string& texto);
+    static void Preorden(const Arbin* raiz, std::string& texto);
+    static void Postorden(const Arbin* raiz, std::string& texto);
+
+    static std::int32_t Altura(const Arbin* raiz);
+    static std::int32_t Peso(const Arbin* raiz);
+    // The leftmost (rightmost) element, or v for the empty tree.
+    static std::int32_t Menor(const Arbin* raiz, std::int32_t v);
+    static std::int32_t Mayor(const Arbin* raiz, std::int32_t v);
+    // Not empty, and every node has no child or two.
+    static bool Completo(const Arbin* raiz);
+
+    // Always returns the empty tree.
+    static Arbol Destruir(Arbol raiz);
+    // Removes exactly the leaves present before the call.
+    static Arbol EliminarHojas(Arbol raiz);
+
+    // Draws the subtree with its root's picture at (x, y), r half the picture's height, s the
+    // horizontal spread; stores X and Y in every node.
+    static void Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo);
+};
+
+inline constexpr const char* MensajeRepetido = "No se pueden insertar elementos repetidos en el arbol";

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The drawing surface of a paint box. Tree drawings use nothing else, so they run and are tested
+// without a window system: the program paints with Qt, the tests record the calls.
+// Coordinates are pixels, origin at the top-left corner, x to the right, y downwards.
+
+struct Color
+{
+    std::uint8_t Rojo = 0;
+    std::uint8_t Verde = 0;
+    std::uint8_t Azul = 0;
+
+    friend constexpr bool operator==(Color, Color) = default;
+};
+
+inline constexpr Color Negro {0, 0, 0};
+inline constexpr Color Granate {128, 0, 0};
+inline constexpr Color Blanco {255, 255, 255};
+
+enum class EstiloBrocha
+{
+    Solida, // fills rectangles, ellipses and the background of texts
+    Transparente // outlines only; texts without background
+};
+
+// Pictures are named by their role; each window's surface knows its own pictures.
+enum class Imagen
+{
+    Nodo,
+    Resaltado
+};
+
+class Lienzo
+{
+public:
+    virtual ~Lienzo() = default;
+
+    virtual int Ancho() const = 0;
+    virtual int Alto() const = 0;
+    // The paint box's own background colour (the window's face colour).
+    virtual Color ColorFondo() const = 0;
+
+    virtual void ColorPluma(Color color) = 0;
+    virtual void AnchoPluma(int ancho) = 0;
+    virtual void ColorBrocha(Color color) = 0;
+    virtual void Brocha(EstiloBrocha estilo) = 0;
+    // Character height in pixels, or size in points (s points are s * 96 / 72 pixels).
+    virtual void FuentePixeles(int alto) = 0;
+    virtual void FuentePuntos(int puntos) = 0;
+    virtual void Negrita(bool negrita) = 0;
+
+    virtual void MoverA(int x, int y) = 0;
+    // Draws from the pen's position to (x, y) with the pen, which then stands at (x, y).
+    virtual void LineaA(int x, int y) = 0;
+    virtual void Rectangulo(int x1, int y1, int x2, int y2) = 0;
+    virtual void Elipse(int x1, int y1, int x2, int y2) = 0;
+    // Top-left corner at (x, y); the picture's background colour is left transparent.
+    virtual void Dibujo(Imagen imagen, int x, int y) = 0;
+    // Top-left corner at (x, y), in the current font; with a clear brush, no background.
+    virtual void Texto(int x, int y, const std::string& texto) = 0;
+};

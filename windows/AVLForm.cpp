@@ -1,0 +1,21 @@
+#include "AVLForm.h"
+
+#include "Acciones.h"
+#include "ui_AVLForm.h"
+
+TForm4::TForm4(QWidget* padre)
+    : VentanaArbol(padre)
+    , ui(std::make_unique<Ui::TForm4>())
+{
+    ui->setupUi(this);
+    PrepararAcciones(this);
+    setWindowTitle(QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl"));
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::FormClose()
+{
+    if (QWidget* principal = Principal())
+        principal->show();
+}

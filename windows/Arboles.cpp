@@ -1,0 +1,232 @@
+#include "Arboles.h"
+
+#include "A123Form.h"
+#include "AVLForm.h"
+#include "Acciones.h"
+#include "Anclaje.h"
+#include "ArbSinForm.h"
+#include "Examen.h"
+#include "Mensajes.h"
+#include "Pedir.h"
+#include "Ventanas.h"
+#include "ui_Arboles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+
+namespace {
+
+// Design sizes: the area between toolbar and status bar, and the drawing panel inside it.
+constexpr QSize DisenoCentral {792, 472};
+constexpr QSize DisenoPanel1 {772, 328};
+
+void MostrarAviso(const std::string& texto)
+{
+    MostrarMensaje(QString::fromStdString(texto));
+}
+
+QString Numero(std::int32_t n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* padre)
+    : VentanaArbol(padre)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    Anclar(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoCentral);
+    Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
+    Anclar(ui->Button1, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel1);
+
+    Conectar(ui->Inorden, [this] { InordenExecute(); });
+    Conectar(ui->Preorden, [this] { PreordenExecute(); });
+    Conectar(ui->Postorden, [this] { PostordenExecute(); });
+    Conectar(ui->Insertar, [this] { InsertarExecute(); });
+    Conectar(ui->InsertarIterativo, [this] { InsertarIterativoExecute(); });
+    Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
+    Conectar(ui->Eliminar, [this] { EliminarExecute(); });
+    Conectar(ui->Altura, [this] { AlturaExecute(); });
+    Conectar(ui->Peso, [this] { PesoExecute(); });
+    Conectar(ui->Menor, [this] { MenorExecute(); });
+    Conectar(ui->Mayor, [this] { MayorExecute(); });
+    Conectar(ui->Completo, [this] { CompletoExecute(); });
+    Conectar(ui->DestruirArbol, [this] { DestruirArbolExecute(); });
+    Conectar(ui->EliminarHojas, [this] { EliminarHojasExecute(); });
+    Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
+    Conectar(ui->BalanceadoAVL, [this] { BalanceadoAVLExecute(); });
+    Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });
+    Conectar(ui->Arbol123, [this] { Arbol123Execute(); });
+    Conectar(ui->Tipos, [this] { TiposExecute(); });
+    PrepararAcciones(this);
+
+    Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    Directorio = QDir::toNativeSeparators(QFileInfo(Aplicacion).absolutePath() + QLatin1Char('/'));
+    DestinoX = ui->PaintBox1->x() + ui->PaintBox1->width() / 2 + 16;
+    DestinoY = 32;
+    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormClose()
+{
+    Arbol = Arbin::Destruir(std::move(Arbol));
+}
+
+void TForm1::InordenExecute()
+{
+    std::string texto;
+    Arbin::Inorden(Arbol.get(), texto);
+    ui->Edit1->setText(QString::fromStdString(texto));
+}
+
+void TForm1::PreordenExecute()
+{
+    std::string texto;
+    Arbin::Preorden(Arbol.get(), texto);
+    ui->Edit2->setText(QString::fromStdString(texto));
+}
+
+void TForm1::PostordenExecute()
+{
+    std::string texto;
+    Arbin::Postorden(Arbol.get(), texto);
+    ui->Edit3->setText(QString::fromStdString(texto));
+}
+
+void TForm1::InsertarExecute()
+{
+    const auto e
+        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    if (!e)
+        return;
+    Arbol = Arbin::Insertar(std::move(Arbol), e->Valor, MostrarAviso);
+    DibujarExecute();
+}
+
+void TForm1::InsertarIterativoExecute()
+{
+    const auto e
+        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    if (!e)
+        return;
+    Arbol = Arbin::InsertarIterativo(std::move(Arbol), e->Valor, MostrarAviso);
+    DibujarExecute();
+}
+
+void TForm1::BuscarIterativoExecute()
+{
+    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    if (!e)
+        return;
+    if (Arbin::BuscarIterativo(Arbol.get(), e->Valor))
+        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
+    else
+        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+}
+
+void TForm1::EliminarExecute()
+{
+    const auto e
+        = PedirElemento(this, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+    if (!e)
+        return;
+    NodoDestino = Arbin::BuscarNodo(Arbol.get(), e->Valor);
+    if (NodoDestino) {
+        DestinoX = NodoDestino->X;
+        DestinoY = NodoDestino->Y;
+    }
+    NodoDestino = nullptr;
+    Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
+    DibujarExecute();
+}
+
+void TForm1::AlturaExecute()
+{
+    MostrarMensaje(QStringLiteral("La altura del arbol es: ") + Numero(Arbin::Altura(Arbol.get())));
+}
+
+void TForm1::PesoExecute()
+{
+    MostrarMensaje(QStringLiteral("El peso del arbol es: ") + Numero(Arbin::Peso(Arbol.get())));
+}
+
+void TForm1::MenorExecute()
+{
+    MostrarMensaje(QStringLiteral("El numero menor en el arbol es: ") + Numero(Arbin::Menor(Arbol.get(), 0)));
+}
+
+void TForm1::MayorExecute()
+{
+    MostrarMensaje(QStringLiteral("El numero mayor en el arbol es: ") + Numero(Arbin::Mayor(Arbol.get(), 0)));
+}
+
+void TForm1::CompletoExecute()
+{
+    MostrarMensaje(Arbin::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
+                                                : QStringLiteral("El arbol no es completo"));
+}
+
+void TForm1::DestruirArbolExecute()
+{
+    Arbol = Arbin::Destruir(std::move(Arbol));
+    DibujarExecute();
+    MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
+}
+
+void TForm1::EliminarHojasExecute()
+{
+    Arbol = Arbin::EliminarHojas(std::move(Arbol));
+    DibujarExecute();
+    MostrarMensaje(QStringLiteral("Las Hojas del arbol fueron eliminadas"));
+}
+
+void TForm1::EncPadreExecute()
+{
+    hide();
+    Form3->MostrarModal();
+}
+
+void TForm1::BalanceadoAVLExecute()
+{
+    hide();
+    Form4->setWindowTitle(QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl"));
+    Form4->MostrarModal();
+}
+
+void TForm1::ArbolSintaxisExecute()
+{
+    hide();
+    Form5->setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
+    Form5->VaciarExpresion();
+    Form5->MostrarModal();
+}
+
+void TForm1::Arbol123Execute()
+{
+    hide();
+    Form6->setWindowTitle(QStringLiteral("Arboles 123 - Nuevo123.a13"));
+    Form6->MostrarModal();
+}
+
+void TForm1::TiposExecute()
+{
+    if (ui->RadioButton1->isChecked())
+        EncPadreExecute();
+    else if (ui->RadioButton2->isChecked())
+        BalanceadoAVLExecute();
+    else if (ui->RadioButton3->isChecked())
+        ArbolSintaxisExecute();
+    else if (ui->RadioButton4->isChecked())
+        Arbol123Execute();
+}
+
+void TForm1::DibujarExecute()
+{
+    ui->PaintBox1->update();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Arbin.h"
+#include "VentanaArbol.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: an ordered binary tree, its commands, and the door to the other tree windows.
+class TForm1 : public VentanaArbol
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* padre = nullptr);
+    ~TForm1() override;
+
+    const Arbin* Raiz() const { return Arbol.get(); }
+
+    QString Aplicacion; // the running executable's full file name
+    QString Directorio; // its folder, ending in a separator; the other windows read it too
+
+protected:
+    void FormClose() override;
+
+private:
+    void InordenExecute();
+    void PreordenExecute();
+    void PostordenExecute();
+    void InsertarExecute();
+    void InsertarIterativoExecute();
+    void BuscarIterativoExecute();
+    void EliminarExecute();
+    void AlturaExecute();
+    void PesoExecute();
+    void MenorExecute();
+    void MayorExecute();
+    void CompletoExecute();
+    void DestruirArbolExecute();
+    void EliminarHojasExecute();
+    void EncPadreExecute();
+    void BalanceadoAVLExecute();
+    void ArbolSintaxisExecute();
+    void Arbol123Execute();
+    void TiposExecute();
+    void DibujarExecute();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    Arbin::Arbol Arbol;
+    Arbin* NodoDestino = nullptr; // only inside the delete command, to aim the animation
+    std::int32_t DestinoX = 0;
+    std::int32_t DestinoY = 0;
+};

@@ -1,0 +1,6 @@
+#include "Ventanas.h"
+
+int main(int argc, char* argv[])
+{
+    return EjecutarQuelmira(argc, argv);
+}

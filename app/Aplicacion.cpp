@@ -2,8 +2,10 @@
 
 #include "Mensajes.h"
 #include "VentanaArbol.h"
+#include "VisorAyuda.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,10 +18,17 @@ QString archivoAyuda;
 Aplicacion::Aplicacion(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // The pictures live in a static library; make sure they are linked in and registered.
+    Q_INIT_RESOURCE(imagenes);
     const QString carpeta = QDir::toNativeSeparators(applicationDirPath() + QLatin1Char('/'));
     setApplicationName(QStringLiteral("Quelmira"));
     archivoAyuda = carpeta + QDir::toNativeSeparators(QStringLiteral("AYUDA/VELUNDRA.HLP"));
     setQuitOnLastWindowClosed(false);
+
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/imagenes/icono/icono-%1.png").arg(lado), QSize(lado, lado));
+    setWindowIcon(icono);
 
     auto* traduccion = new QTranslator(this);
     if (traduccion->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -28,6 +37,14 @@ Aplicacion::Aplicacion(int& argc, char** argv)
 }
 
 Aplicacion::~Aplicacion() = default;
+
+VisorAyuda& Aplicacion::Ayuda()
+{
+    auto* aplicacion = static_cast<Aplicacion*>(instance());
+    if (!aplicacion->ayuda_)
+        aplicacion->ayuda_ = std::make_unique<VisorAyuda>();
+    return *aplicacion->ayuda_;
+}
 
 QString Aplicacion::ArchivoAyuda()
 {

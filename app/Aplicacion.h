@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class VisorAyuda;
+
 // The application object: its title ("Quelmira", the caption of every message and error box),
 // the help file's path, Qt's Spanish texts for the standard dialogs, and the last guard that shows
 // an exception escaping an event handler in the error box instead of letting it unwind into Qt.
@@ -15,6 +17,8 @@ public:
     ~Aplicacion() override;
 
     static QString ArchivoAyuda();
+    // The program's one help viewer, made on first use.
+    static VisorAyuda& Ayuda();
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
@@ -35,4 +39,6 @@ public:
 private:
     int Ejecutar(QWidget* principal);
     static void MostrarExcepcion();
+
+    std::unique_ptr<VisorAyuda> ayuda_;
 };

@@ -14,5 +14,5 @@ std::optional<Elemento> PedirElemento(QWidget* ventana, const QString& titulo, c
     if (caja.exec() != QDialog::Accepted || caja.textValue().isEmpty())
         return std::nullopt;
     const QString tecleado = caja.textValue();
-    return Elemento {tecleado, ConvertirEntero(tecleado.toStdString())};
+    return Elemento{tecleado, ConvertirEntero(tecleado.toStdString())};
 }

@@ -16,9 +16,9 @@ struct Color
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-inline constexpr Color Negro {0, 0, 0};
-inline constexpr Color Granate {128, 0, 0};
-inline constexpr Color Blanco {255, 255, 255};
+inline constexpr Color Negro{0, 0, 0};
+inline constexpr Color Granate{128, 0, 0};
+inline constexpr Color Blanco{255, 255, 255};
 
 enum class EstiloBrocha
 {

@@ -5,6 +5,7 @@
 #include "Acciones.h"
 #include "Anclaje.h"
 #include "ArbSinForm.h"
+#include "CajaDibujo.h"
 #include "Examen.h"
 #include "Mensajes.h"
 #include "Pedir.h"
@@ -19,8 +20,10 @@
 namespace {
 
 // Design sizes: the area between toolbar and status bar, and the drawing panel inside it.
-constexpr QSize DisenoCentral {792, 472};
-constexpr QSize DisenoPanel1 {772, 328};
+constexpr QSize DisenoCentral{792, 472};
+constexpr QSize DisenoPanel1{772, 328};
+// The node picture's height in the design; half of it is the unit of the tree's layout.
+constexpr int AltoImagenNodo = 32;
 
 void MostrarAviso(const std::string& texto)
 {
@@ -48,6 +51,8 @@ TForm1::TForm1(QWidget* padre)
     Conectar(ui->Postorden, [this] { PostordenExecute(); });
     Conectar(ui->Insertar, [this] { InsertarExecute(); });
     Conectar(ui->InsertarIterativo, [this] { InsertarIterativoExecute(); });
+    Conectar(ui->Buscar, [this] { BuscarExecute(); });
+    Conectar(ui->Dibujar, [this] { DibujarExecute(); });
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
     Conectar(ui->Eliminar, [this] { EliminarExecute(); });
     Conectar(ui->Altura, [this] { AlturaExecute(); });
@@ -63,6 +68,12 @@ TForm1::TForm1(QWidget* padre)
     Conectar(ui->Arbol123, [this] { Arbol123Execute(); });
     Conectar(ui->Tipos, [this] { TiposExecute(); });
     PrepararAcciones(this);
+
+    ui->PaintBox1->FijarImagen(Imagen::Nodo, QStringLiteral(":/imagenes/nodo_fruta.png"));
+    ui->PaintBox1->FijarImagen(Imagen::Resaltado, QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
+    ui->Image1->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), devicePixelRatioF()));
+    ui->Image4->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/proyectil.png"), devicePixelRatioF()));
+    connect(ui->PaintBox1, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarExecute(); }); });
 
     Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     Directorio = QDir::toNativeSeparators(QFileInfo(Aplicacion).absolutePath() + QLatin1Char('/'));
@@ -117,6 +128,26 @@ void TForm1::InsertarIterativoExecute()
         return;
     Arbol = Arbin::InsertarIterativo(std::move(Arbol), e->Valor, MostrarAviso);
     DibujarExecute();
+}
+
+void TForm1::BuscarExecute()
+{
+    {
+        LienzoQt lienzo(*ui->PaintBox1);
+        DibujarSinBorrar(lienzo);
+    }
+    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    if (!e)
+        return;
+    bool encontrado = false;
+    {
+        LienzoQt lienzo(*ui->PaintBox1);
+        encontrado = Arbin::Buscar(Arbol.get(), e->Valor, lienzo);
+    }
+    if (encontrado)
+        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
+    else
+        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
 }
 
 void TForm1::BuscarIterativoExecute()
@@ -228,5 +259,28 @@ void TForm1::TiposExecute()
 
 void TForm1::DibujarExecute()
 {
-    ui->PaintBox1->update();
+    LienzoQt lienzo(*ui->PaintBox1);
+    const int r = AltoImagenNodo / 2;
+    const int w = lienzo.Ancho();
+    const Color fondo = lienzo.ColorFondo();
+    lienzo.ColorPluma(fondo);
+    lienzo.ColorBrocha(fondo);
+    lienzo.Brocha(EstiloBrocha::Solida);
+    lienzo.Rectangulo(0, 0, w, lienzo.Alto());
+    // The figure stands on the drawing panel, whose inside begins 2 pixels in.
+    lienzo.DibujarPixmap(ui->Image1->pixmap(), ui->Image1->x() - 2, ui->Image1->y() - 2);
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(r);
+    lienzo.Negrita(true);
+    Arbin::Dibujar(Arbol.get(), w / 2 - r, 2 * r, r, w / 2, lienzo);
+}
+
+// Draws the tree over the picture as it stands, with the surface's current pen and font: it
+// refreshes every node's position and paints an earlier highlight over.
+void TForm1::DibujarSinBorrar(Lienzo& lienzo)
+{
+    const int w = lienzo.Ancho();
+    Arbin::Dibujar(Arbol.get(), w / 2 - 16, 32, 16, w / 2, lienzo);
 }

@@ -34,6 +34,7 @@ private:
     void PostordenExecute();
     void InsertarExecute();
     void InsertarIterativoExecute();
+    void BuscarExecute();
     void BuscarIterativoExecute();
     void EliminarExecute();
     void AlturaExecute();
@@ -49,6 +50,7 @@ private:
     void Arbol123Execute();
     void TiposExecute();
     void DibujarExecute();
+    void DibujarSinBorrar(Lienzo& lienzo);
 
     std::unique_ptr<Ui::TForm1> ui;
     Arbin::Arbol Arbol;

@@ -22,12 +22,12 @@ TEST_P(ConversionAceptada, GivesTheNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Textos, ConversionAceptada,
-                         testing::Values(Aceptado {"7", 7}, Aceptado {"-12", -12}, Aceptado {"+5", 5},
-                                         Aceptado {"   42", 42}, Aceptado {"007", 7}, Aceptado {"$10", 16},
-                                         Aceptado {"$ff", 255}, Aceptado {"-$10", -16},
-                                         Aceptado {"  $7FFFFFFF", INT_MAX}, Aceptado {"$FFFFFFFF", -1},
-                                         Aceptado {"$80000000", INT_MIN}, Aceptado {"2147483647", INT_MAX},
-                                         Aceptado {"-2147483648", INT_MIN}, Aceptado {"00000000000000000000001", 1}));
+                         testing::Values(Aceptado{"7", 7}, Aceptado{"-12", -12}, Aceptado{"+5", 5},
+                                         Aceptado{"   42", 42}, Aceptado{"007", 7}, Aceptado{"$10", 16},
+                                         Aceptado{"$ff", 255}, Aceptado{"-$10", -16}, Aceptado{"  $7FFFFFFF", INT_MAX},
+                                         Aceptado{"$FFFFFFFF", -1}, Aceptado{"$80000000", INT_MIN},
+                                         Aceptado{"2147483647", INT_MAX}, Aceptado{"-2147483648", INT_MIN},
+                                         Aceptado{"00000000000000000000001", 1}));
 
 class ConversionRechazada : public testing::TestWithParam<const char*>
 {

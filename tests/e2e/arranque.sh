@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server, as a student would: finds the main window by its
-# caption, inserts an element with Ctrl+I, inserts it again and reads the refusal, closes the
-# window and expects exit code 0.
+# caption, inserts elements with Ctrl+I, inserts one again and reads the refusal, searches with
+# Ctrl+B, closes the window and expects exit code 0. Screenshots of each step go to e2e/.
 # Usage: arranque.sh path/to/quelmira   (screenshots go to the current folder)
 set -euo pipefail
 programa="$1"
@@ -51,14 +51,25 @@ insertar() {
     sleep 0.5
 }
 
-insertar 7
-insertar 3
-insertar 7
-aviso="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Quelmira$'")" ||
-    falla "the repeated element was not refused"
-import -window root "$salida/repetido.png"
-xdotool windowactivate --sync "$aviso" key Return
-sleep 0.5
+aceptar_aviso() { # the message box titled Quelmira, answered with Return
+    aviso="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Quelmira$'")" || falla "$1"
+    [[ -z "${2:-}" ]] || import -window root "$salida/$2"
+    xdotool windowactivate --sync "$aviso" key Return
+    sleep 0.5
+}
+
+for e in 50 25 75 12 37 62 88 6 30 80; do
+    insertar "$e"
+done
+import -window root "$salida/arbol.png"
+insertar 37
+aceptar_aviso "the repeated element was not refused" repetido.png
+
+xdotool windowactivate --sync "$principal" key --clearmodifiers ctrl+b
+timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Buscar Elemento$'" >/dev/null || falla "no search box"
+xdotool type --delay 50 '62'
+xdotool key Return
+aceptar_aviso "no search result" busqueda.png
 
 xdotool windowactivate --sync "$principal" key --clearmodifiers alt+F4
 timeout 20 bash -c "while kill -0 $programa_pid 2>/dev/null; do sleep 0.2; done" || falla "the program did not end"

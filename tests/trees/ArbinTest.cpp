@@ -63,7 +63,7 @@ TEST_P(Inserciones, BuildTheOrderedTreeAndRefuseDuplicates)
     const Arbin* raiz = arbol.get();
     arbol = GetParam()(std::move(arbol), 3, avisos.Sink());
     EXPECT_EQ(arbol.get(), raiz);
-    EXPECT_EQ(avisos.Textos, std::vector<std::string> {"No se pueden insertar elementos repetidos en el arbol"});
+    EXPECT_EQ(avisos.Textos, std::vector<std::string>{"No se pueden insertar elementos repetidos en el arbol"});
     EXPECT_EQ(Arbin::Peso(arbol.get()), 7);
     EXPECT_EQ(Preorden(arbol.get()), "5 , 3 , 1 , 4 , 8 , 7 , 9 , ");
 }
@@ -106,14 +106,14 @@ TEST_P(Eliminar, LeavesTheExpectedTree)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Eliminar,
-    testing::Values(CasoEliminar {{5, 3, 8}, 5, "8 , 3 , "}, // root with two children: successor moves up
-                    CasoEliminar {{5, 3}, 5, "3 , "}, // only a left child: it takes the place
-                    CasoEliminar {{5, 8, 7}, 5, "7 , 8 , "}, // successor deep in the right subtree
-                    CasoEliminar {{5, 3, 8, 1, 4}, 3, "5 , 4 , 1 , 8 , "}, // inner node, successor is a leaf
-                    CasoEliminar {{5, 3, 8}, 1, "5 , 3 , 8 , "}, // absent element
-                    CasoEliminar {{}, 1, ""}, // empty tree
-                    CasoEliminar {{5}, 5, ""}, // last node
-                    CasoEliminar {{5, 3, 2, 1}, 3, "5 , 2 , 1 , "})); // left chain lifted
+    testing::Values(CasoEliminar{{5, 3, 8}, 5, "8 , 3 , "}, // root with two children: successor moves up
+                    CasoEliminar{{5, 3}, 5, "3 , "}, // only a left child: it takes the place
+                    CasoEliminar{{5, 8, 7}, 5, "7 , 8 , "}, // successor deep in the right subtree
+                    CasoEliminar{{5, 3, 8, 1, 4}, 3, "5 , 4 , 1 , 8 , "}, // inner node, successor is a leaf
+                    CasoEliminar{{5, 3, 8}, 1, "5 , 3 , 8 , "}, // absent element
+                    CasoEliminar{{}, 1, ""}, // empty tree
+                    CasoEliminar{{5}, 5, ""}, // last node
+                    CasoEliminar{{5, 3, 2, 1}, 3, "5 , 2 , 1 , "})); // left chain lifted
 
 TEST(Eliminar, NodeWithRightSubtreeKeepsItsPlaceAndPosition)
 {
@@ -168,14 +168,14 @@ TEST_P(Medidas, AreComputedFromTheTree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Medidas,
-                         testing::Values(CasoMedidas {{}, 0, 0, 0, 0, false}, CasoMedidas {{-7}, 1, 1, -7, -7, true},
-                                         CasoMedidas {{1, 2, 3}, 3, 3, 1, 3, false},
-                                         CasoMedidas {{5, 3}, 2, 2, 3, 5, false},
-                                         CasoMedidas {{5, 3, 8}, 2, 3, 3, 8, true},
-                                         CasoMedidas {{5, 3, 8, 1}, 3, 4, 1, 8, false},
-                                         CasoMedidas {{4, 2, 6, 1, 3, 5, 7}, 3, 7, 1, 7, true},
-                                         CasoMedidas {{5, 3, 8, 1, 4}, 3, 5, 1, 8, true}, // every node has none or two
-                                         CasoMedidas {{INT_MIN, INT_MAX, 0}, 3, 3, INT_MIN, INT_MAX, false}));
+                         testing::Values(CasoMedidas{{}, 0, 0, 0, 0, false}, CasoMedidas{{-7}, 1, 1, -7, -7, true},
+                                         CasoMedidas{{1, 2, 3}, 3, 3, 1, 3, false},
+                                         CasoMedidas{{5, 3}, 2, 2, 3, 5, false},
+                                         CasoMedidas{{5, 3, 8}, 2, 3, 3, 8, true},
+                                         CasoMedidas{{5, 3, 8, 1}, 3, 4, 1, 8, false},
+                                         CasoMedidas{{4, 2, 6, 1, 3, 5, 7}, 3, 7, 1, 7, true},
+                                         CasoMedidas{{5, 3, 8, 1, 4}, 3, 5, 1, 8, true}, // every node has none or two
+                                         CasoMedidas{{INT_MIN, INT_MAX, 0}, 3, 3, INT_MIN, INT_MAX, false}));
 
 TEST(Medidas, FallbackValueIsGivenForAnEmptyTree)
 {
@@ -245,7 +245,7 @@ TEST(Buscar, HighlightsOnlyTheFoundNodeAtItsDrawnPosition)
     arbol->Izq->Y = 96;
     LienzoGrabador lienzo;
     EXPECT_TRUE(Arbin::Buscar(arbol.get(), 3, lienzo));
-    EXPECT_EQ(lienzo.Llamadas, std::vector<std::string> {"dibujo resaltado 176,96"});
+    EXPECT_EQ(lienzo.Llamadas, std::vector<std::string>{"dibujo resaltado 176,96"});
 
     lienzo.Llamadas.clear();
     EXPECT_FALSE(Arbin::Buscar(arbol.get(), 4, lienzo));

@@ -19,7 +19,7 @@ public:
 
     int Ancho() const override { return ancho_; }
     int Alto() const override { return alto_; }
-    Color ColorFondo() const override { return Color {240, 240, 240}; }
+    Color ColorFondo() const override { return Color{240, 240, 240}; }
 
     void ColorPluma(Color c) override { Anotar("pluma " + Texto(c)); }
     void AnchoPluma(int ancho) override { Anotar("ancho " + std::to_string(ancho)); }

@@ -3,6 +3,7 @@
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
 #include "Arboles.h"
+#include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Examen.h"
 #include "Ventanas.h"
@@ -36,6 +37,17 @@ class PruebaVentanaPrincipal : public QObject
     TForm1* ventana = nullptr;
 
     QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
+    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
+
+    // The colour on screen at the centre of a node's picture, and the colours of the pictures there.
+    QRgb ColorEnNodo(const Arbin* nodo)
+    {
+        const QImage& imagen = Caja()->Imagen();
+        const qreal dpr = imagen.devicePixelRatio();
+        return imagen.pixel(qRound((nodo->X + 16) * dpr), qRound((nodo->Y + 16) * dpr));
+    }
+    static QRgb ColorDe(const char* recurso) { return QImage(QLatin1String(recurso)).pixel(16, 16); }
+
     QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
 
     void Insertar(const QString& texto)
@@ -190,7 +202,7 @@ private slots:
         QTest::addColumn<QList<int>>("elementos");
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("mensaje");
-        const QList<int> arbol {5, 3, 8, 1};
+        const QList<int> arbol{5, 3, 8, 1};
         QTest::newRow("altura") << arbol << "Altura"
                                 << "La altura del arbol es: 3";
         QTest::newRow("peso") << arbol << "Peso"
@@ -201,19 +213,19 @@ private slots:
                                << "El numero mayor en el arbol es: 8";
         QTest::newRow("no completo") << arbol << "Completo"
                                      << "El arbol no es completo";
-        QTest::newRow("completo") << QList<int> {5, 3, 8} << "Completo"
+        QTest::newRow("completo") << QList<int>{5, 3, 8} << "Completo"
                                   << "El arbol es completo";
-        QTest::newRow("negativos") << QList<int> {-5, -9} << "Menor"
+        QTest::newRow("negativos") << QList<int>{-5, -9} << "Menor"
                                    << "El numero menor en el arbol es: -9";
-        QTest::newRow("altura vacio") << QList<int> {} << "Altura"
+        QTest::newRow("altura vacio") << QList<int>{} << "Altura"
                                       << "La altura del arbol es: 0";
-        QTest::newRow("peso vacio") << QList<int> {} << "Peso"
+        QTest::newRow("peso vacio") << QList<int>{} << "Peso"
                                     << "El peso del arbol es: 0";
-        QTest::newRow("menor vacio") << QList<int> {} << "Menor"
+        QTest::newRow("menor vacio") << QList<int>{} << "Menor"
                                      << "El numero menor en el arbol es: 0";
-        QTest::newRow("mayor vacio") << QList<int> {} << "Mayor"
+        QTest::newRow("mayor vacio") << QList<int>{} << "Mayor"
                                      << "El numero mayor en el arbol es: 0";
-        QTest::newRow("completo vacio") << QList<int> {} << "Completo"
+        QTest::newRow("completo vacio") << QList<int>{} << "Completo"
                                         << "El arbol no es completo";
     }
 
@@ -278,13 +290,93 @@ private slots:
         QCOMPARE(Campo("Edit1")->selectedText(), "");
     }
 
+    void drawsTheTreeAfterEveryChangeAndReLaysItOnResize()
+    {
+        Construir({5, 3, 8});
+        const Arbin* raiz = ventana->Raiz();
+        const int w = Caja()->width();
+        QCOMPARE(raiz->X, w / 2 - 16);
+        QCOMPARE(raiz->Y, 32);
+        QCOMPARE(raiz->Izq->X, w / 2 - 16 - w / 4);
+        QCOMPARE(ColorEnNodo(raiz), ColorDe(":/imagenes/nodo_fruta.png"));
+        QCOMPARE(Caja()->Imagen().deviceIndependentSize().toSize(), Caja()->size());
+
+        ventana->showNormal();
+        ventana->resize(900, 600);
+        QTRY_COMPARE(raiz->X, Caja()->width() / 2 - 16);
+        QVERIFY(Caja()->width() != w);
+        QCOMPARE(ColorEnNodo(raiz), ColorDe(":/imagenes/nodo_fruta.png"));
+        ventana->showMaximized();
+        QTRY_COMPARE(raiz->X, Caja()->width() / 2 - 16);
+    }
+
+    void searchHighlightsTheFoundNodeUntilTheNextDrawing()
+    {
+        Construir({20, 16, 30});
+        const Arbin* dieciseis = ventana->Raiz()->Izq.get();
+        const QRgb fruta = ColorDe(":/imagenes/nodo_fruta.png");
+        const QRgb resaltado = ColorDe(":/imagenes/nodo_fruta_resaltado.png");
+        QVERIFY(fruta != resaltado);
+
+        Dialogos dialogos;
+        dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$10");
+        dialogos.Aceptar(Titulo, "El elemento '$10' se encontró en el árbol");
+        Accion("Buscar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(ColorEnNodo(dieciseis), resaltado);
+        QCOMPARE(ColorEnNodo(ventana->Raiz()), fruta);
+        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), fruta);
+
+        // The next search first draws the tree over the picture, which covers the highlight.
+        dialogos.Cancelar("Buscar Elemento", "Digite elemento a buscar");
+        Accion("Buscar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(ColorEnNodo(dieciseis), fruta);
+
+        dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "17");
+        dialogos.Aceptar(Titulo, "El elemento '17' no se encontró en el árbol");
+        Accion("Buscar")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        for (const Arbin* nodo : {ventana->Raiz(), dieciseis})
+            QCOMPARE(ColorEnNodo(nodo), fruta);
+    }
+
+    void aChangeOfTheTreeRemovesTheHighlight()
+    {
+        Construir({20, 16, 30});
+        {
+            Dialogos dialogos;
+            dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "30");
+            dialogos.Aceptar(Titulo, "El elemento '30' se encontró en el árbol");
+            Accion("Buscar")->trigger();
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        }
+        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta_resaltado.png"));
+        Insertar("1");
+        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta.png"));
+    }
+
+    void anEmptyTreeShowsOnlyTheBackgroundAndTheFigure()
+    {
+        Construir({});
+        const QImage imagen = Caja()->Imagen().scaled(Caja()->size());
+        const QRgb fondo = Caja()->palette().color(QPalette::Window).rgb();
+        QCOMPARE(imagen.pixel(Caja()->width() / 2, 48), fondo);
+        // The figure stands at (20, 10) on the panel, that is (18, 8) on the drawing.
+        int pintados = 0;
+        for (int y = 8; y < 98; ++y)
+            for (int x = 18; x < 88; ++x)
+                pintados += imagen.pixel(x, y) != fondo;
+        QVERIFY(pintados > 500);
+    }
+
     void menuItemsWithTheirOwnCaptionRunTheirAction()
     {
         auto* menus = ventana->findChild<QMenuBar*>("MainMenu1");
         QStringList titulos;
         for (QAction* menu : menus->actions())
             titulos << menu->text();
-        QCOMPARE(titulos, (QStringList {"&Archivo", "A&rboles", "Ay&uda"}));
+        QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "Ay&uda"}));
 
         Construir({5, 3, 8, 1});
         auto* item = ventana->findChild<QAction*>("ItemEliminarHojas");

@@ -1,18 +1,73 @@
 #include "VentanaArbol.h"
 
+#include "Aplicacion.h"
 #include "Mensajes.h"
+#include "VisorAyuda.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
 
 namespace {
+
 QPointer<QWidget> ventanaPrincipal;
+QPointer<QDialog> ventanaAcercade;
+
+const QString PresioneF1 = QStringLiteral("Presione F1 si necesita Ayuda");
+
+struct Panel
+{
+    const char* Texto;
+    int Ancho;
+    Qt::Alignment Alineacion;
+};
+
+constexpr Qt::Alignment Centro = Qt::AlignCenter;
+constexpr Qt::Alignment Izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+
+const Panel Paneles[] = {
+    {"Fecha", 45, Centro},
+    {"dd/mm/yy", 70, Centro},
+    {"", 50, Izquierda},
+    {"Hora", 40, Centro},
+    {"hh:mm:ss tt", 90, Centro},
+    {"", 50, Izquierda},
+    {"ProgressBar", 220, Izquierda},
+    {"100 %", 50, Centro},
+    {"Presione F1 si necesita Ayuda", 160, Centro},
+};
+constexpr int PanelFecha = 1;
+constexpr int PanelHora = 4;
+constexpr int PanelBarra = 6;
+constexpr int PanelPorcentaje = 7;
+constexpr int PanelMensaje = 8;
+
+// The user's long time format: hours, minutes and seconds, without a time zone.
+QString FormatoHoraLarga(const QLocale& idioma)
+{
+    static const QRegularExpression zona(QStringLiteral("\\s*\\(?\\bt+\\b\\)?"));
+    return idioma.timeFormat(QLocale::LongFormat).remove(zona).trimmed();
 }
+
+} // namespace
 
 VentanaArbol::VentanaArbol(QWidget* padre)
     : QMainWindow(padre)
 { }
+
+VentanaArbol::~VentanaArbol() = default;
 
 void VentanaArbol::MostrarModal()
 {
@@ -31,6 +86,121 @@ void VentanaArbol::FijarPrincipal(QWidget* principal)
 QWidget* VentanaArbol::Principal()
 {
     return ventanaPrincipal;
+}
+
+void VentanaArbol::FijarAcercade(QDialog* acercade)
+{
+    ventanaAcercade = acercade;
+}
+
+QString VentanaArbol::TextoPanel(int panel) const
+{
+    return paneles_.value(panel) ? paneles_[panel]->text() : QString();
+}
+
+void VentanaArbol::FijarPanel(int panel, const QString& texto)
+{
+    if (QLabel* etiqueta = paneles_.value(panel))
+        etiqueta->setText(texto);
+}
+
+void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido)
+{
+    confirmacion_ = confirmacion;
+
+    QStatusBar* barra = statusBar();
+    barra->setSizeGripEnabled(false);
+    barra->setFixedHeight(22);
+    for (int i = 0; i < static_cast<int>(std::size(Paneles)); ++i) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(Paneles[i].Texto), barra);
+        etiqueta->setObjectName(QStringLiteral("Panel%1").arg(i));
+        etiqueta->setAlignment(Paneles[i].Alineacion);
+        etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        // A panel widens when the user's date or time format needs more room than its design
+        // width, so that no text is cut; the message panel takes the rest of the bar.
+        etiqueta->setMinimumWidth(Paneles[i].Ancho);
+        barra->addWidget(etiqueta, i == PanelMensaje ? 1 : 0);
+        paneles_ << etiqueta;
+    }
+    FijarPanel(PanelBarra, QString());
+    FijarPanel(PanelPorcentaje, QString());
+
+    ProgressBar1 = new QProgressBar(paneles_[PanelBarra]);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 101);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(1, 0, 218, 20);
+    ProgressBar1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Proteger([this] { Timer1Timer(); }); });
+    Timer1->start();
+
+    if (auto* contenido = findChild<QAction*>(QStringLiteral("Contenido")))
+        Conectar(contenido, [this] { ContenidoExecute(); });
+    if (auto* acercade = findChild<QAction*>(QStringLiteral("Acercade")))
+        Conectar(acercade, [this] { AcercadeExecute(); });
+    Conectar(salir, [this] { SalirExecute(); });
+    if (barrido)
+        Conectar(barrido, [this] { ProgressBarExecute(); });
+}
+
+void VentanaArbol::Timer1Timer()
+{
+    const QLocale idioma;
+    FijarPanel(PanelFecha, idioma.toString(QDate::currentDate(), QLocale::ShortFormat));
+    FijarPanel(PanelHora, idioma.toString(QTime::currentTime(), FormatoHoraLarga(idioma)));
+}
+
+void VentanaArbol::ProgressBarExecute()
+{
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(0);
+    while (ProgressBar1->value() < ProgressBar1->maximum()) {
+        FijarPanel(PanelPorcentaje, QString::number(ProgressBar1->value()) + QStringLiteral(" %"));
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    }
+    QThread::msleep(20);
+    ProgressBar1->setValue(0);
+    FijarPanel(PanelPorcentaje, QString());
+    FijarPanel(PanelMensaje, PresioneF1);
+    ProgressBar1->hide();
+}
+
+void VentanaArbol::ContenidoExecute()
+{
+    Aplicacion::Ayuda().MostrarContenido(Aplicacion::ArchivoAyuda());
+}
+
+void VentanaArbol::AcercadeExecute()
+{
+    if (ventanaAcercade)
+        ventanaAcercade->exec();
+}
+
+void VentanaArbol::SalirExecute()
+{
+    QMessageBox pregunta(QMessageBox::Question, QApplication::applicationName(), confirmacion_,
+                         QMessageBox::Yes | QMessageBox::No, this);
+    pregunta.setDefaultButton(QMessageBox::Yes);
+    pregunta.setEscapeButton(QMessageBox::No);
+    if (pregunta.exec() != QMessageBox::Yes)
+        return;
+    if (this != Principal())
+        Principal()->show();
+    LiberarArbol();
+    close();
+}
+
+void VentanaArbol::FormClose()
+{
+    LiberarArbol();
+    if (this != Principal() && Principal())
+        Principal()->show();
 }
 
 void VentanaArbol::closeEvent(QCloseEvent* evento)

@@ -2,29 +2,63 @@
 
 #include <QMainWindow>
 
-// What every tree window shares. A window states only its differences: its form, its commands,
-// and what its close releases (FormClose).
+class QAction;
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+// What every tree window shares: the status bar with its nine panels and the clock, the progress
+// sweep of the file commands, help, About, the confirmed exit or return, the close that releases the
+// tree, and being shown modally. A window states only its differences: its form, its commands, its
+// exit action and confirmation text, and what LiberarArbol releases.
 class VentanaArbol : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit VentanaArbol(QWidget* padre = nullptr);
+    ~VentanaArbol() override;
 
     // Shows the window and returns once it has closed; the rest of the program waits meanwhile.
     void MostrarModal();
 
-    // The window that the other tree windows give way to, and that comes back when they close.
+    // The window that the other tree windows give way to, and that comes back when they close;
+    // and the About window that every tree window shows.
     static void FijarPrincipal(QWidget* principal);
     static QWidget* Principal();
+    static void FijarAcercade(QDialog* acercade);
+
+    // Status-bar panels, numbered from 0.
+    QString TextoPanel(int panel) const;
+    void FijarPanel(int panel, const QString& texto);
+
+    // The progress sweep that the open and save commands play before they touch the file: 101 steps
+    // from "0 %" to "100 %", the window kept alive in between. Returns when it is over.
+    void ProgressBarExecute();
 
 signals:
     void Cerrada();
 
 protected:
-    // Runs whenever the window closes, by its exit or return command or by its title bar;
-    // it releases the window's tree. It never cancels the close.
-    virtual void FormClose() = 0;
+    // Builds the shared services once the window's form is loaded. salir is the exit or return
+    // action, confirmacion its question; barrido the sweep's action, if the window has one.
+    void PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido);
+
+    // Releases the window's tree (and whatever else the window owns that goes with it).
+    virtual void LiberarArbol() = 0;
 
     void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Timer1Timer();
+    void ContenidoExecute();
+    void AcercadeExecute();
+    void SalirExecute();
+    void FormClose();
+
+    QString confirmacion_;
+    QList<QLabel*> paneles_;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
 };

@@ -17,7 +17,7 @@ public:
     ~TForm6() override;
 
 protected:
-    void FormClose() override;
+    void LiberarArbol() override;
 
 private:
     std::unique_ptr<Ui::TForm6> ui;

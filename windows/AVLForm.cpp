@@ -8,14 +8,11 @@ TForm4::TForm4(QWidget* padre)
     , ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
+    PrepararServicios(ui->SalirAVL, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBarAVL);
     PrepararAcciones(this);
     setWindowTitle(QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl"));
 }
 
 TForm4::~TForm4() = default;
 
-void TForm4::FormClose()
-{
-    if (QWidget* principal = Principal())
-        principal->show();
-}
+void TForm4::LiberarArbol() { }

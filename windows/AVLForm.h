@@ -17,7 +17,7 @@ public:
     ~TForm4() override;
 
 protected:
-    void FormClose() override;
+    void LiberarArbol() override;
 
 private:
     std::unique_ptr<Ui::TForm4> ui;

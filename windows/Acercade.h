@@ -7,7 +7,8 @@ namespace Ui {
 class TForm2;
 }
 
-// The About window.
+// The About window: a picture with the program's title and credits over it, and "Aceptar", a label
+// that behaves like a link: maroon under the mouse, and a click closes the window.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -16,6 +17,14 @@ public:
     explicit TForm2(QWidget* padre = nullptr);
     ~TForm2() override;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void Label5MouseMove();
+    void Image1MouseMove();
+    void Label5Click();
+    void ColorDeAceptar(const QColor& color);
+
     std::unique_ptr<Ui::TForm2> ui;
 };

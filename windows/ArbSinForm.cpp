@@ -8,6 +8,7 @@ TForm5::TForm5(QWidget* padre)
     , ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
+    PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this);
     setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
 }
@@ -20,8 +21,4 @@ void TForm5::VaciarExpresion()
     ui->Edit2->clear();
 }
 
-void TForm5::FormClose()
-{
-    if (QWidget* principal = Principal())
-        principal->show();
-}
+void TForm5::LiberarArbol() { }

@@ -20,7 +20,7 @@ public:
     void VaciarExpresion();
 
 protected:
-    void FormClose() override;
+    void LiberarArbol() override;
 
 private:
     std::unique_ptr<Ui::TForm5> ui;

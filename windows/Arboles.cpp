@@ -67,6 +67,7 @@ TForm1::TForm1(QWidget* padre)
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });
     Conectar(ui->Arbol123, [this] { Arbol123Execute(); });
     Conectar(ui->Tipos, [this] { TiposExecute(); });
+    PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Salir?"), ui->ProgressBar);
     PrepararAcciones(this);
 
     ui->PaintBox1->FijarImagen(Imagen::Nodo, QStringLiteral(":/imagenes/nodo_fruta.png"));
@@ -84,7 +85,7 @@ TForm1::TForm1(QWidget* padre)
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormClose()
+void TForm1::LiberarArbol()
 {
     Arbol = Arbin::Destruir(std::move(Arbol));
 }

@@ -26,7 +26,7 @@ public:
     QString Directorio; // its folder, ending in a separator; the other windows read it too
 
 protected:
-    void FormClose() override;
+    void LiberarArbol() override;
 
 private:
     void InordenExecute();

@@ -8,13 +8,10 @@ TForm3::TForm3(QWidget* padre)
     , ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
+    PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(this);
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::FormClose()
-{
-    if (QWidget* principal = Principal())
-        principal->show();
-}
+void TForm3::LiberarArbol() { }

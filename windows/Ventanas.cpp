@@ -30,7 +30,7 @@ Ventana* Crear(std::unique_ptr<Ventana>& dueno, Ventana*& global)
 Ventanas::Ventanas()
 {
     VentanaArbol::FijarPrincipal(Crear(form1_, Form1));
-    Crear(form2_, Form2);
+    VentanaArbol::FijarAcercade(Crear(form2_, Form2));
     Crear(form3_, Form3);
     Crear(form4_, Form4);
     Crear(form5_, Form5);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server, as a student would: finds the main window by its
 # caption, inserts elements with Ctrl+I, inserts one again and reads the refusal, searches with
-# Ctrl+B, closes the window and expects exit code 0. Screenshots of each step go to e2e/.
+# Ctrl+B, opens the help with F1, leaves with Alt+X and Sí, and expects exit code 0. Screenshots of each step go to e2e/.
 # Usage: arranque.sh path/to/quelmira   (screenshots go to the current folder)
 set -euo pipefail
 programa="$1"
@@ -35,6 +35,7 @@ esperar_ventana() { # title regex -> window id
 }
 
 unset QT_QPA_PLATFORM
+export LANG=es_ES.UTF-8 # a Spanish-speaking student's desktop: dates and times in Spanish
 "$programa" &
 programa_pid=$!
 
@@ -71,7 +72,16 @@ xdotool type --delay 50 '62'
 xdotool key Return
 aceptar_aviso "no search result" busqueda.png
 
-xdotool windowactivate --sync "$principal" key --clearmodifiers alt+F4
+# F1 opens the manual in the help viewer; closing it leaves the program as it was.
+xdotool windowactivate --sync "$principal" key --clearmodifiers F1
+ayuda="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Ayuda de Quelmira$'")" || falla "no help"
+import -window root "$salida/ayuda.png"
+xdotool windowactivate --sync "$ayuda" key --clearmodifiers alt+F4
+sleep 0.5
+
+# Alt+X asks first; Return answers the default, Sí, and the program ends.
+xdotool windowactivate --sync "$principal" key --clearmodifiers alt+x
+aceptar_aviso "no exit question" salir.png
 timeout 20 bash -c "while kill -0 $programa_pid 2>/dev/null; do sleep 0.2; done" || falla "the program did not end"
 wait "$programa_pid" && codigo=0 || codigo=$?
 [[ $codigo -eq 0 ]] || falla "exit code $codigo"

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -66,6 +67,26 @@ void Dialogos::Aceptar(const QString& titulo, const QString& texto)
                           }});
 }
 
+void Dialogos::Responder(const QString& titulo, const QString& texto, int boton)
+{
+    esperados_.push_back({titulo, texto, [this, boton](QWidget* widget, Esperado& e) {
+                              QMessageBox* caja = Caja(widget);
+                              if (!caja)
+                                  return Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
+                              if (caja->text() != e.Texto)
+                                  Fallo(QStringLiteral("question '%1', expected '%2'").arg(caja->text(), e.Texto));
+                              if (caja->icon() != QMessageBox::Question)
+                                  Fallo(QStringLiteral("a question box shows the question icon"));
+                              QAbstractButton* si = caja->button(QMessageBox::Yes);
+                              QAbstractButton* no = caja->button(QMessageBox::No);
+                              if (!si || !no || si->text() != QStringLiteral("&Sí")
+                                  || no->text() != QStringLiteral("&No"))
+                                  Fallo(QStringLiteral("a question box offers Sí and No"));
+                              if (QAbstractButton* elegido = caja->button(QMessageBox::StandardButton(boton)))
+                                  elegido->click();
+                          }});
+}
+
 void Dialogos::Error(const QString& titulo, const QString& texto)
 {
     esperados_.push_back({titulo, texto, [this](QWidget* widget, Esperado& e) {
@@ -94,13 +115,23 @@ QString Dialogos::Informe() const
     return partes.join(QLatin1Char('\n'));
 }
 
+bool Dialogos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A box that goes away may come again (the windows are made once): it is new then.
+    if (evento->type() == QEvent::Hide) {
+        atendidos_.removeIf([objeto](const QPointer<QWidget>& w) { return !w || w == objeto; });
+        objeto->removeEventFilter(this);
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
 void Dialogos::Revisar()
 {
-    atendidos_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || atendidos_.contains(modal))
         return;
     atendidos_ << modal;
+    modal->installEventFilter(this);
     const QMessageBox* caja = Caja(modal);
     Vistos << modal->windowTitle() + QStringLiteral(": ") + (caja ? caja->text() : QString());
     if (esperados_.empty()) {

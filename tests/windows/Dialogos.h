@@ -30,6 +30,8 @@ public:
     void Cancelar(const QString& titulo, const QString& indicacion);
     // A plain message box with a single OK button: press it.
     void Aceptar(const QString& titulo, const QString& texto);
+    // A question box (question icon, Yes and No): press the given button.
+    void Responder(const QString& titulo, const QString& texto, int boton);
     // The error box (error icon): press OK.
     void Error(const QString& titulo, const QString& texto);
     // A modal window: run what the test wants to do there (it may close the window).
@@ -40,6 +42,9 @@ public:
     QString Informe() const;
     // The messages of the boxes seen so far, also unexpected ones.
     QStringList Vistos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     struct Esperado

@@ -4,21 +4,28 @@
 #include "Mensajes.h"
 #include "VisorAyuda.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <sstream>
 
 namespace {
 
@@ -194,6 +201,89 @@ void VentanaArbol::SalirExecute()
         Principal()->show();
     LiberarArbol();
     close();
+}
+
+QFileDialog* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, const QString& titulo,
+                                        const QString& filtro, const QString& extension, const QString& primerNombre,
+                                        const QString& carpeta)
+{
+    auto* dialogo = new QFileDialog(this, titulo, carpeta, filtro);
+    dialogo->setObjectName(nombre);
+    dialogo->setOption(QFileDialog::DontUseNativeDialog);
+    dialogo->setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name typed for a file that does not exist is taken too: opening it then says it cannot.
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->setDefaultSuffix(extension);
+    dialogo->selectFile(primerNombre);
+    return dialogo;
+}
+
+namespace {
+
+QString ElegirArchivo(QFileDialog& dialogo)
+{
+    const int respuesta = dialogo.exec();
+    // Return pressed while the name field offers a completion accepts the dialog but leaves the
+    // completion list on screen, holding the keyboard.
+    for (QCompleter* completar : dialogo.findChildren<QCompleter*>())
+        completar->popup()->hide();
+    if (respuesta != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialogo.selectedFiles().constFirst());
+}
+
+} // namespace
+
+bool VentanaArbol::GuardarArchivo(QFileDialog& dialogo, const QString& titulo,
+                                  const std::function<void(std::ostream&)>& escribir)
+{
+    const QString archivo = ElegirArchivo(dialogo);
+    if (archivo.isEmpty())
+        return false;
+    FijarPanel(PanelMensaje, QStringLiteral("Guardando Archivo..."));
+    ProgressBarExecute();
+    setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
+
+    QSaveFile destino(archivo);
+    if (!destino.open(QIODevice::WriteOnly)) {
+        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
+        return false;
+    }
+    std::ostringstream bytes;
+    escribir(bytes);
+    const std::string contenido = bytes.str();
+    if (destino.write(contenido.data(), static_cast<qint64>(contenido.size())) != static_cast<qint64>(contenido.size())
+        || !destino.commit()) {
+        MostrarMensaje(QStringLiteral("No se pudo guardar el archivo"));
+        return false;
+    }
+    return true;
+}
+
+bool VentanaArbol::AbrirArchivo(QFileDialog& dialogo, const QString& titulo,
+                                const std::function<bool(std::istream&)>& leer)
+{
+    const QString archivo = ElegirArchivo(dialogo);
+    if (archivo.isEmpty())
+        return false;
+    FijarPanel(PanelMensaje, QStringLiteral("Abriendo Archivo..."));
+    ProgressBarExecute();
+    setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
+
+    QFile origen(archivo);
+    if (!origen.open(QIODevice::ReadOnly)) {
+        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
+        return false;
+    }
+    // No tree file of the program comes near this size; a larger file is refused unread.
+    constexpr qint64 TamanoMaximo = 64 * 1024 * 1024;
+    const QByteArray contenido = origen.size() <= TamanoMaximo ? origen.readAll() : QByteArray();
+    std::istringstream bytes(std::string(contenido.constData(), static_cast<std::size_t>(contenido.size())));
+    if (origen.size() > TamanoMaximo || origen.error() != QFileDevice::NoError || !leer(bytes)) {
+        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
+        return false;
+    }
+    return true;
 }
 
 void VentanaArbol::FormClose()

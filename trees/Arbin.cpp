@@ -1,7 +1,11 @@
 #include "Arbin.h"
 
+#include "Registros.h"
+#include "Tipocursor.h"
+
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,23 @@ void Anotar(std::string& texto, std::int32_t e)
 {
     texto += std::to_string(e);
     texto += " , ";
+}
+
+std::int32_t CursorDe(const Arbin::Arbol& hijo)
+{
+    return hijo ? hijo->Cursor : -1;
+}
+
+Arbin::Arbol Construir(const std::vector<TipoCursor>& registros, std::int32_t k)
+{
+    if (k == -1)
+        return nullptr;
+    const TipoCursor& registro = registros[static_cast<std::size_t>(k)];
+    auto nodo = std::make_unique<Arbin>();
+    nodo->Info = registro.DarInfo();
+    nodo->Izq = Construir(registros, registro.DarIzq());
+    nodo->Der = Construir(registros, registro.DarDer());
+    return nodo;
 }
 
 } // namespace
@@ -211,4 +232,43 @@ void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
     lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
     Dibujar(nodo->Izq.get(), x - h, y + 4 * r, r, h, lienzo);
     Dibujar(nodo->Der.get(), x + h, y + 4 * r, r, h, lienzo);
+}
+
+void Arbin::Numerar(Arbin* raiz, std::int32_t& contador)
+{
+    if (!raiz)
+        return;
+    raiz->Cursor = contador++;
+    Numerar(raiz->Izq.get(), contador);
+    Numerar(raiz->Der.get(), contador);
+}
+
+void Arbin::Guardar(const Arbin* raiz, std::ostream& archivo)
+{
+    if (!raiz)
+        return;
+    TipoCursor registro;
+    registro.FijarInfo(raiz->Info);
+    registro.FijarIzq(CursorDe(raiz->Izq));
+    registro.FijarDer(CursorDe(raiz->Der));
+    registro.Escribir(archivo);
+    Guardar(raiz->Izq.get(), archivo);
+    Guardar(raiz->Der.get(), archivo);
+}
+
+std::optional<Arbin::Arbol> Arbin::Abrir(std::istream& archivo)
+{
+    const auto contenido = Registros::LeerTodo(archivo, TipoCursor::Tamano);
+    if (!contenido)
+        return std::nullopt;
+    std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
+    std::vector<std::vector<std::int32_t>> enlaces;
+    enlaces.reserve(registros.size());
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
+        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer()});
+    }
+    if (!Registros::EnlacesSeguros(enlaces))
+        return std::nullopt;
+    return registros.empty() ? nullptr : Construir(registros, 0);
 }

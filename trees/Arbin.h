@@ -4,7 +4,10 @@
 #include "Lienzo.h"
 
 #include <cstdint>
+#include <istream>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 
 // A node of the ordered binary tree of whole numbers, and the operations on such trees.
@@ -58,6 +61,15 @@ struct Arbin
     static Arbol Destruir(Arbol raiz);
     // Removes exactly the leaves present before the call.
     static Arbol EliminarHojas(Arbol raiz);
+
+    // Tree files (".arb"): one 12-byte record per node in preorder, record 0 the root (TipoCursor).
+    // Numerar gives every node its record number, counting on from contador; Guardar writes the
+    // records of a numbered tree. The empty tree is the empty file.
+    static void Numerar(Arbin* raiz, std::int32_t& contador);
+    static void Guardar(const Arbin* raiz, std::ostream& archivo);
+    // Reads a whole file. A file that breaks the rules of Registros (length, links, depth) gives
+    // nothing at all; a zero-length file gives the empty tree.
+    static std::optional<Arbol> Abrir(std::istream& archivo);
 
     // Draws the subtree with its root's picture at (x, y), r half the picture's height, s the
     // horizontal spread; stores X and Y in every node.

@@ -46,6 +46,9 @@ TForm1::TForm1(QWidget* padre)
     Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
     Anclar(ui->Button1, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel1);
 
+    Conectar(ui->Nuevo, [this] { NuevoExecute(); });
+    Conectar(ui->Guardar, [this] { GuardarExecute(); });
+    Conectar(ui->Abrir, [this] { AbrirExecute(); });
     Conectar(ui->Inorden, [this] { InordenExecute(); });
     Conectar(ui->Preorden, [this] { PreordenExecute(); });
     Conectar(ui->Postorden, [this] { PostordenExecute(); });
@@ -81,6 +84,14 @@ TForm1::TForm1(QWidget* padre)
     DestinoX = ui->PaintBox1->x() + ui->PaintBox1->width() / 2 + 16;
     DestinoY = 32;
     setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
+
+    const QString archivos = Directorio + QDir::toNativeSeparators(QStringLiteral("Archivos/"));
+    const QString filtro = QStringLiteral("Quelmira (*.arb)");
+    OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, QStringLiteral("Abrir Arbol Binario Ordenado ..."),
+                               filtro, QStringLiteral("arb"), QStringLiteral("Arbol"), archivos);
+    SaveDialog1
+        = CrearDialogo(QStringLiteral("SaveDialog1"), true, QStringLiteral("Guardar Arbol Binario Ordenado Como ..."),
+                       filtro, QStringLiteral("arb"), QStringLiteral("Arbol"), archivos);
 }
 
 TForm1::~TForm1() = default;
@@ -88,6 +99,46 @@ TForm1::~TForm1() = default;
 void TForm1::LiberarArbol()
 {
     Arbol = Arbin::Destruir(std::move(Arbol));
+}
+
+void TForm1::NuevoExecute()
+{
+    Arbol = Arbin::Destruir(std::move(Arbol));
+    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
+    VaciarRecorridos();
+    DibujarExecute();
+}
+
+void TForm1::GuardarExecute()
+{
+    GuardarArchivo(*SaveDialog1, QStringLiteral("Quelmira"), [this](std::ostream& archivo) {
+        std::int32_t contador = 0;
+        Arbin::Numerar(Arbol.get(), contador);
+        Arbin::Guardar(Arbol.get(), archivo);
+    });
+}
+
+void TForm1::AbrirExecute()
+{
+    const bool abierto = AbrirArchivo(*OpenDialog1, QStringLiteral("Quelmira"), [this](std::istream& archivo) {
+        auto leido = Arbin::Abrir(archivo);
+        if (!leido)
+            return false;
+        Arbol = Arbin::Destruir(std::move(Arbol));
+        Arbol = std::move(*leido);
+        return true;
+    });
+    if (!abierto)
+        return;
+    VaciarRecorridos();
+    DibujarExecute();
+}
+
+void TForm1::VaciarRecorridos()
+{
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
 }
 
 void TForm1::InordenExecute()

@@ -11,6 +11,8 @@ namespace Ui {
 class TForm1;
 }
 
+class QFileDialog;
+
 // The main window: an ordered binary tree, its commands, and the door to the other tree windows.
 class TForm1 : public VentanaArbol
 {
@@ -29,6 +31,9 @@ protected:
     void LiberarArbol() override;
 
 private:
+    void NuevoExecute();
+    void GuardarExecute();
+    void AbrirExecute();
     void InordenExecute();
     void PreordenExecute();
     void PostordenExecute();
@@ -51,8 +56,11 @@ private:
     void TiposExecute();
     void DibujarExecute();
     void DibujarSinBorrar(Lienzo& lienzo);
+    void VaciarRecorridos();
 
     std::unique_ptr<Ui::TForm1> ui;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
     Arbin::Arbol Arbol;
     Arbin* NodoDestino = nullptr; // only inside the delete command, to aim the animation
     std::int32_t DestinoX = 0;

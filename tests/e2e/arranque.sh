@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server, as a student would: finds the main window by its
 # caption, inserts elements with Ctrl+I, inserts one again and reads the refusal, searches with
-# Ctrl+B, opens the help with F1, leaves with Alt+X and Sí, and expects exit code 0. Screenshots of each step go to e2e/.
+# Ctrl+B, saves with F2 and opens with F4 through the real dialogs, opens the help with F1, leaves
+# with Alt+X and Sí, and expects exit code 0. Screenshots of each step go to e2e/.
 # Usage: arranque.sh path/to/quelmira   (screenshots go to the current folder)
 set -euo pipefail
 programa="$1"
 salida="$(pwd)/e2e"
 mkdir -p "$salida"
+rm -f "$salida"/*.arb "$salida"/*.png
 
 pids=()
 terminar() {
@@ -71,6 +73,36 @@ timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Buscar Elem
 xdotool type --delay 50 '62'
 xdotool key Return
 aceptar_aviso "no search result" busqueda.png
+
+# A new tree, 5, 3 and 8, saved with F2 through the real dialog: the file holds its three records.
+elegir_archivo() { # key, dialog title, path
+    xdotool windowactivate --sync "$principal" key --clearmodifiers "$1"
+    dialogo="$(timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^$2\$'")" || falla "no dialog $2"
+    xdotool windowactivate --sync "$dialogo" key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+    # Return takes the name; when the field offers to complete it, the first Return takes that.
+    for _ in 1 2 3; do
+        sleep 0.3
+        xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || break
+        xdotool key Return
+    done
+    sleep 1.5 # the progress sweep
+}
+xdotool windowactivate --sync "$principal" key --clearmodifiers F3
+for e in 5 3 8; do
+    insertar "$e"
+done
+elegir_archivo F2 'Guardar Arbol Binario Ordenado Como \.\.\.' "$salida/arbol538.arb"
+printf '\x05\0\0\0\x01\0\0\0\x02\0\0\0\x03\0\0\0\xff\xff\xff\xff\xff\xff\xff\xff\x08\0\0\0\xff\xff\xff\xff\xff\xff\xff\xff' >"$salida/esperado.arb"
+cmp "$salida/arbol538.arb" "$salida/esperado.arb" || falla "the saved file is not the tree 5, 3, 8"
+xdotool search --name "^Quelmira - $salida/arbol538\.arb\$" >/dev/null || falla "the caption does not name the file"
+
+# F3 empties the tree, F4 opens the file again, F2 saves it once more: the same bytes.
+xdotool windowactivate --sync "$principal" key --clearmodifiers F3
+elegir_archivo F4 'Abrir Arbol Binario Ordenado \.\.\.' "$salida/arbol538.arb"
+import -window root "$salida/abierto.png"
+elegir_archivo F2 'Guardar Arbol Binario Ordenado Como \.\.\.' "$salida/otra_vez.arb"
+cmp "$salida/arbol538.arb" "$salida/otra_vez.arb" || falla "the reopened tree saved differently"
 
 # F1 opens the manual in the help viewer; closing it leaves the program as it was.
 xdotool windowactivate --sync "$principal" key --clearmodifiers F1

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 Dialogos::Dialogos()
@@ -98,6 +100,22 @@ void Dialogos::Error(const QString& titulo, const QString& texto)
                               if (caja->icon() != QMessageBox::Critical)
                                   Fallo(QStringLiteral("the error box shows the error icon"));
                               caja->accept();
+                          }});
+}
+
+void Dialogos::Archivo(const QString& titulo, const QString& ruta)
+{
+    esperados_.push_back({titulo, QString(), [this, ruta](QWidget* widget, Esperado& e) {
+                              auto* dialogo = qobject_cast<QFileDialog*>(widget);
+                              if (!dialogo)
+                                  return Fallo(QStringLiteral("'%1' is not a file dialog").arg(e.Titulo));
+                              // Typed into the file name field, as a student does.
+                              auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                              if (!nombre)
+                                  return Fallo(QStringLiteral("the file dialog has no file name field"));
+                              nombre->setText(ruta);
+                              // Accepting may ask about replacing the file: let this tick end first.
+                              QTimer::singleShot(0, dialogo, [dialogo] { static_cast<QDialog*>(dialogo)->accept(); });
                           }});
 }
 

@@ -34,6 +34,8 @@ public:
     void Responder(const QString& titulo, const QString& texto, int boton);
     // The error box (error icon): press OK.
     void Error(const QString& titulo, const QString& texto);
+    // A file dialog: type ruta as the file name and accept (a question it asks then is answered by what follows).
+    void Archivo(const QString& titulo, const QString& ruta);
     // A modal window: run what the test wants to do there (it may close the window).
     void EnVentana(const QString& titulo, std::function<void(QWidget*)> accion);
 

@@ -1,0 +1,52 @@
+// Feeds any bytes to the tree file readers. Whatever they accept must be a tree that the program's
+// walks survive and that saves and reads back to itself; whatever they refuse must leave nothing.
+// Built as a libFuzzer target where the compiler supports it (the "fuzz" preset), and run over the
+// seed files as an ordinary test everywhere.
+
+#include "Arbin.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Guardar(Arbin* arbol)
+{
+    std::int32_t contador = 0;
+    Arbin::Numerar(arbol, contador);
+    std::ostringstream salida;
+    Arbin::Guardar(arbol, salida);
+    return salida.str();
+}
+
+void Exigir(bool condicion)
+{
+    if (!condicion)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    std::istringstream entrada(std::string(reinterpret_cast<const char*>(datos), tamano));
+    auto arbol = Arbin::Abrir(entrada);
+    if (!arbol)
+        return 0;
+    Exigir(tamano % 12 == 0);
+    const std::string guardado = Guardar(arbol->get());
+    Exigir(guardado.size() == 12 * static_cast<std::size_t>(Arbin::Peso(arbol->get())));
+    std::istringstream otra(guardado);
+    auto releido = Arbin::Abrir(otra);
+    Exigir(releido.has_value());
+    Exigir(Guardar(releido->get()) == guardado);
+    std::string texto;
+    Arbin::Inorden(arbol->get(), texto);
+    *arbol = Arbin::EliminarHojas(std::move(*arbol));
+    *arbol = Arbin::Destruir(std::move(*arbol));
+    *releido = Arbin::Destruir(std::move(*releido));
+    return 0;
+}

@@ -4,8 +4,10 @@
 #include "AVLForm.h"
 #include "Acciones.h"
 #include "Anclaje.h"
+#include "Animacion.h"
 #include "ArbSinForm.h"
 #include "CajaDibujo.h"
+#include "Conversion.h"
 #include "Examen.h"
 #include "Mensajes.h"
 #include "Pedir.h"
@@ -46,6 +48,7 @@ TForm1::TForm1(QWidget* padre)
     Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
     Anclar(ui->Button1, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel1);
 
+    Conectar(ui->Animar, [this] { animacion->AnimarExecute(); });
     Conectar(ui->Nuevo, [this] { NuevoExecute(); });
     Conectar(ui->Guardar, [this] { GuardarExecute(); });
     Conectar(ui->Abrir, [this] { AbrirExecute(); });
@@ -81,8 +84,10 @@ TForm1::TForm1(QWidget* padre)
 
     Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     Directorio = QDir::toNativeSeparators(QFileInfo(Aplicacion).absolutePath() + QLatin1Char('/'));
-    DestinoX = ui->PaintBox1->x() + ui->PaintBox1->width() / 2 + 16;
-    DestinoY = 32;
+    animacion = new Animacion(ui->Image1, ui->Image4, ui->Button1, Directorio, this);
+    animacion->DestinoX = ui->PaintBox1->x() + ui->PaintBox1->width() / 2 + 16;
+    animacion->DestinoY = 32;
+    connect(animacion, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarExecute(); }); });
     setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
 
     const QString archivos = Directorio + QDir::toNativeSeparators(QStringLiteral("Archivos/"));
@@ -221,11 +226,13 @@ void TForm1::EliminarExecute()
         return;
     NodoDestino = Arbin::BuscarNodo(Arbol.get(), e->Valor);
     if (NodoDestino) {
-        DestinoX = NodoDestino->X;
-        DestinoY = NodoDestino->Y;
+        // The position is copied before the wait: the tree may change meanwhile.
+        const std::int32_t x = NodoDestino->X;
+        const std::int32_t y = NodoDestino->Y;
+        NodoDestino = nullptr;
+        animacion->ApuntarYEsperar(x, y);
     }
-    NodoDestino = nullptr;
-    Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
+    Arbol = Arbin::Eliminar(std::move(Arbol), ConvertirEntero(e->Tecleado.toStdString()));
     DibujarExecute();
 }
 

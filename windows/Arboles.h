@@ -11,6 +11,7 @@ namespace Ui {
 class TForm1;
 }
 
+class Animacion;
 class QFileDialog;
 
 // The main window: an ordered binary tree, its commands, and the door to the other tree windows.
@@ -23,6 +24,7 @@ public:
     ~TForm1() override;
 
     const Arbin* Raiz() const { return Arbol.get(); }
+    Animacion& Animacion1() const { return *animacion; }
 
     QString Aplicacion; // the running executable's full file name
     QString Directorio; // its folder, ending in a separator; the other windows read it too
@@ -63,6 +65,5 @@ private:
     QFileDialog* SaveDialog1 = nullptr;
     Arbin::Arbol Arbol;
     Arbin* NodoDestino = nullptr; // only inside the delete command, to aim the animation
-    std::int32_t DestinoX = 0;
-    std::int32_t DestinoY = 0;
+    Animacion* animacion = nullptr; // holds DestinoX and DestinoY
 };

@@ -74,6 +74,15 @@ xdotool type --delay 50 '62'
 xdotool key Return
 aceptar_aviso "no search result" busqueda.png
 
+# Ctrl+E on 88: the figure fires at the node, and only then does the node go.
+xdotool windowactivate --sync "$principal" key --clearmodifiers ctrl+e
+timeout 10 bash -c "$(declare -f esperar_ventana); esperar_ventana '^Eliminar Elemento$'" >/dev/null || falla "no delete box"
+xdotool type --delay 50 '88'
+xdotool key Return
+sleep 1.15
+import -window root "$salida/animacion.png"
+sleep 1.5
+
 # A new tree, 5, 3 and 8, saved with F2 through the real dialog: the file holds its three records.
 elegir_archivo() { # key, dialog title, path
     xdotool windowactivate --sync "$principal" key --clearmodifiers "$1"

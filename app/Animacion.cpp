@@ -1,0 +1,114 @@
+#include "Animacion.h"
+
+#include "CajaDibujo.h"
+#include "Mensajes.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int Reposo = 100; // ms between ticks while the frames play
+constexpr int Vuelo = 10; // ms between ticks while the projectile flies
+
+int Etiqueta(const QObject* objeto)
+{
+    return objeto->property("Tag").toInt();
+}
+
+void FijarEtiqueta(QObject* objeto, int valor)
+{
+    objeto->setProperty("Tag", valor);
+}
+
+} // namespace
+
+Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio,
+                     QObject* padre)
+    : QObject(padre)
+    , Timer2(new QTimer(this))
+    , figura_(figura)
+    , proyectil_(proyectil)
+    , boton_(boton)
+    , directorio_(directorio)
+{
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(Reposo);
+    connect(Timer2, &QTimer::timeout, this, [this] { Proteger([this] { Timer2Timer(); }); });
+    FijarEtiqueta(figura_, 0);
+    FijarEtiqueta(proyectil_, 0);
+}
+
+bool Animacion::Activa() const
+{
+    return Timer2->isActive();
+}
+
+void Animacion::AnimarExecute()
+{
+    boton_->setEnabled(false);
+    Timer2->start();
+    FijarEtiqueta(figura_, 1);
+    FijarEtiqueta(proyectil_, 1);
+}
+
+void Animacion::ApuntarYEsperar(std::int32_t x, std::int32_t y)
+{
+    DestinoX = x;
+    DestinoY = y;
+    AnimarExecute();
+    while (Timer2->isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Animacion::Timer2Timer()
+{
+    const int cuadro = Etiqueta(figura_);
+    if (cuadro >= 1 && cuadro <= 10) {
+        CargarCuadro(cuadro);
+        FijarEtiqueta(figura_, cuadro + 1);
+        if (cuadro + 1 == 5) {
+            proyectil_->move(proyectil_->x(), DestinoY + 8);
+            figura_->move(figura_->x(), proyectil_->y() - 30);
+        }
+        emit FiguraCambiada();
+    } else if (cuadro > 10) {
+        Timer2->setInterval(Vuelo);
+        FijarEtiqueta(proyectil_, 1);
+        proyectil_->show();
+        proyectil_->raise();
+        FijarEtiqueta(figura_, 0);
+    }
+
+    if (Etiqueta(proyectil_) == 0)
+        return;
+    proyectil_->move(proyectil_->x() + 10, proyectil_->y());
+    if (proyectil_->x() >= DestinoX)
+        Terminar();
+}
+
+void Animacion::Terminar()
+{
+    figura_->move(figura_->x(), 10);
+    CargarCuadro(1);
+    Timer2->setInterval(Reposo);
+    Timer2->stop();
+    boton_->setEnabled(true);
+    FijarEtiqueta(proyectil_, 0);
+    proyectil_->hide();
+    proyectil_->move(100, proyectil_->y());
+    emit FiguraCambiada();
+}
+
+// A frame that is missing or unreadable leaves the figure's picture as it was; the animation goes on.
+void Animacion::CargarCuadro(int n)
+{
+    const QString archivo = directorio_ + QDir::toNativeSeparators(QStringLiteral("Animacion/Goku%1.bmp").arg(n));
+    const QPixmap cuadro = ImagenTransparente(archivo, figura_->devicePixelRatioF());
+    if (!cuadro.isNull())
+        figura_->setPixmap(cuadro);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class QAbstractButton;
+class QLabel;
+class QTimer;
+
+// The deletion animation: the figure plays its ten frames, moves to the target's height at the
+// fourth, and launches the projectile, which flies 10 pixels a tick until its left edge reaches
+// DestinoX; then everything is back at rest. The frame counter is the figure's "Tag" property
+// (1 to 10 the next frame, 11 launch, 0 done) and the projectile's "Tag" is 1 while it advances.
+// Positions are in the drawing panel's coordinates; the targets come from a node's drawn position.
+class Animacion : public QObject
+{
+    Q_OBJECT
+
+public:
+    // figura and proyectil stand on the drawing panel; boton starts the animation by hand and is
+    // disabled while it runs. Frames are read from directorio + "Animacion/Goku<n>.bmp".
+    Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio, QObject* padre);
+
+    std::int32_t DestinoX = 0;
+    std::int32_t DestinoY = 32;
+
+    void AnimarExecute();
+    bool Activa() const;
+    // Aims at a node's drawn position, plays the animation and returns when it is over; the window
+    // keeps painting and taking commands meanwhile.
+    void ApuntarYEsperar(std::int32_t x, std::int32_t y);
+
+    QTimer* Timer2;
+
+signals:
+    // The figure changed its picture or its place: the drawing shows the figure, so it is redrawn.
+    void FiguraCambiada();
+
+private:
+    void Timer2Timer();
+    void CargarCuadro(int n);
+    void Terminar();
+
+    QLabel* figura_;
+    QLabel* proyectil_;
+    QAbstractButton* boton_;
+    QString directorio_;
+};

@@ -65,6 +65,11 @@ void Animacion::ApuntarYEsperar(std::int32_t x, std::int32_t y)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void Animacion::PintarFigura(LienzoQt& lienzo) const
+{
+    lienzo.DibujarPixmap(figura_->pixmap(), figura_->x() - 2, figura_->y() - 2);
+}
+
 void Animacion::Timer2Timer()
 {
     const int cuadro = Etiqueta(figura_);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+class LienzoQt;
 class QAbstractButton;
 class QLabel;
 class QTimer;
@@ -30,6 +31,10 @@ public:
     // Aims at a node's drawn position, plays the animation and returns when it is over; the window
     // keeps painting and taking commands meanwhile.
     void ApuntarYEsperar(std::int32_t x, std::int32_t y);
+
+    // Paints the figure's current picture where it stands, in the coordinates of the paint box,
+    // which lies 2 pixels inside the drawing panel. Every full redraw does so after clearing.
+    void PintarFigura(LienzoQt& lienzo) const;
 
     QTimer* Timer2;
 

@@ -213,6 +213,15 @@ void LienzoQt::DibujarPixmap(const QPixmap& pixmap, int x, int y)
     pintor_->drawPixmap(x, y, pixmap);
 }
 
+void LienzoQt::Borrar()
+{
+    const Color fondo = ColorFondo();
+    ColorPluma(fondo);
+    ColorBrocha(fondo);
+    Brocha(EstiloBrocha::Solida);
+    Rectangulo(0, 0, Ancho(), Alto());
+}
+
 void LienzoQt::AplicarPluma()
 {
     QPen pluma(caja_.pluma_, caja_.anchoPluma_);

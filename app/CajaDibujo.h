@@ -80,6 +80,9 @@ public:
 
     // A picture of the window's own (the animation's figure), with its background already clear.
     void DibujarPixmap(const QPixmap& pixmap, int x, int y);
+    // The start of every full redraw: the whole surface in the paint box's background colour,
+    // drawn with pen and brush of that colour (which the surface keeps afterwards).
+    void Borrar();
 
 private:
     void AplicarPluma();

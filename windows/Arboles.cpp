@@ -321,13 +321,8 @@ void TForm1::DibujarExecute()
     LienzoQt lienzo(*ui->PaintBox1);
     const int r = AltoImagenNodo / 2;
     const int w = lienzo.Ancho();
-    const Color fondo = lienzo.ColorFondo();
-    lienzo.ColorPluma(fondo);
-    lienzo.ColorBrocha(fondo);
-    lienzo.Brocha(EstiloBrocha::Solida);
-    lienzo.Rectangulo(0, 0, w, lienzo.Alto());
-    // The figure stands on the drawing panel, whose inside begins 2 pixels in.
-    lienzo.DibujarPixmap(ui->Image1->pixmap(), ui->Image1->x() - 2, ui->Image1->y() - 2);
+    lienzo.Borrar();
+    animacion->PintarFigura(lienzo);
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);

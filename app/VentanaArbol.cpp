@@ -242,6 +242,9 @@ bool VentanaArbol::GuardarArchivo(QFileDialog& dialogo, const QString& titulo,
         return false;
     FijarPanel(PanelMensaje, QStringLiteral("Guardando Archivo..."));
     ProgressBarExecute();
+    // The window was closed during the sweep (its tree is gone): nothing more to do.
+    if (!isVisible())
+        return false;
     setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
 
     QSaveFile destino(archivo);
@@ -268,6 +271,8 @@ bool VentanaArbol::AbrirArchivo(QFileDialog& dialogo, const QString& titulo,
         return false;
     FijarPanel(PanelMensaje, QStringLiteral("Abriendo Archivo..."));
     ProgressBarExecute();
+    if (!isVisible())
+        return false;
     setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
 
     QFile origen(archivo);

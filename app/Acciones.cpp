@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QIcon>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -42,6 +45,49 @@ private:
     }
 
     QWidget* ventana_;
+};
+
+// An icon read from its file the first time it is shown: the windows that are not on screen yet
+// (all but the main one at start) cost nothing for their pictures.
+class IconoDiferido : public QIconEngine
+{
+public:
+    explicit IconoDiferido(const QString& recurso)
+        : recurso_(recurso)
+    { }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
+    {
+        Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().pixmap(tamano, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return Icono().pixmap(tamano, escala, modo, estado);
+    }
+    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().actualSize(tamano, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().availableSizes(modo, estado);
+    }
+    QIconEngine* clone() const override { return new IconoDiferido(recurso_); }
+
+private:
+    QIcon& Icono()
+    {
+        if (!icono_)
+            icono_ = QIcon(recurso_);
+        return *icono_;
+    }
+
+    QString recurso_;
+    std::optional<QIcon> icono_;
 };
 
 bool EstaEnUnMenu(const QAction* item)
@@ -93,6 +139,9 @@ void PrepararAcciones(QMainWindow* ventana)
         ventana->addAction(accion);
     }
     for (QAction* item : todas) {
+        const QString icono = item->property("icono").toString();
+        if (!icono.isEmpty())
+            item->setIcon(QIcon(new IconoDiferido(icono)));
         const QString nombre = item->property("accion").toString();
         if (nombre.isEmpty())
             continue;

@@ -25,8 +25,9 @@ Aplicacion::Aplicacion(int& argc, char** argv)
     archivoAyuda = carpeta + QDir::toNativeSeparators(QStringLiteral("AYUDA/VELUNDRA.HLP"));
     setQuitOnLastWindowClosed(false);
 
+    // The sizes a title bar and a task switcher show; the desktop's menus take the installed theme's.
     QIcon icono;
-    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+    for (int lado : {16, 24, 32, 48, 64})
         icono.addFile(QStringLiteral(":/imagenes/icono/icono-%1.png").arg(lado), QSize(lado, lado));
     setWindowIcon(icono);
 

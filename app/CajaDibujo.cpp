@@ -199,12 +199,13 @@ void LienzoQt::Dibujo(::Imagen imagen, int x, int y)
 
 void LienzoQt::Texto(int x, int y, const std::string& texto)
 {
+    // Drawn from its top-left corner without clipping, in the font's colour: the window's text colour.
+    constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     const QString cadena = QString::fromStdString(texto);
-    const QRect caja = pintor_->fontMetrics().boundingRect(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop, cadena);
     if (caja_.estiloBrocha_ == EstiloBrocha::Solida)
-        pintor_->fillRect(caja, caja_.brocha_);
-    pintor_->setPen(caja_.pluma_.isValid() ? QPen(caja_.palette().color(QPalette::WindowText)) : QPen());
-    pintor_->drawText(caja, Qt::AlignLeft | Qt::AlignTop, cadena);
+        pintor_->fillRect(pintor_->fontMetrics().boundingRect(QRect(x, y, 0, 0), Forma, cadena), caja_.brocha_);
+    pintor_->setPen(caja_.palette().color(QPalette::WindowText));
+    pintor_->drawText(QRect(x, y, 0, 0), Forma, cadena);
     AplicarPluma();
 }
 

@@ -1,19 +1,17 @@
 #include "VentanaArbol.h"
 
 #include "Aplicacion.h"
+#include "DialogoArchivo.h"
 #include "Mensajes.h"
 #include "VisorAyuda.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -203,41 +201,17 @@ void VentanaArbol::SalirExecute()
     close();
 }
 
-QFileDialog* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, const QString& titulo,
-                                        const QString& filtro, const QString& extension, const QString& primerNombre,
-                                        const QString& carpeta)
+DialogoArchivo* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, const QString& titulo,
+                                           const QString& filtro, const QString& extension, const QString& primerNombre,
+                                           const QString& carpeta)
 {
-    auto* dialogo = new QFileDialog(this, titulo, carpeta, filtro);
-    dialogo->setObjectName(nombre);
-    dialogo->setOption(QFileDialog::DontUseNativeDialog);
-    dialogo->setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // A name typed for a file that does not exist is taken too: opening it then says it cannot.
-    dialogo->setFileMode(QFileDialog::AnyFile);
-    dialogo->setDefaultSuffix(extension);
-    dialogo->selectFile(primerNombre);
-    return dialogo;
+    return new DialogoArchivo(this, nombre, guardar, titulo, filtro, extension, primerNombre, carpeta);
 }
 
-namespace {
-
-QString ElegirArchivo(QFileDialog& dialogo)
-{
-    const int respuesta = dialogo.exec();
-    // Return pressed while the name field offers a completion accepts the dialog but leaves the
-    // completion list on screen, holding the keyboard.
-    for (QCompleter* completar : dialogo.findChildren<QCompleter*>())
-        completar->popup()->hide();
-    if (respuesta != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return QString();
-    return QDir::toNativeSeparators(dialogo.selectedFiles().constFirst());
-}
-
-} // namespace
-
-bool VentanaArbol::GuardarArchivo(QFileDialog& dialogo, const QString& titulo,
+bool VentanaArbol::GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo,
                                   const std::function<void(std::ostream&)>& escribir)
 {
-    const QString archivo = ElegirArchivo(dialogo);
+    const QString archivo = dialogo.Elegir();
     if (archivo.isEmpty())
         return false;
     FijarPanel(PanelMensaje, QStringLiteral("Guardando Archivo..."));
@@ -263,10 +237,10 @@ bool VentanaArbol::GuardarArchivo(QFileDialog& dialogo, const QString& titulo,
     return true;
 }
 
-bool VentanaArbol::AbrirArchivo(QFileDialog& dialogo, const QString& titulo,
+bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
                                 const std::function<bool(std::istream&)>& leer)
 {
-    const QString archivo = ElegirArchivo(dialogo);
+    const QString archivo = dialogo.Elegir();
     if (archivo.isEmpty())
         return false;
     FijarPanel(PanelMensaje, QStringLiteral("Abriendo Archivo..."));

@@ -7,7 +7,7 @@
 
 class QAction;
 class QDialog;
-class QFileDialog;
+class DialogoArchivo;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -49,20 +49,18 @@ protected:
     // action, confirmacion its question; barrido the sweep's action, if the window has one.
     void PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido);
 
-    // A file dialog of the window, to open or to save trees: its title, its filter ("Quelmira (*.arb)"),
-    // the extension added to a name typed without one, the first file name, the first folder. Saving
-    // asks before it replaces a file. The dialog remembers the folder it was last used in.
-    QFileDialog* CrearDialogo(const QString& nombre, bool guardar, const QString& titulo, const QString& filtro,
-                              const QString& extension, const QString& primerNombre, const QString& carpeta);
+    // A file dialog of the window (see DialogoArchivo), parented to it.
+    DialogoArchivo* CrearDialogo(const QString& nombre, bool guardar, const QString& titulo, const QString& filtro,
+                                 const QString& extension, const QString& primerNombre, const QString& carpeta);
 
     // The save command: the dialog, the status message and the sweep, the caption (titulo + " - " +
     // the file's name), then the file, written whole or not at all. A save that fails leaves an
     // existing file as it was and says so. Returns whether the file was written.
-    bool GuardarArchivo(QFileDialog& dialogo, const QString& titulo,
+    bool GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo,
                         const std::function<void(std::ostream&)>& escribir);
     // The open command, in the same order; leer builds the new tree from the file and gives false
     // when it refuses the file, which is reported, and the window's tree stays as it was.
-    bool AbrirArchivo(QFileDialog& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
+    bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
 
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;

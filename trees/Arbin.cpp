@@ -4,6 +4,7 @@
 #include "Tipocursor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,9 @@ Arbin::Arbol NuevoNodo(std::int32_t e)
 
 void Anotar(std::string& texto, std::int32_t e)
 {
-    texto += std::to_string(e);
+    char cifras[16];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, e).ptr;
+    texto.append(cifras, fin);
     texto += " , ";
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_Acercade.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 
 namespace {
@@ -43,6 +44,15 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+// The picture is read when the window is first shown, not while the program starts.
+void TForm2::showEvent(QShowEvent* evento)
+{
+    if (ui->Image1->pixmap().isNull())
+        ui->Image1->setPixmap(
+            QIcon(QStringLiteral(":/imagenes/acercade.png")).pixmap(ui->Image1->size(), devicePixelRatioF()));
+    QDialog::showEvent(evento);
 }
 
 void TForm2::Label5MouseMove()

@@ -12,7 +12,7 @@ class TForm1;
 }
 
 class Animacion;
-class QFileDialog;
+class DialogoArchivo;
 
 // The main window: an ordered binary tree, its commands, and the door to the other tree windows.
 class TForm1 : public VentanaArbol
@@ -61,8 +61,8 @@ private:
     void VaciarRecorridos();
 
     std::unique_ptr<Ui::TForm1> ui;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    DialogoArchivo* OpenDialog1 = nullptr;
+    DialogoArchivo* SaveDialog1 = nullptr;
     Arbin::Arbol Arbol;
     Arbin* NodoDestino = nullptr; // only inside the delete command, to aim the animation
     Animacion* animacion = nullptr; // holds DestinoX and DestinoY

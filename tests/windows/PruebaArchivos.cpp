@@ -96,18 +96,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
     }
 
+    void dialogsStartInTheProgramsTreeFolder_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("abrir") << "Abrir" << TituloAbrir;
+        QTest::newRow("guardar") << "Guardar" << TituloGuardar;
+    }
+
     void dialogsStartInTheProgramsTreeFolder()
     {
-        for (const char* nombre : {"OpenDialog1", "SaveDialog1"}) {
-            auto* dialogo = ventana->findChild<QFileDialog*>(nombre);
+        QFETCH(QString, accion);
+        QFETCH(QString, titulo);
+        const QString caption = ventana->windowTitle();
+        Dialogos dialogos;
+        dialogos.EnVentana(titulo, [this](QWidget* widget) {
+            auto* dialogo = qobject_cast<QFileDialog*>(widget);
             QVERIFY(dialogo);
             QCOMPARE(QDir(dialogo->directory()).absolutePath(), QDir(ventana->Directorio + "Archivos").absolutePath());
             QCOMPARE(dialogo->nameFilters(), QStringList{"Quelmira (*.arb)"});
             QCOMPARE(dialogo->defaultSuffix(), "arb");
+            QCOMPARE(dialogo->selectedFiles().value(0), QDir(dialogo->directory()).filePath("Arbol.arb"));
             QVERIFY(!dialogo->testOption(QFileDialog::DontConfirmOverwrite));
-        }
-        QCOMPARE(ventana->findChild<QFileDialog*>("OpenDialog1")->windowTitle(), TituloAbrir);
-        QCOMPARE(ventana->findChild<QFileDialog*>("SaveDialog1")->windowTitle(), TituloGuardar);
+            dialogo->reject();
+        });
+        Accion(qPrintable(accion))->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(ventana->windowTitle(), caption); // cancelled: nothing happens
         // The sample trees come with the program.
         QVERIFY(QFile::exists(ventana->Directorio + "Archivos/Completo.arb"));
     }

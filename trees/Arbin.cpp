@@ -118,7 +118,9 @@ Arbin::Arbol Arbin::Eliminar(Arbol raiz, std::int32_t e)
         raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
         return raiz;
     }
-    return std::move(raiz->Izq);
+    Arbol izq = std::move(raiz->Izq);
+    izq->Padre = raiz->Padre;
+    return izq;
 }
 
 Arbin* Arbin::Reemplazar(Arbin* raiz, std::int32_t a, std::int32_t b)
@@ -235,6 +237,77 @@ void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
     lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
     Dibujar(nodo->Izq.get(), x - h, y + 4 * r, r, h, lienzo);
     Dibujar(nodo->Der.get(), x + h, y + 4 * r, r, h, lienzo);
+}
+
+Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
+{
+    if (!raiz) {
+        Arbol nodo = NuevoNodo(e);
+        nodo->Padre = padre;
+        return nodo;
+    }
+    if (e < raiz->Info)
+        raiz->Izq = InsertarConPadre(std::move(raiz->Izq), raiz.get(), e, avisos);
+    else if (e > raiz->Info)
+        raiz->Der = InsertarConPadre(std::move(raiz->Der), raiz.get(), e, avisos);
+    else
+        avisos(MensajeRepetido);
+    return raiz;
+}
+
+void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int lado, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    // From the centres of the first and fourth cells to the top of the child's element cell; the
+    // white cells drawn next cover the part of these lines inside the record.
+    if (nodo->Izq) {
+        lienzo.MoverA(x + b / 2, y + b / 2);
+        lienzo.LineaA(x - c / 2 + b + b / 2, y + 2 * b);
+    }
+    if (nodo->Der) {
+        lienzo.MoverA(x + 3 * b + b / 2, y + b / 2);
+        lienzo.LineaA(x + c / 2 + b + b / 2, y + 2 * b);
+    }
+    lienzo.ColorBrocha(Blanco);
+    lienzo.Brocha(EstiloBrocha::Solida);
+    for (int celdas = 4; celdas >= 1; --celdas)
+        lienzo.Rectangulo(x, y, x + celdas * b, y + b);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.Texto(x + b + b / 4, y + b / 4, std::to_string(nodo->Info));
+
+    // The parent's record lies c to the side and 2b higher: a left child points to where the
+    // parent's first and second cells meet, a right child to where its third and fourth meet.
+    lienzo.ColorPluma(Granate);
+    lienzo.MoverA(x + 2 * b + b / 2, y + b / 2);
+    if (!nodo->Padre)
+        lienzo.LineaA(x + 2 * b + b / 2, y + b + b / 2);
+    else if (lado == LadoIzquierdo)
+        lienzo.LineaA(x + c + b, y - b);
+    else if (lado == LadoDerecho)
+        lienzo.LineaA(x - c + 3 * b, y - b);
+    lienzo.ColorPluma(Negro);
+
+    DibujarConPadre(nodo->Izq.get(), x - c / 2, y + 4 * (b / 2), b, c / 2, LadoIzquierdo, lienzo);
+    DibujarConPadre(nodo->Der.get(), x + c / 2, y + 4 * (b / 2), b, c / 2, LadoDerecho, lienzo);
+}
+
+bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int c, Lienzo& lienzo)
+{
+    for (const Arbin* p = raiz; p; y += 4 * (b / 2), c /= 2) {
+        if (e == p->Info) {
+            lienzo.ColorPluma(Granate);
+            lienzo.AnchoPluma(3);
+            lienzo.Brocha(EstiloBrocha::Transparente);
+            lienzo.Rectangulo(x + b + 3, y + 3, x + 2 * b - 3, y + b - 3);
+            lienzo.ColorPluma(Negro);
+            lienzo.AnchoPluma(2);
+            return true;
+        }
+        x += e < p->Info ? -(c / 2) : c / 2;
+        p = e < p->Info ? p->Izq.get() : p->Der.get();
+    }
+    return false;
 }
 
 void Arbin::Numerar(Arbin* raiz, std::int32_t& contador)

@@ -40,6 +40,8 @@ struct Arbin
     static bool BuscarIterativo(const Arbin* raiz, std::int32_t e);
 
     // Removes e; a node with a right subtree takes the in-order successor's element and keeps its place.
+    // A node with only a left child gives way to it, and the lifted child takes the node's Padre, so
+    // a tree built by InsertarConPadre keeps its parent links (other trees keep Padre empty).
     static Arbol Eliminar(Arbol raiz, std::int32_t e);
     // Overwrites the element a with b where a is found; does not restore the order.
     static Arbin* Reemplazar(Arbin* raiz, std::int32_t a, std::int32_t b);
@@ -74,6 +76,26 @@ struct Arbin
     // Draws the subtree with its root's picture at (x, y), r half the picture's height, s the
     // horizontal spread; stores X and Y in every node.
     static void Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo);
+
+    // The parent-linked tree: the same order, and every node's Padre is the node whose Izq or Der
+    // holds it; the root's Padre is padre (the window passes the empty parent).
+    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    static Arbol InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos);
+
+    // Sides of a node in the parent-linked drawing.
+    static constexpr int LadoRaiz = 0;
+    static constexpr int LadoIzquierdo = 1;
+    static constexpr int LadoDerecho = -1;
+
+    // Draws the subtree as records of four b x b cells (left link, element, parent link, right link),
+    // the root's record with its top-left corner at (x, y), its children c / 2 to either side and 2b
+    // lower: black lines from the link cells down to the children, a maroon line from the parent
+    // cell up to the parent's record (a short stub downwards for an empty Padre). Expects the pen
+    // black and the font set; leaves the pen black and the brush clear. Records no positions.
+    static void DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int lado, Lienzo& lienzo);
+    // Searches e in a tree drawn by DibujarConPadre with the same x, y, b and c, and marks the found
+    // node's element cell with a maroon frame inside it. Draws nothing when e is absent.
+    static bool BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int c, Lienzo& lienzo);
 };
 
 inline constexpr const char* MensajeRepetido = "No se pueden insertar elementos repetidos en el arbol";

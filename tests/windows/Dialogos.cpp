@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 Dialogos::Dialogos()
 {
@@ -153,8 +154,16 @@ void Dialogos::Revisar()
     const QMessageBox* caja = Caja(modal);
     Vistos << modal->windowTitle() + QStringLiteral(": ") + (caja ? caja->text() : QString());
     if (esperados_.empty()) {
-        Fallo(QStringLiteral("unexpected box '%1'").arg(Vistos.back()));
-        modal->close();
+        if (cualquiera_.isNull())
+            Fallo(QStringLiteral("unexpected box '%1'").arg(Vistos.back()));
+        if (auto* entrada = qobject_cast<QInputDialog*>(modal)) {
+            entrada->setTextValue(cualquiera_);
+            entrada->accept();
+        } else if (auto* caja = qobject_cast<QMessageBox*>(modal); caja && caja->defaultButton()) {
+            caja->defaultButton()->click();
+        } else {
+            modal->close();
+        }
         return;
     }
     Esperado esperado = std::move(esperados_.front());

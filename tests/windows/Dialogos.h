@@ -39,6 +39,10 @@ public:
     // A modal window: run what the test wants to do there (it may close the window).
     void EnVentana(const QString& titulo, std::function<void(QWidget*)> accion);
 
+    // Once the expected boxes are used up, answers whatever else comes: input boxes get texto,
+    // file dialogs are cancelled, message and question boxes get their default button.
+    void ResponderCualquiera(const QString& texto) { cualquiera_ = texto; }
+
     // Every expected box appeared, in order, with the expected title and text.
     bool Cumplido() const { return esperados_.empty() && fallos_.isEmpty(); }
     QString Informe() const;
@@ -62,5 +66,6 @@ private:
     std::deque<Esperado> esperados_;
     QStringList fallos_;
     QTimer reloj_;
+    QString cualquiera_;
     QList<QPointer<QWidget>> atendidos_; // answered and still on screen
 };

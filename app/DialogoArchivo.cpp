@@ -17,7 +17,9 @@ DialogoArchivo::DialogoArchivo(QWidget* ventana, const QString& nombre, bool gua
     , extension_(extension)
     , primerNombre_(primerNombre)
     , carpeta_(carpeta)
-{ }
+{
+    setObjectName(nombre);
+}
 
 QFileDialog& DialogoArchivo::Dialogo()
 {

@@ -13,6 +13,8 @@ class QWidget;
 // one costs more than the rest of a window) and then kept, so it remembers its last folder.
 class DialogoArchivo : public QObject
 {
+    Q_OBJECT
+
 public:
     DialogoArchivo(QWidget* ventana, const QString& nombre, bool guardar, const QString& titulo, const QString& filtro,
                    const QString& extension, const QString& primerNombre, const QString& carpeta);

@@ -1,16 +1,96 @@
 #include "ArbSinForm.h"
 
 #include "Acciones.h"
+#include "Anclaje.h"
+#include "Arboles.h"
+#include "CajaDibujo.h"
+#include "Conversion.h"
+#include "Mensajes.h"
+#include "Ventanas.h"
 #include "ui_ArbSinForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Design sizes: the area between toolbar and status bar, and the drawing panel inside it.
+constexpr QSize DisenoCentral{792, 472};
+constexpr QSize DisenoPanel1{772, 328};
+
+const QString Incorrecta = QStringLiteral("La expresión digitada es incorecta\n\n"
+                                          "Verifique los paréntesis y quite los espacios en blanco");
+
+// The typed text as the 8-bit characters the reader works on: Latin-1, and a character outside it
+// as the substitute byte, which belongs to no class of the checker.
+std::string Latin1(const QString& texto)
+{
+    std::string bytes;
+    for (const char32_t c : texto.toUcs4())
+        bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '\x1A');
+    return bytes;
+}
+
+void MostrarAviso(const std::string& texto)
+{
+    MostrarMensaje(QString::fromStdString(texto));
+}
+
+// The design places each field right after its label, with room for the label in the design's
+// small font. Where the user's font needs more, the field starts later and keeps its right edge.
+void DejarLugar(QLabel* etiqueta, QLineEdit* campo)
+{
+    const int necesario = etiqueta->x() + etiqueta->sizeHint().width() + 2;
+    etiqueta->resize(std::max(etiqueta->width(), etiqueta->sizeHint().width()), etiqueta->height());
+    if (campo->x() >= necesario)
+        return;
+    const QRect diseno = campo->geometry();
+    campo->setGeometry(QRect(QPoint(necesario, diseno.top()), diseno.bottomRight()));
+}
+
+} // namespace
 
 TForm5::TForm5(QWidget* padre)
     : VentanaArbol(padre)
     , ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
+    DejarLugar(ui->Label3, ui->Edit1);
+    DejarLugar(ui->Label4, ui->Edit2);
+    DejarLugar(ui->Label1, ui->Edit3);
+    DejarLugar(ui->Label5, ui->Edit4);
+    Anclar(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoCentral);
+    Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
+
+    Conectar(ui->ArmarArbol, [this] { ArmarArbolExecute(); });
+    Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
+    Conectar(ui->Asignar, [this] { AsignarExecute(); });
+    Conectar(ui->DestruirArbol, [this] { DestruirArbolExecute(); });
+    Conectar(ui->Dibujar, [this] { DibujarExecute(); });
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this);
+    // The menu's own items that stand for no command: enabled, and choosing them does nothing.
+    for (QAction* item :
+         {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})
+        item->setEnabled(true);
+    connect(ui->PaintBox1, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarExecute(); }); });
+
     setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
+    setWindowState(Qt::WindowMaximized);
+
+    const QString directorio
+        = Form1 ? Form1->Directorio : QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/');
+    const QString archivos = directorio + QDir::toNativeSeparators(QStringLiteral("Archivos/"));
+    const QString filtro = QStringLiteral("Arboles de Sintaxis (*.ars)");
+    OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, QStringLiteral("Abrir Arbol de Sintaxis ..."),
+                               filtro, QStringLiteral("ars"), QStringLiteral("ArbolSin"), archivos);
+    SaveDialog1
+        = CrearDialogo(QStringLiteral("SaveDialog1"), true, QStringLiteral("Guardar Arbol de Sintaxis Como ..."),
+                       filtro, QStringLiteral("ars"), QStringLiteral("ArbolSin"), archivos);
 }
 
 TForm5::~TForm5() = default;
@@ -21,4 +101,73 @@ void TForm5::VaciarExpresion()
     ui->Edit2->clear();
 }
 
-void TForm5::LiberarArbol() { }
+void TForm5::LiberarArbol()
+{
+    Tabla = TabSim::Destruir(std::move(Tabla));
+    Arbol = ArbSin::Destruir(std::move(Arbol));
+    // The paint box keeps its picture while the window is hidden: it must not show the old tree.
+    DibujarExecute();
+}
+
+void TForm5::ArmarArbolExecute()
+{
+    Expresion = Lista::Cargar(Latin1(ui->Edit1->text()));
+    // Some texts pass the checker yet hold no tree; they are refused the same way, before anything
+    // of the present tree and table is touched.
+    if (!Lista::Verificar(*Expresion) || !ArbSin::Armable(*Expresion)) {
+        MostrarMensaje(Incorrecta);
+        return;
+    }
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->Edit4->clear();
+    Tabla = TabSim::Destruir(std::move(Tabla));
+    Arbol = ArbSin::Destruir(std::move(Arbol));
+    Arbol = ArbSin::Armar(*Expresion, 0, Tabla, MostrarAviso);
+    DibujarExecute();
+}
+
+void TForm5::EvaluarExpresionExecute()
+{
+    // An evaluation that throws leaves the result field as it was.
+    const std::int32_t valor = ArbSin::Evaluar(Arbol.get(), Tabla.get());
+    ui->Edit2->clear();
+    ui->Edit2->setText(QString::number(valor));
+}
+
+void TForm5::AsignarExecute()
+{
+    if (ui->Edit3->text().isEmpty() || ui->Edit4->text().isEmpty())
+        return;
+    const char letra = Latin1(ui->Edit3->text()).front();
+    const std::int32_t valor = ConvertirEntero(ui->Edit4->text().toStdString());
+    TabSim::Asignar(Tabla.get(), letra, valor);
+    DibujarExecute();
+}
+
+void TForm5::DestruirArbolExecute()
+{
+    Arbol = ArbSin::Destruir(std::move(Arbol));
+    DibujarExecute();
+    MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
+}
+
+void TForm5::DibujarExecute()
+{
+    LienzoQt lienzo(*ui->PaintBox1);
+    const int w = lienzo.Ancho();
+    const int h = lienzo.Alto();
+    lienzo.Borrar();
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePuntos(10);
+    lienzo.Negrita(true);
+    lienzo.Texto(160, 6, "Arbol de Sintáxis");
+    lienzo.Texto(540, 6, "Tabla de Símbolos");
+    lienzo.MoverA(w / 2, 0);
+    lienzo.LineaA(w / 2, h);
+    ArbSin::Dibujar(Arbol.get(), w / 4 - 16, 41, 16, w / 4, lienzo);
+    lienzo.FuentePuntos(10);
+    TabSim::Dibujar(Tabla.get(), 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
+}

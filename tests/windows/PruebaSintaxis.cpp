@@ -1,0 +1,450 @@
+#include "Aplicacion.h"
+#include "ArbSinForm.h"
+#include "Arboles.h"
+#include "CajaDibujo.h"
+#include "DialogoArchivo.h"
+#include "Dialogos.h"
+#include "Ventanas.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Quelmira");
+const QString Incorrecta = QStringLiteral("La expresión digitada es incorecta\n\n"
+                                          "Verifique los paréntesis y quite los espacios en blanco");
+const QString Repetido = QStringLiteral("No se pueden insertar elementos repetidos en el arbol");
+
+// The table as "letter=value(left)(right)" in preorder.
+QString Forma(const TabSim* nodo)
+{
+    if (!nodo)
+        return QString();
+    QString forma = QStringLiteral("%1=%2").arg(QLatin1Char(nodo->Info)).arg(nodo->Valor);
+    if (nodo->Izq || nodo->Der)
+        forma += "(" + Forma(nodo->Izq.get()) + ")(" + Forma(nodo->Der.get()) + ")";
+    return forma;
+}
+
+// Shortcuts reach the active window only; the offscreen platform does not hand activation back
+// when a box closes, as a desktop does.
+void Activar(QWidget* ventana)
+{
+    ventana->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventana));
+}
+
+} // namespace
+
+class PruebaSintaxis : public QObject
+{
+    Q_OBJECT
+
+    TForm5* ventana = nullptr;
+
+    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
+    QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
+    QPushButton* Boton(const char* nombre) { return ventana->findChild<QPushButton*>(QLatin1String(nombre)); }
+    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
+
+    QRgb Pixel(int x, int y)
+    {
+        const QImage& imagen = Caja()->Imagen();
+        const qreal dpr = imagen.devicePixelRatio();
+        return imagen.pixel(qRound(x * dpr), qRound(y * dpr));
+    }
+    QRgb Fondo() { return Caja()->palette().color(QPalette::Window).rgb(); }
+    // Some dark (written or drawn) pixel in the rectangle.
+    bool HayTrazo(const QRect& zona)
+    {
+        for (int y = zona.top(); y <= zona.bottom(); ++y)
+            for (int x = zona.left(); x <= zona.right(); ++x)
+                if (qGray(Pixel(x, y)) < 100)
+                    return true;
+        return false;
+    }
+
+    // The typed expression, built with the button; expected boxes go in dialogos first.
+    void Armar(const QString& texto, Dialogos& dialogos)
+    {
+        Campo("Edit1")->setText(texto);
+        QTest::mouseClick(Boton("Button1"), Qt::LeftButton);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+    }
+    void Armar(const QString& texto)
+    {
+        Dialogos dialogos;
+        Armar(texto, dialogos);
+    }
+    void Asignar(const QString& variable, const QString& valor)
+    {
+        Campo("Edit3")->setText(variable);
+        Campo("Edit4")->setText(valor);
+        QTest::mouseClick(Boton("Button3"), Qt::LeftButton);
+    }
+    void Evaluar() { QTest::mouseClick(Boton("Button2"), Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        ventana = Form5;
+        QVERIFY(ventana);
+        QCOMPARE(ventana->windowTitle(), "Arbol de Sintaxis - Nuevo.ars");
+        QVERIFY(ventana->windowState() & Qt::WindowMaximized);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana));
+        QVERIFY(!ventana->RaizArbol());
+        QVERIFY(!ventana->RaizTabla());
+    }
+
+    void init() { Activar(ventana); }
+
+    void aStudentBuildsAssignsAndEvaluates()
+    {
+        Campo("Edit1")->clear();
+        QTest::keyClicks(Campo("Edit1"), "((a+b)*(c-d))");
+        QTest::mouseClick(Boton("Button1"), Qt::LeftButton);
+        const ArbSin* raiz = ventana->RaizArbol();
+        QVERIFY(raiz);
+        QCOMPARE(raiz->Tipo, ArbSin::Multiplicacion);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=0()(b=0()(c=0()(d=0)))");
+
+        for (const auto& [letra, valor] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "5"}, {"d", "3"}})
+            Asignar(letra, valor);
+        QCOMPARE(Campo("Edit2")->text(), ""); // assigning does not evaluate
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "6");
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=2()(c=5()(d=3)))");
+
+        // The tree on the left half, the table on the right, a line between them.
+        const int w = Caja()->width();
+        QCOMPARE(raiz->X, w / 4 - 16);
+        QCOMPARE(raiz->Y, 41);
+        QCOMPARE(raiz->Izq->Y, 41 + 64);
+        QCOMPARE(ventana->RaizTabla()->X, 3 * w / 4 - 24);
+        QCOMPARE(ventana->RaizTabla()->Der->Der->Der->Y, 41 + 3 * 72);
+        QCOMPARE(Pixel(raiz->X + 5, raiz->Y + 16), qRgb(255, 255, 255)); // inside the root's circle
+        const TabSim* d = ventana->RaizTabla()->Der->Der->Der.get();
+        QCOMPARE(Pixel(d->X + 20, d->Y + 20), qRgb(255, 255, 255)); // inside the value's cell
+        QVERIFY(HayTrazo({d->X + 24, d->Y + 3, 24, 16})); // the value 3
+        QVERIFY(qGray(Pixel(w / 2 - 1, Caja()->height() / 2)) < 100);
+        QVERIFY(HayTrazo({160, 6, 100, 14}));
+        QVERIFY(HayTrazo({540, 6, 100, 14}));
+
+        // Building anew clears the fields and starts the table afresh.
+        Armar("(x*2)");
+        QCOMPARE(Campo("Edit2")->text(), "");
+        QCOMPARE(Campo("Edit3")->text(), "");
+        QCOMPARE(Campo("Edit4")->text(), "");
+        QCOMPARE(Forma(ventana->RaizTabla()), "x=0");
+    }
+
+    void aRefusedExpressionLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("derecha compuesta") << "(a+(b*c))";
+        QTest::newRow("espacio") << "(a +b)";
+        QTest::newRow("vacia") << "";
+        QTest::newRow("sin cerrar") << "(a+b";
+        QTest::newRow("acento") << "(é+b)";
+        QTest::newRow("fuera de latin-1") << "(a+\u0101)";
+        // accepted by the checker, but no tree can be built from them
+        QTest::newRow("operando solo") << "(a)";
+        QTest::newRow("doble") << "((a+b))";
+        QTest::newRow("invertidos") << "())(";
+        QTest::newRow("operando envuelto") << "(a+(b))";
+    }
+
+    void aRefusedExpressionLeavesEverythingAsItWas()
+    {
+        QFETCH(QString, texto);
+        Armar("(a+b)");
+        Asignar("a", "4");
+        Evaluar();
+        const ArbSin* arbol = ventana->RaizArbol();
+        const TabSim* tabla = ventana->RaizTabla();
+        const QImage antes = Caja()->Imagen();
+
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, Incorrecta);
+        Armar(texto, dialogos);
+        QCOMPARE(ventana->RaizArbol(), arbol);
+        QCOMPARE(ventana->RaizTabla(), tabla);
+        QCOMPARE(Forma(tabla), "a=4()(b=0)");
+        QCOMPARE(Campo("Edit2")->text(), "4");
+        QCOMPARE(Campo("Edit3")->text(), "a");
+        QCOMPARE(Campo("Edit4")->text(), "4");
+        QVERIFY(Caja()->Imagen() == antes);
+    }
+
+    void assignment_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("primera letra") << "ab"
+                                       << "7"
+                                       << ""
+                                       << "a=7()(b=0)";
+        QTest::newRow("negativo") << "b"
+                                  << "-12"
+                                  << ""
+                                  << "a=3()(b=-12)";
+        QTest::newRow("hexadecimal") << "b"
+                                     << "$10"
+                                     << ""
+                                     << "a=3()(b=16)";
+        QTest::newRow("no es variable") << "z"
+                                        << "5"
+                                        << ""
+                                        << "a=3()(b=0)";
+        QTest::newRow("mayuscula") << "A"
+                                   << "5"
+                                   << ""
+                                   << "a=3()(b=0)";
+        QTest::newRow("sin variable") << ""
+                                      << "5"
+                                      << ""
+                                      << "a=3()(b=0)";
+        QTest::newRow("sin valor") << "a"
+                                   << ""
+                                   << ""
+                                   << "a=3()(b=0)";
+        QTest::newRow("no es numero") << "a"
+                                      << "x1"
+                                      << "'x1' is not a valid integer value."
+                                      << "a=3()(b=0)";
+        QTest::newRow("no cabe") << "a"
+                                 << "2147483648"
+                                 << "'2147483648' is not a valid integer value."
+                                 << "a=3()(b=0)";
+    }
+
+    void assignment()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, valor);
+        QFETCH(QString, error);
+        QFETCH(QString, tabla);
+        Armar("(a+b)");
+        Asignar("a", "3");
+        Evaluar();
+        Dialogos dialogos;
+        if (!error.isEmpty())
+            dialogos.Error(Titulo, error);
+        Asignar(variable, valor);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Forma(ventana->RaizTabla()), tabla);
+        QCOMPARE(Campo("Edit2")->text(), "3");
+    }
+
+    void evaluationErrorsShowTheErrorBoxAndKeepTheResult()
+    {
+        Armar("(a/b)");
+        Asignar("a", "6");
+        Asignar("b", "3");
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "2");
+        Dialogos dialogos;
+        Asignar("b", "0");
+        dialogos.Error(Titulo, "División por cero.");
+        Evaluar();
+        Asignar("a", "-2147483648");
+        Asignar("b", "-1");
+        dialogos.Error(Titulo, "Desbordamiento en la división: el cociente no cabe en 32 bits.");
+        Evaluar();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Campo("Edit2")->text(), "2");
+        Asignar("b", "1");
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "-2147483648");
+    }
+
+    void destroyingKeepsTheTableAndTheResult()
+    {
+        Armar("(a+b)");
+        Asignar("a", "4");
+        Evaluar();
+        const ArbSin* raiz = ventana->RaizArbol();
+        const QPoint dentro(raiz->X + 5, raiz->Y + 16);
+        QCOMPARE(Pixel(dentro.x(), dentro.y()), qRgb(255, 255, 255));
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
+        ventana->findChild<QAction*>("ItemDestruirArbol")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(!ventana->RaizArbol());
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=4()(b=0)");
+        QCOMPARE(Campo("Edit2")->text(), "4");
+        QCOMPARE(Pixel(dentro.x(), dentro.y()), Fondo());
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "0");
+    }
+
+    void aRepeatedVariableIsAnnouncedOnceAndTheBuildGoesOn()
+    {
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, Repetido);
+        Armar("(a*a)", dialogos);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
+        QVERIFY(ventana->RaizArbol()->Der);
+        Activar(ventana);
+        Asignar("a", "5");
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "25");
+    }
+
+    void buildAndEvaluateKeysWinOverTheFocusedExpressionField()
+    {
+        Armar("(x*2)");
+        Campo("Edit1")->setText("(a+2)");
+        Campo("Edit1")->setFocus();
+        QTRY_VERIFY(Campo("Edit1")->hasFocus());
+        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
+        QCOMPARE(Campo("Edit1")->selectedText(), "");
+        Campo("Edit1")->setCursorPosition(0);
+        QTest::keyClick(Campo("Edit1"), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(Campo("Edit2")->text(), "2");
+        QCOMPARE(Campo("Edit1")->cursorPosition(), 0); // not the field's own end-of-line key
+    }
+
+    void menusToolbarAndButtons()
+    {
+        QStringList menus;
+        for (QAction* menu : ventana->findChild<QMenuBar*>("MainMenu1")->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"&Archivo", "A&rboles", "Ay&uda"}));
+        QStringList algoritmos;
+        for (QAction* item : ventana->findChild<QMenu*>("MenuAlgoritmos")->actions())
+            algoritmos << (item->isSeparator() ? "-" : item->text());
+        QCOMPARE(algoritmos, (QStringList{"&Evaluar Expresion", "-", "&Destruir Arbol", "Dib&ujar Arbol"}));
+
+        QStringList botones;
+        for (QAction* item : ventana->findChild<QToolBar*>("ToolBar2")->actions())
+            botones << (item->isSeparator() ? "|" : item->text());
+        QCOMPARE(botones, (QStringList{"Armar", "Evaluar", "|", "Contenido", "Acercade", "|", "Regresar"}));
+        QCOMPARE(ventana->findChild<QAction*>("BotonSalir")->toolTip(), "Regresar");
+        QCOMPARE(ventana->findChild<QAction*>("BotonArmar")->toolTip(), "Armar Arbol de Sintaxis");
+        QCOMPARE(Boton("Button1")->text(), "Armar Arbol");
+        QCOMPARE(Boton("Button2")->text(), "Evaluar Expresion");
+        QCOMPARE(Boton("Button3")->text(), "Asignar");
+        QVERIFY(Campo("Edit2")->isReadOnly());
+        // Every label is whole, and ends before its field; the fields end where the design has them.
+        const std::pair<const char*, const char*> pares[]
+            = {{"Label3", "Edit1"}, {"Label4", "Edit2"}, {"Label1", "Edit3"}, {"Label5", "Edit4"}};
+        for (const auto& [etiqueta, campo] : pares) {
+            auto* label = ventana->findChild<QLabel*>(etiqueta);
+            QVERIFY2(label->width() >= label->sizeHint().width(), etiqueta);
+            QVERIFY2(label->geometry().right() < Campo(campo)->x(), etiqueta);
+        }
+        QCOMPARE(Campo("Edit1")->geometry().right(), 65 + 240 - 1);
+        QCOMPARE(Campo("Edit4")->geometry().right(), 235 + 60 - 1);
+        QCOMPARE(ventana->findChild<QLabel*>("Label4")->pos(), QPoint(10, 68));
+
+        // The dialogs for syntax-tree files are there, but no command opens them.
+        QFileDialog* abrir = &ventana->findChild<DialogoArchivo*>("OpenDialog1")->Dialogo();
+        QFileDialog* guardar = &ventana->findChild<DialogoArchivo*>("SaveDialog1")->Dialogo();
+        QCOMPARE(abrir->windowTitle(), "Abrir Arbol de Sintaxis ...");
+        QCOMPARE(guardar->windowTitle(), "Guardar Arbol de Sintaxis Como ...");
+        QCOMPARE(guardar->defaultSuffix(), "ars");
+        QCOMPARE(abrir->nameFilters(), QStringList{"Arboles de Sintaxis (*.ars)"});
+        QCOMPARE(QDir(abrir->directory()).dirName(), "Archivos");
+    }
+
+    void itemsAndKeysBoundToNothingDoNothing()
+    {
+        Armar("(a+b)");
+        Asignar("a", "1");
+        const ArbSin* arbol = ventana->RaizArbol();
+        const QImage antes = Caja()->Imagen();
+        Dialogos dialogos; // expects no box at all
+        for (const char* nombre :
+             {"ItemNuevo", "ItemAbrir", "ItemGuardar", "ItemInorden", "ItemPreorden", "ItemPostorden"}) {
+            QAction* item = ventana->findChild<QAction*>(nombre);
+            QVERIFY2(item->isEnabled(), nombre);
+            item->trigger();
+        }
+        for (Qt::Key tecla : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+            QTest::keyClick(ventana, tecla);
+        QTest::qWait(50); // a box would have been noticed by now
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(ventana->RaizArbol(), arbol);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=0)");
+        QVERIFY(Caja()->Imagen() == antes);
+        QVERIFY(ventana->isVisible());
+    }
+
+    void theDrawingFollowsThePaintBoxWidthWhileTheHeadingsStay()
+    {
+        Armar("((b*c)+a)");
+        const int w = Caja()->width();
+        ventana->showNormal();
+        ventana->resize(1000, 640);
+        QTRY_VERIFY(Caja()->width() != w);
+        const int nuevo = Caja()->width();
+        QCOMPARE(ventana->RaizArbol()->X, nuevo / 4 - 16);
+        QCOMPARE(ventana->RaizArbol()->Izq->X, nuevo / 4 - 16 - nuevo / 8);
+        QCOMPARE(ventana->RaizTabla()->X, 3 * nuevo / 4 - 24);
+        QCOMPARE(Forma(ventana->RaizTabla()), "b=0(a=0)(c=0)");
+        QVERIFY(qGray(Pixel(nuevo / 2 - 1, 200)) < 100);
+        QVERIFY(HayTrazo({160, 6, 100, 14}));
+        QVERIFY(HayTrazo({540, 6, 100, 14}));
+        ventana->showMaximized();
+        QTRY_COMPARE(ventana->RaizArbol()->X, Caja()->width() / 4 - 16);
+    }
+
+    // Last: it hides the window and leaves it closed.
+    void theMainWindowOpensItAndClosingReleasesTreeAndTable()
+    {
+        Armar("(a+b)");
+        Campo("Edit3")->setText("b");
+        Campo("Edit4")->setText("9");
+        Campo("Edit2")->setText("7");
+        ventana->hide();
+        Form1->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+
+        bool principalOculta = false;
+        QStringList campos;
+        Dialogos dialogos;
+        dialogos.EnVentana("Arbol de Sintaxis - Nuevo.ars", [&](QWidget* otra) {
+            principalOculta = !Form1->isVisible();
+            for (const char* nombre : {"Edit1", "Edit2", "Edit3", "Edit4"})
+                campos << Campo(nombre)->text();
+            Campo("Edit1")->setText("((a+b)*(c-d))");
+            Accion("ArmarArbol")->trigger();
+            otra->close();
+        });
+        Form1->findChild<QAction*>("ArbolSintaxis")->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(principalOculta);
+        QCOMPARE(campos, (QStringList{"", "", "b", "9"}));
+        QVERIFY(!ventana->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!ventana->RaizArbol());
+        QVERIFY(!ventana->RaizTabla());
+        const int w = Caja()->width();
+        QCOMPARE(Pixel(w / 4 - 16 + 5, 41 + 16), Fondo()); // no old tree waits for the next opening
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Aplicacion aplicacion(argc, argv);
+    Ventanas ventanas;
+    PruebaSintaxis prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "PruebaSintaxis.moc"

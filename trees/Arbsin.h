@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Avisos.h"
+#include "Lienzo.h"
+#include "Lista.h"
+#include "Tabsim.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+// An evaluation that cannot give a 32-bit result: a division by zero, or the smallest 32-bit
+// number divided by -1. The message is the program's own Spanish text for the user.
+class ErrorEvaluacion : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A node of the syntax tree of a fully parenthesised expression: operators are inner nodes with two
+// operands, one-digit numbers and one-letter variables are leaves. Operations follow the
+// subtree-root convention of Arbin.
+struct ArbSin
+{
+    using Arbol = std::unique_ptr<ArbSin>;
+
+    // The kinds of node, the values of Tipo.
+    static constexpr std::int32_t Suma = 0;
+    static constexpr std::int32_t Resta = 1;
+    static constexpr std::int32_t Multiplicacion = 2;
+    static constexpr std::int32_t Division = 3;
+    static constexpr std::int32_t Numero = 4;
+    static constexpr std::int32_t Variable = 5;
+
+    std::int32_t Tipo = Numero;
+    std::int32_t Info = 0; // Numero: the digit's value; Variable: the letter's character code
+    Arbol Izq;
+    Arbol Der;
+    std::int32_t X = 0; // top-left corner of the node's circle as last drawn
+    std::int32_t Y = 0;
+
+    // Whether Armar builds the whole tree of a list from index 0: it never needs a token past the
+    // end of the list, makes at most one node per token and goes no deeper than
+    // Registros::ProfundidadMaxima. Some lists that Verificar accepts, such as (a), ((a+b)) or ())(,
+    // fail here. Touches no table and shows nothing; moves the list's cursor.
+    static bool Armable(Lista& lista);
+
+    // Builds the subtree whose text starts at token k, entering every variable it meets into tabla
+    // (the repetition message goes through avisos, once per further occurrence). Left operands
+    // are built before right ones. For a list that Armable refuses it stops where the reading would
+    // fail and gives a partial tree; it never reads past the end of the list.
+    static Arbol Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos);
+
+    // The subtree's value in 32-bit arithmetic: sums, differences and products wrap modulo 2^32,
+    // quotients are truncated toward zero, variables take their value in tabla (0 when absent), the
+    // empty tree is worth 0. The left operand is evaluated first. Throws ErrorEvaluacion.
+    static std::int32_t Evaluar(const ArbSin* nodo, const TabSim* tabla);
+
+    // Always returns the empty tree.
+    static Arbol Destruir(Arbol raiz);
+
+    // Draws the subtree as circles of diameter 2b with their labels, the root's circle at top-left
+    // (x, y), horizontal spread c; stores X and Y in every node. Uses the pen width and font the
+    // caller has set; leaves the font at the size of the last label.
+    static void Dibujar(ArbSin* nodo, int x, int y, int b, int c, Lienzo& lienzo);
+};
+
+inline constexpr const char* MensajeDivisionPorCero = "División por cero";
+inline constexpr const char* MensajeDesbordamiento = "Desbordamiento en la división: el cociente no cabe en 32 bits";

@@ -1,0 +1,245 @@
+#include "A123.h"
+
+#include "Arbin.h"
+#include "Arboles123.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arbol = A123::Arbol;
+using Arboles123::Construir;
+using Arboles123::Forma;
+using Textos = std::vector<std::string>;
+
+struct CasoInsercion
+{
+    std::vector<int> Elementos;
+    std::string Forma;
+    Textos Avisos;
+};
+
+class A123Insercion : public testing::TestWithParam<CasoInsercion>
+{
+};
+
+TEST_P(A123Insercion, FillsTheFirstNodeWithOneKeyOnThePathAndCreatesNodesOnlyBelowFullOnes)
+{
+    Textos avisos;
+    Arbol arbol = Construir(GetParam().Elementos, &avisos);
+    EXPECT_EQ(Forma(arbol.get()), GetParam().Forma);
+    EXPECT_EQ(avisos, GetParam().Avisos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, A123Insercion,
+    testing::Values(CasoInsercion{{}, "", {}}, CasoInsercion{{5}, "[5]", {}}, CasoInsercion{{5, 3}, "[3 5]", {}},
+                    CasoInsercion{{5, 9}, "[5 9]", {}},
+                    // Equal to the only key: silently nothing; equal to a key of a full node: the message.
+                    CasoInsercion{{5, 5}, "[5]", {}},
+                    CasoInsercion{{3, 5, 5, 3}, "[3 5]", {MensajeRepetido, MensajeRepetido}},
+                    CasoInsercion{{50, 30, 70, 40, 20, 60, 80, 10}, "[30 50]([10 20],[40],[60 70](,,[80]))", {}},
+                    CasoInsercion{{1, 2, 3, 4, 5}, "[1 2](,,[3 4](,,[5]))", {}},
+                    CasoInsercion{{10, 20, 15, 12, 30, 15}, "[10 20](,[12 15],[30])", {MensajeRepetido}},
+                    CasoInsercion{{-5, -9, -7}, "[-9 -5](,[-7],)", {}},
+                    // -1 would read as the empty second slot: refused wherever it would go.
+                    CasoInsercion{{-1}, "", {MensajeMenosUno}}, CasoInsercion{{-5, -1}, "[-5]", {MensajeMenosUno}},
+                    CasoInsercion{{3, 7, -1}, "[3 7]", {MensajeMenosUno}}));
+
+struct CasoEliminacion
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    std::vector<int> Eliminados;
+    std::string Antes;
+    std::string Despues;
+};
+
+class A123Eliminacion : public testing::TestWithParam<CasoEliminacion>
+{
+};
+
+TEST_P(A123Eliminacion, OverwritesTheKeyWithItsNeighbourAndNeverMergesNodes)
+{
+    const CasoEliminacion& caso = GetParam();
+    Arbol arbol = Construir(caso.Elementos);
+    ASSERT_EQ(Forma(arbol.get()), caso.Antes);
+    for (int e : caso.Eliminados)
+        arbol = A123::Eliminar(std::move(arbol), e);
+    EXPECT_EQ(Forma(arbol.get()), caso.Despues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, A123Eliminacion,
+    testing::Values(
+        CasoEliminacion{"B1 the only key of a leaf", {5}, {5}, "[5]", ""},
+        CasoEliminacion{"B1 the first key of a leaf", {5, 9}, {5}, "[5 9]", "[9]"},
+        CasoEliminacion{"B2 the middle child's smallest", {10, 20, 15}, {10}, "[10 20](,[15],)", "[15 20]"},
+        CasoEliminacion{"B2 before B3", {10, 20, 15, 30}, {10}, "[10 20](,[15],[30])", "[15 20](,,[30])"},
+        CasoEliminacion{"B3 the second key moves up", {10, 20, 30}, {10}, "[10 20](,,[30])", "[20 30]"},
+        CasoEliminacion{"B3 deeper", {10, 20, 30, 40, 50}, {10}, "[10 20](,,[30 40](,,[50]))", "[20 30](,,[40 50])"},
+        CasoEliminacion{"B4 two keys keep the left child", {18, 15, 6}, {15}, "[15 18]([6],,)", "[18]([6],,)"},
+        CasoEliminacion{"B4 the left child takes the place", {18, 15, 6}, {15, 18}, "[15 18]([6],,)", "[6]"},
+        CasoEliminacion{"C1 the second key of a leaf", {10, 20}, {20}, "[10 20]", "[10]"},
+        CasoEliminacion{"C2 the right child's smallest", {10, 20, 30}, {20}, "[10 20](,,[30])", "[10 30]"},
+        CasoEliminacion{"C2 before C3", {10, 20, 15, 30}, {20}, "[10 20](,[15],[30])", "[10 30](,[15],)"},
+        CasoEliminacion{
+            "C3 the middle child's largest", {10, 20, 15, 17}, {20}, "[10 20](,[15 17],)", "[10 17](,[15],)"},
+        CasoEliminacion{"C4 only a left child", {18, 15, 6}, {18}, "[15 18]([6],,)", "[15]([6],,)"},
+        CasoEliminacion{"D descends",
+                        {50, 30, 70, 40, 20, 60, 80, 10},
+                        {80, 20},
+                        "[30 50]([10 20],[40],[60 70](,,[80]))",
+                        "[30 50]([10],[40],[60 70])"},
+        CasoEliminacion{"A absent", {30, 50, 40}, {45, 99, 1, -1}, "[30 50](,[40],)", "[30 50](,[40],)"},
+        CasoEliminacion{"every key",
+                        {50, 30, 70, 40, 20, 60, 80, 10},
+                        {50, 30, 70, 40, 20, 60, 80, 10},
+                        "[30 50]([10 20],[40],[60 70](,,[80]))",
+                        ""}),
+    [](const testing::TestParamInfo<CasoEliminacion>& info) {
+        std::string nombre = info.param.Nombre;
+        for (char& c : nombre)
+            c = c == ' ' || c == '\'' ? '_' : c;
+        return nombre;
+    });
+
+TEST(A123Eliminar, AnAbsentElementKeepsTheSameNodes)
+{
+    Arbol arbol = Construir({10, 20, 15});
+    const A123* raiz = arbol.get();
+    arbol = A123::Eliminar(std::move(arbol), 12);
+    EXPECT_EQ(arbol.get(), raiz);
+    EXPECT_EQ(A123::Eliminar(nullptr, 3), nullptr);
+}
+
+// A node that kept a left child after a deletion sends smaller elements on into that child, so
+// that no key ends up above keys smaller than itself.
+TEST(A123Insertar, ASmallerElementGoesIntoTheLeftChildThatADeletionLeft)
+{
+    Arbol arbol = Construir({18, 15, 6});
+    arbol = A123::Eliminar(std::move(arbol), 15);
+    arbol = A123::Insertar(std::move(arbol), 1, [](const std::string&) {});
+    EXPECT_EQ(Forma(arbol.get()), "[18]([1 6],,)");
+    for (int e : {1, 6, 18})
+        EXPECT_NE(A123::BuscarNodo(arbol.get(), e), nullptr) << e;
+    arbol = A123::Insertar(std::move(arbol), 25, [](const std::string&) {});
+    EXPECT_EQ(Forma(arbol.get()), "[18 25]([1 6],,)");
+}
+
+TEST(A123BuscarNodo, FindsTheNodeOfEitherKeyAndNeverTheEmptySlot)
+{
+    Arbol arbol = Construir({50, 30, 70, 40, 20, 60, 80, 10});
+    EXPECT_EQ(A123::BuscarNodo(arbol.get(), 50), arbol.get());
+    EXPECT_EQ(A123::BuscarNodo(arbol.get(), 40), arbol->Centro.get());
+    EXPECT_EQ(A123::BuscarNodo(arbol.get(), 70), arbol->Der.get());
+    EXPECT_EQ(A123::BuscarNodo(arbol.get(), 80), arbol->Der->Der.get());
+    for (int ausente : {45, 0, 90, 55, -1})
+        EXPECT_EQ(A123::BuscarNodo(arbol.get(), ausente), nullptr) << ausente;
+    EXPECT_EQ(A123::BuscarNodo(nullptr, 5), nullptr);
+
+    // A node with one key holds no -1: nothing is found, replaced or deleted there.
+    Arbol uno = Construir({5});
+    EXPECT_EQ(A123::BuscarNodo(uno.get(), -1), nullptr);
+    EXPECT_EQ(A123::Reemplazar(uno.get(), -1, 7), uno.get());
+    uno = A123::Eliminar(std::move(uno), -1);
+    EXPECT_EQ(Forma(uno.get()), "[5]");
+}
+
+TEST(A123Reemplazar, OverwritesTheKeyWhereTheWalkFindsIt)
+{
+    Arbol arbol = Construir({30, 50, 40, 45});
+    EXPECT_EQ(A123::Reemplazar(arbol.get(), 45, 44), arbol.get());
+    EXPECT_EQ(A123::Reemplazar(arbol.get(), 30, 31), arbol.get());
+    EXPECT_EQ(A123::Reemplazar(arbol.get(), 99, 98), arbol.get());
+    EXPECT_EQ(Forma(arbol.get()), "[31 50](,[40 44],)");
+    EXPECT_EQ(A123::Reemplazar(nullptr, 1, 2), nullptr);
+}
+
+struct CasoExtremos
+{
+    std::vector<int> Elementos;
+    int Menor;
+    int Mayor;
+};
+
+class A123Extremos : public testing::TestWithParam<CasoExtremos>
+{
+};
+
+TEST_P(A123Extremos, AreTheSmallestAndLargestKeysOrTheGivenValue)
+{
+    Arbol arbol = Construir(GetParam().Elementos);
+    EXPECT_EQ(A123::Menor(arbol.get(), 0), GetParam().Menor);
+    EXPECT_EQ(A123::Mayor(arbol.get(), 0), GetParam().Mayor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, A123Extremos,
+                         testing::Values(CasoExtremos{{}, 0, 0}, CasoExtremos{{7}, 7, 7},
+                                         CasoExtremos{{10, 20, 15}, 10, 20}, CasoExtremos{{1, 2, 3, 4, 5}, 1, 5},
+                                         CasoExtremos{{50, 30, 70, 40, 20, 60, 80, 10}, 10, 80},
+                                         CasoExtremos{{-5, -9, -7}, -9, -5}));
+
+TEST(A123Destruir, LeavesTheEmptyTree)
+{
+    EXPECT_EQ(A123::Destruir(nullptr), nullptr);
+    EXPECT_EQ(A123::Destruir(Construir({50, 30, 70, 40, 20, 60, 80, 10})), nullptr);
+}
+
+// The keys in order: left subtree, Info1, middle subtree, Info2, right subtree. Also checks that a
+// node with one key has no middle or right child.
+void EnOrden(const A123* nodo, std::vector<int>& claves)
+{
+    if (!nodo)
+        return;
+    EnOrden(nodo->Izq.get(), claves);
+    claves.push_back(nodo->Info1);
+    EnOrden(nodo->Centro.get(), claves);
+    if (nodo->TieneDosClaves())
+        claves.push_back(nodo->Info2);
+    else
+        EXPECT_TRUE(!nodo->Centro && !nodo->Der) << "one key " << nodo->Info1 << " with a middle or right child";
+    EnOrden(nodo->Der.get(), claves);
+}
+
+TEST(A123Aleatorio, AfterAnyInsertionsAndDeletionsEveryKeyLeftIsFoundAndInOrder)
+{
+    std::mt19937 azar(123);
+    std::uniform_int_distribution<int> clave(-25, 25);
+    std::bernoulli_distribution insertar(0.6);
+    for (int ronda = 0; ronda < 40; ++ronda) {
+        Arbol arbol;
+        std::set<int> presentes;
+        std::vector<std::string> historia;
+        for (int paso = 0; paso < 120; ++paso) {
+            const int e = clave(azar);
+            if (insertar(azar)) {
+                arbol = A123::Insertar(std::move(arbol), e, [](const std::string&) {});
+                if (e != -1)
+                    presentes.insert(e);
+                historia.push_back("+" + std::to_string(e));
+            } else {
+                arbol = A123::Eliminar(std::move(arbol), e);
+                presentes.erase(e);
+                historia.push_back("-" + std::to_string(e));
+            }
+            std::vector<int> claves;
+            EnOrden(arbol.get(), claves);
+            ASSERT_EQ(claves, std::vector<int>(presentes.begin(), presentes.end()))
+                << "after " << testing::PrintToString(historia);
+            for (int k = -25; k <= 25; ++k) {
+                const A123* nodo = A123::BuscarNodo(arbol.get(), k);
+                ASSERT_EQ(nodo != nullptr, presentes.count(k) == 1)
+                    << k << " after " << testing::PrintToString(historia);
+            }
+            ASSERT_EQ(A123::Menor(arbol.get(), 0), presentes.empty() ? 0 : *presentes.begin());
+            ASSERT_EQ(A123::Mayor(arbol.get(), 0), presentes.empty() ? 0 : *presentes.rbegin());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "A123.h"
+
+#include "Arbin.h"
+#include "Registros.h"
+#include "Tipocursor123.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Distance from a node's first key picture to its second: the 32-pixel picture and a 1-pixel gap.
+constexpr int SegundaImagen = 33;
+
+bool EsClave(const A123& nodo, std::int32_t e)
+{
+    return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);
+}
+
+// The child slot a search for e (not a key of the node) goes on into. Info2 is compared only in a
+// node that holds two keys: in a node with one it is the empty marker, not a key.
+template<class Nodo>
+auto Rama(Nodo& nodo, std::int32_t e) -> decltype((nodo.Izq))
+{
+    if (e < nodo.Info1)
+        return nodo.Izq;
+    if (nodo.TieneDosClaves() && e < nodo.Info2)
+        return nodo.Centro;
+    return nodo.Der;
+}
+
+// Takes Info1 out of a node without middle or right child: a node with one key gives way to its
+// left child (empty for a leaf), one with two keeps Info2 as its only key.
+A123::Arbol QuitarPrimera(A123::Arbol nodo)
+{
+    if (!nodo->TieneDosClaves())
+        return std::move(nodo->Izq);
+    nodo->Info1 = nodo->Info2;
+    nodo->Info2 = A123::Vacio;
+    return nodo;
+}
+
+bool EsHoja(const A123& nodo)
+{
+    return !nodo.Izq && !nodo.Centro && !nodo.Der;
+}
+
+std::int32_t CursorDe(const A123::Arbol& hijo)
+{
+    return hijo ? hijo->Cursor : -1;
+}
+
+// A record holds a node the tree can hold: -1 is never a key, and a node with one key has no
+// middle or right child.
+bool Admisible(const TipoCursor123& registro)
+{
+    if (registro.DarInfo() == A123::Vacio)
+        return false;
+    return registro.DarInfo2() != A123::Vacio || (registro.DarDer() == -1 && registro.DarDer2() == -1);
+}
+
+A123::Arbol Construir(const std::vector<TipoCursor123>& registros, std::int32_t k)
+{
+    if (k == -1)
+        return nullptr;
+    const TipoCursor123& registro = registros[static_cast<std::size_t>(k)];
+    auto nodo = std::make_unique<A123>();
+    nodo->Info1 = registro.DarInfo();
+    nodo->Info2 = registro.DarInfo2();
+    nodo->Izq = Construir(registros, registro.DarIzq());
+    nodo->Centro = Construir(registros, registro.DarDer());
+    nodo->Der = Construir(registros, registro.DarDer2());
+    return nodo;
+}
+
+} // namespace
+
+A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    if (e == Vacio) {
+        avisos(MensajeMenosUno);
+        return raiz;
+    }
+    if (!raiz) {
+        auto nodo = std::make_unique<A123>();
+        nodo->Info1 = e;
+        return nodo;
+    }
+    A123& nodo = *raiz;
+    if (!nodo.TieneDosClaves()) {
+        if (e == nodo.Info1)
+            return raiz;
+        if (e < nodo.Info1 && nodo.Izq) {
+            // The node kept a left child after a deletion: a smaller key in Info1 would stand above
+            // keys larger than itself, and searches would miss them.
+            nodo.Izq = Insertar(std::move(nodo.Izq), e, avisos);
+        } else if (e < nodo.Info1) {
+            nodo.Info2 = nodo.Info1;
+            nodo.Info1 = e;
+        } else {
+            nodo.Info2 = e;
+        }
+        return raiz;
+    }
+    if (EsClave(nodo, e)) {
+        avisos(MensajeRepetido);
+        return raiz;
+    }
+    Arbol& rama = Rama(nodo, e);
+    rama = Insertar(std::move(rama), e, avisos);
+    return raiz;
+}
+
+A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
+{
+    if (!raiz)
+        return nullptr;
+    A123& nodo = *raiz;
+    if (e == nodo.Info1) {
+        if (EsHoja(nodo))
+            return QuitarPrimera(std::move(raiz));
+        if (nodo.Centro) {
+            const std::int32_t m = Menor(nodo.Centro.get(), 0);
+            Reemplazar(&nodo, e, m);
+            nodo.Centro = Eliminar(std::move(nodo.Centro), m);
+        } else if (nodo.Der) {
+            // Only a node with two keys has a right child: Info2 moves up and the right subtree's
+            // smallest key takes its place.
+            const std::int32_t segunda = nodo.Info2;
+            const std::int32_t m = Menor(nodo.Der.get(), 0);
+            Reemplazar(&nodo, segunda, m);
+            Reemplazar(&nodo, e, segunda);
+            nodo.Der = Eliminar(std::move(nodo.Der), m);
+        } else {
+            return QuitarPrimera(std::move(raiz)); // only a left child, which stays
+        }
+        return raiz;
+    }
+    if (nodo.TieneDosClaves() && e == nodo.Info2) {
+        if (EsHoja(nodo)) {
+            nodo.Info2 = Vacio;
+        } else if (nodo.Der) {
+            const std::int32_t m = Menor(nodo.Der.get(), 0);
+            Reemplazar(&nodo, e, m);
+            nodo.Der = Eliminar(std::move(nodo.Der), m);
+        } else if (nodo.Centro) {
+            const std::int32_t m = Mayor(nodo.Centro.get(), 0);
+            Reemplazar(&nodo, e, m);
+            nodo.Centro = Eliminar(std::move(nodo.Centro), m);
+        } else {
+            nodo.Info2 = Vacio; // only a left child, which stays
+        }
+        return raiz;
+    }
+    Arbol& rama = Rama(nodo, e);
+    rama = Eliminar(std::move(rama), e);
+    return raiz;
+}
+
+A123* A123::BuscarNodo(A123* raiz, std::int32_t e)
+{
+    A123* p = raiz;
+    while (p && !EsClave(*p, e))
+        p = Rama(*p, e).get();
+    return p;
+}
+
+std::int32_t A123::Menor(const A123* raiz, std::int32_t v)
+{
+    if (!raiz)
+        return v;
+    while (raiz->Izq)
+        raiz = raiz->Izq.get();
+    return raiz->Info1;
+}
+
+std::int32_t A123::Mayor(const A123* raiz, std::int32_t v)
+{
+    if (!raiz)
+        return v;
+    while (raiz->TieneDosClaves() && raiz->Der)
+        raiz = raiz->Der.get();
+    return raiz->TieneDosClaves() ? raiz->Info2 : raiz->Info1;
+}
+
+A123* A123::Reemplazar(A123* raiz, std::int32_t a, std::int32_t b)
+{
+    for (A123* p = raiz; p; p = Rama(*p, a).get()) {
+        if (a == p->Info1) {
+            p->Info1 = b;
+            break;
+        }
+        if (p->TieneDosClaves() && a == p->Info2) {
+            p->Info2 = b;
+            break;
+        }
+    }
+    return raiz;
+}
+
+A123::Arbol A123::Destruir(Arbol raiz)
+{
+    if (raiz) {
+        raiz->Izq = Destruir(std::move(raiz->Izq));
+        raiz->Centro = Destruir(std::move(raiz->Centro));
+        raiz->Der = Destruir(std::move(raiz->Der));
+    }
+    return nullptr;
+}
+
+bool A123::Buscar(const A123* raiz, std::int32_t e, Lienzo& lienzo)
+{
+    for (const A123* p = raiz; p; p = Rama(*p, e).get()) {
+        if (e == p->Info1) {
+            lienzo.Dibujo(Imagen::Resaltado, p->X, p->Y);
+            return true;
+        }
+        if (p->TieneDosClaves() && e == p->Info2) {
+            lienzo.Dibujo(Imagen::Resaltado, p->X + SegundaImagen, p->Y);
+            return true;
+        }
+    }
+    return false;
+}
+
+void A123::Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    nodo->X = x;
+    nodo->Y = y;
+    const int h = d / 2;
+    // Each line runs from the bottom of the node to where the child's two pictures meet.
+    if (nodo->Izq) {
+        lienzo.MoverA(x, y + s - 2);
+        lienzo.LineaA(x - h + s, y + 3 * s);
+    }
+    if (nodo->Centro) {
+        lienzo.MoverA(x + s - 1, y + s - 2);
+        lienzo.LineaA(x + s - 1, y + 3 * s);
+    }
+    if (nodo->Der) {
+        lienzo.MoverA(x + 2 * s, y + s - 2);
+        lienzo.LineaA(x + h + s, y + 3 * s);
+    }
+    lienzo.ColorPluma(Negro);
+    lienzo.Dibujo(Imagen::Nodo, x, y);
+    if (nodo->TieneDosClaves())
+        lienzo.Dibujo(Imagen::Nodo, x + s + 1, y);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.Texto(x + s / 4, y + s + 2, std::to_string(nodo->Info1));
+    if (nodo->TieneDosClaves())
+        lienzo.Texto(x + s + s / 4, y + s + 2, std::to_string(nodo->Info2));
+    Dibujar(nodo->Izq.get(), x - h, y + 3 * s, s, h, lienzo);
+    Dibujar(nodo->Centro.get(), x, y + 3 * s, s, h, lienzo);
+    Dibujar(nodo->Der.get(), x + h, y + 3 * s, s, h, lienzo);
+}
+
+void A123::Numerar(A123* raiz, std::int32_t& contador)
+{
+    if (!raiz)
+        return;
+    raiz->Cursor = contador++;
+    Numerar(raiz->Izq.get(), contador);
+    Numerar(raiz->Centro.get(), contador);
+    Numerar(raiz->Der.get(), contador);
+}
+
+void A123::Guardar(const A123* raiz, std::ostream& archivo)
+{
+    if (!raiz)
+        return;
+    TipoCursor123 registro;
+    registro.FijarInfo(raiz->Info1);
+    registro.FijarInfo2(raiz->Info2);
+    registro.FijarIzq(CursorDe(raiz->Izq));
+    registro.FijarDer(CursorDe(raiz->Centro));
+    registro.FijarDer2(CursorDe(raiz->Der));
+    registro.Escribir(archivo);
+    Guardar(raiz->Izq.get(), archivo);
+    Guardar(raiz->Centro.get(), archivo);
+    Guardar(raiz->Der.get(), archivo);
+}
+
+std::optional<A123::Arbol> A123::Abrir(std::istream& archivo)
+{
+    const auto contenido = Registros::LeerTodo(archivo, TipoCursor123::Tamano);
+    if (!contenido)
+        return std::nullopt;
+    std::vector<TipoCursor123> registros(contenido->size() / TipoCursor123::Tamano);
+    std::vector<std::vector<std::int32_t>> enlaces;
+    enlaces.reserve(registros.size());
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        registros[k].Leer(contenido->data() + k * TipoCursor123::Tamano);
+        if (!Admisible(registros[k]))
+            return std::nullopt;
+        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer(), registros[k].DarDer2()});
+    }
+    if (!Registros::EnlacesSeguros(enlaces))
+        return std::nullopt;
+    return registros.empty() ? nullptr : Construir(registros, 0);
+}

@@ -155,7 +155,7 @@ void PrepararAcciones(QMainWindow* ventana)
     }
     for (QToolBar* barra : ventana->findChildren<QToolBar*>()) {
         for (QToolButton* boton : barra->findChildren<QToolButton*>())
-            boton->setMinimumSize(barra->iconSize().width() > 16 ? QSize(56, 56) : QSize());
+            boton->setMinimumSize(barra->iconSize().width() > 16 ? QSize(56, 56) : QSize(0, 0));
     }
     auto* atajos = new AtajosDeLaVentana(ventana);
     for (QLineEdit* campo : ventana->findChildren<QLineEdit*>())

@@ -4,6 +4,7 @@
 // seed files as an ordinary test everywhere.
 
 #include "Arbin.h"
+#include "Avl.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,15 @@ std::string Guardar(Arbin* arbol)
     return salida.str();
 }
 
+std::string Guardar(AVL* arbol)
+{
+    std::int32_t contador = 0;
+    AVL::Numerar(arbol, contador);
+    std::ostringstream salida;
+    AVL::Guardar(arbol, salida);
+    return salida.str();
+}
+
 void Exigir(bool condicion)
 {
     if (!condicion)
@@ -34,6 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 {
     std::istringstream entrada(std::string(reinterpret_cast<const char*>(datos), tamano));
     auto arbol = Arbin::Abrir(entrada);
+
+    // The ".avl" reader holds a file to the same rules. Balancing what it reads may take several
+    // calls, and only rearranges: no element is lost, added or moved out of its in-order place.
+    std::istringstream entradaAvl(std::string(reinterpret_cast<const char*>(datos), tamano));
+    auto avl = AVL::Abrir(entradaAvl);
+    Exigir(avl.has_value() == arbol.has_value());
+    if (avl) {
+        Exigir(Guardar(avl->get()) == Guardar(arbol->get()));
+        std::string antes;
+        AVL::Inorden(avl->get(), antes);
+        for (int vez = 0; vez < 4 && !AVL::Balanceado(avl->get()); ++vez)
+            *avl = AVL::Balancear(std::move(*avl), AVL::Mayor(avl->get(), 0), vez % 2);
+        std::string despues;
+        AVL::Inorden(avl->get(), despues);
+        Exigir(despues == antes);
+        *avl = AVL::Destruir(std::move(*avl));
+    }
     if (!arbol)
         return 0;
     Exigir(tamano % 12 == 0);

@@ -1,0 +1,386 @@
+#include "Avl.h"
+
+#include "LienzoGrabador.h"
+#include "Registros.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arbol = AVL::Arbol;
+using Trazos = std::vector<std::string>;
+
+const Avisos Callar = [](const std::string&) {};
+
+Arbol Construir(const std::vector<int>& elementos)
+{
+    Arbol arbol;
+    for (int e : elementos)
+        arbol = AVL::Insertar(std::move(arbol), e, Callar);
+    return arbol;
+}
+
+// The shape of a tree: "2(1,3)", "1(-,2)" for a missing left child, a leaf as its element.
+std::string Forma(const AVL* a)
+{
+    if (!a)
+        return "-";
+    if (!a->Izq && !a->Der)
+        return std::to_string(a->Info);
+    return std::to_string(a->Info) + "(" + Forma(a->Izq.get()) + "," + Forma(a->Der.get()) + ")";
+}
+
+std::string Inorden(const AVL* a)
+{
+    std::string texto;
+    AVL::Inorden(a, texto);
+    return texto;
+}
+
+// The tree as the window's redraw draws it on a surface 768 pixels wide, with its marking.
+Trazos DibujarYMarcar(AVL* arbol)
+{
+    LienzoGrabador lienzo;
+    AVL::Dibujar(arbol, 768 / 2 - 16, 32, 16, 768 / 2, lienzo);
+    lienzo.Llamadas.clear();
+    bool marcado = false;
+    AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
+    EXPECT_EQ(marcado, !lienzo.Llamadas.empty());
+    return lienzo.Trazos();
+}
+
+std::string Guardar(AVL* arbol)
+{
+    std::int32_t contador = 0;
+    AVL::Numerar(arbol, contador);
+    std::ostringstream archivo;
+    AVL::Guardar(arbol, archivo);
+    return archivo.str();
+}
+
+std::optional<Arbol> Abrir(const std::string& bytes)
+{
+    std::istringstream archivo(bytes);
+    return AVL::Abrir(archivo);
+}
+
+std::string Registro(std::int32_t info, std::int32_t izq, std::int32_t der)
+{
+    std::ostringstream bytes;
+    for (std::int32_t campo : {info, izq, der})
+        Registros::EscribirEntero(bytes, campo);
+    return bytes.str();
+}
+
+// The ordered-tree operations.
+
+TEST(AVL, InsertsWithoutRebalancingAndReportsADuplicate)
+{
+    std::vector<std::string> avisos;
+    Arbol arbol = Construir({1, 2, 3});
+    arbol = AVL::Insertar(std::move(arbol), 2, [&avisos](const std::string& t) { avisos.push_back(t); });
+    EXPECT_EQ(Forma(arbol.get()), "1(-,2(-,3))");
+    EXPECT_EQ(avisos, (std::vector<std::string>{"No se pueden insertar elementos repetidos en el arbol"}));
+    EXPECT_EQ(arbol->Factor, 0);
+    EXPECT_EQ(AVL::BuscarNodo(arbol.get(), 3), arbol->Der->Der.get());
+    EXPECT_EQ(AVL::BuscarNodo(arbol.get(), 4), nullptr);
+}
+
+struct CasoEliminar
+{
+    std::vector<int> Elementos;
+    int Elemento;
+    std::string Resultado;
+};
+
+class AvlEliminar : public testing::TestWithParam<CasoEliminar>
+{
+};
+
+TEST_P(AvlEliminar, GivesTheOrderedTreesResultAndNeverRotates)
+{
+    Arbol arbol = Construir(GetParam().Elementos);
+    arbol = AVL::Eliminar(std::move(arbol), GetParam().Elemento);
+    EXPECT_EQ(Forma(arbol.get()), GetParam().Resultado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AvlEliminar,
+                         testing::Values(CasoEliminar{{2, 1, 3}, 2, "3(1,-)"}, // the successor's element moves up
+                                         CasoEliminar{{5, 3, 2}, 3, "5(2,-)"}, // only a left child: it is lifted
+                                         CasoEliminar{{2, 1, 3, 4}, 1, "2(-,3(-,4))"}, // out of balance now
+                                         CasoEliminar{{2, 1, 3}, 7, "2(1,3)"}, CasoEliminar{{4}, 4, "-"},
+                                         CasoEliminar{{}, 4, "-"}));
+
+TEST(AVL, MeasuresAndTraversals)
+{
+    Arbol vacio;
+    EXPECT_EQ(AVL::Menor(vacio.get(), 0), 0);
+    EXPECT_EQ(AVL::Mayor(vacio.get(), 0), 0);
+    EXPECT_EQ(AVL::Altura(vacio.get()), 0);
+    EXPECT_EQ(AVL::Peso(vacio.get()), 0);
+    EXPECT_FALSE(AVL::Completo(vacio.get()));
+    EXPECT_EQ(Inorden(vacio.get()), "");
+
+    Arbol arbol = Construir({2, 1, 3, -7});
+    EXPECT_EQ(AVL::Menor(arbol.get(), 0), -7);
+    EXPECT_EQ(AVL::Mayor(arbol.get(), 0), 3);
+    EXPECT_EQ(AVL::Altura(arbol.get()), 3);
+    EXPECT_EQ(AVL::Peso(arbol.get()), 4);
+    EXPECT_FALSE(AVL::Completo(arbol.get()));
+    EXPECT_TRUE(AVL::Completo(Construir({2, 1, 3}).get()));
+    EXPECT_TRUE(AVL::Completo(Construir({2}).get()));
+    std::string pre, post;
+    AVL::Preorden(arbol.get(), pre);
+    AVL::Postorden(arbol.get(), post);
+    EXPECT_EQ(Inorden(arbol.get()), "-7 , 1 , 2 , 3 , ");
+    EXPECT_EQ(pre, "2 , 1 , -7 , 3 , ");
+    EXPECT_EQ(post, "-7 , 1 , 3 , 2 , ");
+}
+
+TEST(AVL, EliminarHojasRemovesOnlyTheLeavesThatWereThere)
+{
+    EXPECT_EQ(Forma(AVL::EliminarHojas(Construir({1, 2, 3})).get()), "1(-,2)");
+    EXPECT_EQ(Forma(AVL::EliminarHojas(Construir({1})).get()), "-");
+    EXPECT_EQ(Forma(AVL::Destruir(Construir({2, 1, 3})).get()), "-");
+}
+
+// Balance factors and the balance test.
+
+TEST(AVL, FactorIsLeftHeightMinusRightHeightAndIsStored)
+{
+    Arbol cadena = Construir({1, 2, 3});
+    EXPECT_EQ(AVL::FactorBalance(cadena.get()), -2);
+    EXPECT_EQ(cadena->Factor, -2);
+    EXPECT_EQ(AVL::FactorBalance(Construir({3, 2}).get()), 1);
+    EXPECT_EQ(AVL::FactorBalance(nullptr), 0);
+    EXPECT_FALSE(AVL::Balanceado(cadena.get()));
+    EXPECT_TRUE(AVL::Balanceado(Construir({2, 1, 3, 4}).get()));
+    EXPECT_TRUE(AVL::Balanceado(nullptr));
+}
+
+TEST(AVL, BalanceadoStopsAtTheFirstNodeOutOfBalanceLeftSubtreeFirst)
+{
+    // 10's left subtree 3(-,4(-,5)) is out of balance at 3; the right subtree is never reached.
+    Arbol arbol = Construir({10, 3, 20, 4, 30, 5});
+    for (AVL* nodo : {arbol.get(), arbol->Izq.get(), arbol->Izq->Der.get(), arbol->Der.get()})
+        nodo->Factor = 99;
+    EXPECT_FALSE(AVL::Balanceado(arbol.get()));
+    EXPECT_EQ(arbol->Izq->Der->Factor, -1); // reached before 3
+    EXPECT_EQ(arbol->Izq->Factor, -2);
+    EXPECT_EQ(arbol->Der->Factor, 99);
+    EXPECT_EQ(arbol->Factor, 99);
+}
+
+// Balancing.
+
+struct CasoBalancear
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    std::vector<int> Eliminados;
+    int Elemento;
+    int Modo;
+    std::string Resultado;
+};
+
+class AvlBalancear : public testing::TestWithParam<CasoBalancear>
+{
+};
+
+TEST_P(AvlBalancear, OneCallRotatesAsTheFactorsSay)
+{
+    const CasoBalancear& caso = GetParam();
+    Arbol arbol = Construir(caso.Elementos);
+    for (int e : caso.Eliminados)
+        arbol = AVL::Eliminar(std::move(arbol), e);
+    ASSERT_FALSE(AVL::Balanceado(arbol.get()));
+    const std::string antes = Inorden(arbol.get());
+    arbol = AVL::Balancear(std::move(arbol), caso.Elemento, caso.Modo);
+    EXPECT_EQ(Forma(arbol.get()), caso.Resultado);
+    EXPECT_TRUE(AVL::Balanceado(arbol.get()));
+    EXPECT_EQ(Inorden(arbol.get()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AvlBalancear,
+    testing::Values(CasoBalancear{"izquierda", {1, 2, 3}, {}, 3, 1, "2(1,3)"},
+                    CasoBalancear{"derecha", {3, 2, 1}, {}, 1, 1, "2(1,3)"},
+                    CasoBalancear{"izquierda_derecha", {3, 1, 2}, {}, 2, 1, "2(1,3)"},
+                    CasoBalancear{"derecha_izquierda", {1, 3, 2}, {}, 2, 1, "2(1,3)"},
+                    CasoBalancear{"arbol_entero", {3, 1, 2}, {}, 0, 0, "2(1,3)"},
+                    // Node 3 is repaired first; the root's fresh factor is then -1.
+                    CasoBalancear{"camino_desde_abajo", {2, 1, 3, 4, 5}, {}, 5, 1, "2(1,4(3,5))"},
+                    // A deletion: the whole tree is walked and the root rotates left.
+                    CasoBalancear{"tras_eliminar", {2, 1, 3, 4}, {1}, 1, 0, "3(2,4)"},
+                    // After a deletion the heavier child may have factor 0: a single rotation.
+                    CasoBalancear{"hijo_con_factor_cero", {4, 2, 6, 1, 3, 7}, {6, 7}, 7, 0, "2(1,4(3,-))"},
+                    CasoBalancear{"hijo_derecho_con_factor_cero", {2, 1, 4, 3, 5}, {1}, 1, 0, "4(2(-,3),5)"}),
+    [](const testing::TestParamInfo<CasoBalancear>& info) { return std::string(info.param.Nombre); });
+
+TEST(AVL, TheWalkAlongThePathLeavesOtherSubtreesAlone)
+{
+    // 10's left subtree is out of balance; 25's path never goes there, the whole walk does.
+    Arbol arbol = Construir({10, 1, 20, 2, 15, 30, 3});
+    arbol = AVL::Balancear(std::move(arbol), 25, 1);
+    EXPECT_EQ(Forma(arbol.get()), "10(1(-,2(-,3)),20(15,30))");
+    arbol = AVL::Balancear(std::move(arbol), 25, 0);
+    EXPECT_EQ(Forma(arbol.get()), "10(2(1,3),20(15,30))");
+}
+
+TEST(AVL, WhenTheHeavierChildIsItselfOutOfBalanceAnotherCallContinues)
+{
+    // The root and its right child are examined before the chain below them is repaired.
+    Arbol arbol = Construir({1, 2, 3, 4, 5});
+    const std::vector<std::string> pasos{"1(-,2(-,4(3,5)))", "1(-,4(2(-,3),5))", "2(1,4(3,5))"};
+    for (const std::string& esperado : pasos) {
+        ASSERT_FALSE(AVL::Balanceado(arbol.get()));
+        arbol = AVL::Balancear(std::move(arbol), 5, 0);
+        EXPECT_EQ(Forma(arbol.get()), esperado);
+    }
+    EXPECT_TRUE(AVL::Balanceado(arbol.get()));
+}
+
+TEST(AVL, NothingOutOfBalanceNothingRotates)
+{
+    Arbol arbol = Construir({4, 2, 6, 1});
+    for (int modo : {0, 1}) {
+        arbol = AVL::Balancear(std::move(arbol), 1, modo);
+        EXPECT_EQ(Forma(arbol.get()), "4(2(1,-),6)");
+    }
+    EXPECT_EQ(AVL::Balancear(nullptr, 1, 1), nullptr);
+}
+
+// Works the tree as the window lets a student do: insertions and deletions while it is balanced,
+// Balancear with the last element and kind of command while it is not.
+TEST(AVL, RepeatedBalancingAlwaysReachesABalancedTreeWithTheSameElements)
+{
+    for (unsigned semilla = 1; semilla <= 200; ++semilla) {
+        std::mt19937 azar(semilla);
+        std::uniform_int_distribution<int> elemento(-40, 40);
+        Arbol arbol;
+        for (int paso = 0; paso < 120; ++paso) {
+            const int e = elemento(azar);
+            const int modo = azar() % 3 == 0 ? 0 : 1;
+            arbol = modo == 1 ? AVL::Insertar(std::move(arbol), e, Callar) : AVL::Eliminar(std::move(arbol), e);
+            const std::string antes = Inorden(arbol.get());
+            int llamadas = 0;
+            while (!AVL::Balanceado(arbol.get()) && llamadas < 20) {
+                arbol = AVL::Balancear(std::move(arbol), e, modo);
+                ++llamadas;
+            }
+            ASSERT_TRUE(AVL::Balanceado(arbol.get())) << "seed " << semilla << " step " << paso;
+            ASSERT_EQ(Inorden(arbol.get()), antes) << "seed " << semilla << " step " << paso;
+            if (modo == 1) {
+                ASSERT_LE(llamadas, 1) << "an insertion is repaired in one call";
+            }
+        }
+    }
+}
+
+TEST(AVL, RepeatedWholeTreeWalksBalanceAnyOrderedTree)
+{
+    for (unsigned semilla = 1; semilla <= 200; ++semilla) {
+        std::mt19937 azar(semilla);
+        std::vector<int> elementos(1 + azar() % 60);
+        for (int& e : elementos)
+            e = static_cast<int>(azar() % 200);
+        Arbol arbol = Construir(elementos);
+        const std::string antes = Inorden(arbol.get());
+        for (int llamadas = 0; llamadas < 200 && !AVL::Balanceado(arbol.get()); ++llamadas)
+            arbol = AVL::Balancear(std::move(arbol), 0, 0);
+        ASSERT_TRUE(AVL::Balanceado(arbol.get())) << "seed " << semilla;
+        ASSERT_EQ(Inorden(arbol.get()), antes) << "seed " << semilla;
+    }
+}
+
+// Drawing and marking.
+
+TEST(AVL, DrawsLikeTheOrderedTree)
+{
+    Arbol arbol = Construir({2, 1, 3});
+    LienzoGrabador lienzo;
+    AVL::Dibujar(arbol.get(), 368, 32, 16, 384, lienzo);
+    const Trazos esperado{"linea 384,48 -> 192,112", "linea 384,48 -> 576,112", "dibujo nodo 368,32",
+                          "texto 376,66 2",          "dibujo nodo 176,96",      "texto 184,130 1",
+                          "dibujo nodo 560,96",      "texto 568,130 3"};
+    EXPECT_EQ(lienzo.Trazos(), esperado);
+    EXPECT_EQ(arbol->Der->X, 560);
+    EXPECT_EQ(arbol->Der->Y, 96);
+}
+
+TEST(AVL, MarksTheWholeSubtreeOfTheFirstNodeOutOfBalanceInPostorder)
+{
+    Arbol cadena = Construir({1, 2, 3});
+    EXPECT_EQ(DibujarYMarcar(cadena.get()),
+              (Trazos{"dibujo resaltado 368,32", "dibujo resaltado 560,96", "dibujo resaltado 656,160"}));
+    cadena = AVL::Balancear(std::move(cadena), 3, 1);
+    EXPECT_TRUE(DibujarYMarcar(cadena.get()).empty());
+
+    // Out of balance at 20 and at 80; 20 comes first in postorder, and only its subtree is marked.
+    Arbol dos = Construir({50, 20, 80, 10, 5, 90, 95});
+    ASSERT_FALSE(AVL::Balanceado(dos.get()));
+    EXPECT_EQ(DibujarYMarcar(dos.get()),
+              (Trazos{"dibujo resaltado 176,96", "dibujo resaltado 80,160", "dibujo resaltado 32,224"}));
+}
+
+TEST(AVL, SearchHighlightsOnlyTheFoundNode)
+{
+    Arbol arbol = Construir({2, 1, 3});
+    LienzoGrabador lienzo;
+    AVL::Dibujar(arbol.get(), 368, 32, 16, 384, lienzo);
+    lienzo.Llamadas.clear();
+    EXPECT_TRUE(AVL::Buscar(arbol.get(), 3, lienzo));
+    EXPECT_FALSE(AVL::Buscar(arbol.get(), 4, lienzo));
+    EXPECT_EQ(lienzo.Trazos(), (Trazos{"dibujo resaltado 560,96"}));
+}
+
+// Files.
+
+TEST(AVL, SavesThePreorderRecordsAndOpensThemBack)
+{
+    Arbol arbol = Construir({2, 1, 3});
+    const std::string bytes = Guardar(arbol.get());
+    EXPECT_EQ(bytes, Registro(2, 1, 2) + Registro(1, -1, -1) + Registro(3, -1, -1));
+    auto leido = Abrir(bytes);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(Forma(leido->get()), "2(1,3)");
+    EXPECT_EQ(Guardar(leido->get()), bytes);
+
+    EXPECT_EQ(Guardar(nullptr), "");
+    auto vacio = Abrir("");
+    ASSERT_TRUE(vacio.has_value());
+    EXPECT_FALSE(*vacio);
+
+    // A file may hold a tree out of balance: it opens as it is.
+    auto cadena = Abrir(Registro(1, -1, 1) + Registro(2, -1, 2) + Registro(3, -1, -1));
+    ASSERT_TRUE(cadena.has_value());
+    EXPECT_EQ(Forma(cadena->get()), "1(-,2(-,3))");
+}
+
+std::string Cadena(int largo)
+{
+    std::string bytes;
+    for (int k = 0; k < largo; ++k)
+        bytes += Registro(k, -1, k + 1 < largo ? k + 1 : -1);
+    return bytes;
+}
+
+TEST(AVL, ADamagedFileIsRefusedWhole)
+{
+    const std::vector<std::string> danados{
+        Registro(2, 1, -1) + Registro(1, -1, -1).substr(0, 11), // truncated
+        Registro(2, 1, -1) + Registro(1, 0, -1), // back to the root
+        Registro(2, 0, -1), // to itself
+        Registro(2, -1, 1), // past the end
+        Registro(2, 1, 1) + Registro(1, -1, -1), // one child twice
+        Cadena(Registros::ProfundidadMaxima + 1), // too deep
+    };
+    for (const std::string& bytes : danados)
+        EXPECT_FALSE(Abrir(bytes).has_value()) << bytes.size() << " bytes";
+}
+
+} // namespace

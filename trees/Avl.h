@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Avisos.h"
+#include "Lienzo.h"
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// A node of the AVL tree of whole numbers, and the operations on such trees.
+//
+// The tree does not balance itself: Insertar and Eliminar are the plain ordered-tree operations, so
+// a tree may leave the AVL condition (every node's balance factor -1, 0 or 1). Balanceado tells,
+// and Balancear repairs it by rotations when it is asked to. Every operation takes the root of a
+// subtree, which may be empty, and the ones that can change the tree return the new root:
+//     Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, UltimaOperacion);
+// Order: every element in Izq is smaller than Info, every element in Der larger; no element twice.
+// Nothing is cached: every factor is computed from the heights afresh. The recursive operations
+// recurse as deep as the tree is high.
+struct AVL
+{
+    using Arbol = std::unique_ptr<AVL>;
+
+    std::int32_t Info = 1;
+    // The balance factor FactorBalance last wrote here: height of Izq minus height of Der. A record,
+    // not an invariant: rotations and deletions leave it as it was.
+    std::int32_t Factor = 0;
+    std::int32_t Cursor = 0; // record number in a tree file, set by Numerar just before saving
+    Arbol Izq;
+    Arbol Der;
+    std::int32_t X = 0; // top-left corner of the node's picture as last drawn
+    std::int32_t Y = 0;
+
+    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    static Arbol Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos);
+    static AVL* BuscarNodo(AVL* raiz, std::int32_t e);
+    // Removes e; a node with a right subtree takes the in-order successor's element and keeps its place.
+    static Arbol Eliminar(Arbol raiz, std::int32_t e);
+    // Overwrites the element a with b where a is found; does not restore the order.
+    static AVL* Reemplazar(AVL* raiz, std::int32_t a, std::int32_t b);
+
+    // The leftmost (rightmost) element, or v for the empty tree.
+    static std::int32_t Menor(const AVL* raiz, std::int32_t v);
+    static std::int32_t Mayor(const AVL* raiz, std::int32_t v);
+    static std::int32_t Peso(const AVL* raiz);
+    static std::int32_t Altura(const AVL* raiz);
+    // Not empty, and every node has no child or two.
+    static bool Completo(const AVL* raiz);
+
+    // Always returns the empty tree.
+    static Arbol Destruir(Arbol raiz);
+    // Removes exactly the leaves present before the call.
+    static Arbol EliminarHojas(Arbol raiz);
+
+    // Append each visited element followed by " , " to texto.
+    static void Inorden(const AVL* raiz, std::string& texto);
+    static void Preorden(const AVL* raiz, std::string& texto);
+    static void Postorden(const AVL* raiz, std::string& texto);
+
+    // The root's balance factor, also stored in its Factor; 0 for the empty tree.
+    static std::int32_t FactorBalance(AVL* raiz);
+    // Whether every node is in balance. Looks at the left subtree, then the right one, then the node,
+    // and stops at the first node out of balance; the nodes reached until then get a fresh Factor.
+    static bool Balanceado(AVL* raiz);
+
+    // RotarIzquierda lifts the right child into the root's place, RotarDerecha the left one; a
+    // subtree without that child is returned as it is. The double rotations first rotate the child
+    // the other way (RotarIzquierdaDerecha: the left child to the left), then the root. Each returns
+    // the new root; Factor fields are not touched.
+    static Arbol RotarIzquierda(Arbol raiz);
+    static Arbol RotarDerecha(Arbol raiz);
+    static Arbol RotarIzquierdaDerecha(Arbol raiz);
+    static Arbol RotarDerechaIzquierda(Arbol raiz);
+
+    // Repairs nodes out of balance by rotations. Mode 1 (after an insertion of e) walks only the
+    // search path of e, from the deepest node up. Any other mode walks the whole tree: the left
+    // subtree, the node, then the right subtree of whatever root the node's rotation left. A node
+    // whose heavier child is itself out of balance when the node is reached is not rotated, so one
+    // call may leave the tree out of balance; another call continues the repair.
+    static Arbol Balancear(Arbol raiz, std::int32_t e, std::int32_t modo);
+
+    // Draws the subtree with its root's picture at (x, y), s half the picture's size, d the
+    // horizontal spread; stores X and Y in every node.
+    static void Dibujar(AVL* raiz, int x, int y, int s, int d, Lienzo& lienzo);
+    // Draws the highlight picture at the found node's drawn position.
+    static bool Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo);
+    // Highlights the subtree of the first node, in postorder, that is out of balance, unless marcado
+    // is already set; then sets marcado. So at most one subtree is marked per drawing.
+    static void MarcarDesbalanceado(AVL* raiz, bool& marcado, Lienzo& lienzo);
+    // Draws the highlight picture on every node of the subtree, at its drawn position.
+    static void MarcarSubarbol(const AVL* raiz, Lienzo& lienzo);
+
+    // Tree files (".avl"): the records of the ".arb" files (TipoCursor), one per node in preorder,
+    // record 0 the root. Numerar gives every node its record number, counting on from contador;
+    // Guardar writes the records of a numbered tree. The empty tree is the empty file.
+    static void Numerar(AVL* raiz, std::int32_t& contador);
+    static void Guardar(const AVL* raiz, std::ostream& archivo);
+    // Reads a whole file. A file that breaks the rules of Registros (length, links, depth) gives
+    // nothing at all; a zero-length file gives the empty tree. The tree read may be out of balance.
+    static std::optional<Arbol> Abrir(std::istream& archivo);
+};

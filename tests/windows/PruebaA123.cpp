@@ -5,6 +5,7 @@
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Registros.h"
 #include "Ventanas.h"
 
@@ -546,12 +547,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaA123 prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaA123)
 
 #include "PruebaA123.moc"

@@ -5,6 +5,7 @@
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -528,12 +529,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaAVL prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaAVL)
 
 #include "PruebaAVL.moc"

@@ -2,6 +2,7 @@
 #include "Aplicacion.h"
 #include "Arboles.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -186,12 +187,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaAnimacion prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaAnimacion)
 
 #include "PruebaAnimacion.moc"

@@ -1,6 +1,7 @@
 #include "Aplicacion.h"
 #include "Arboles.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -227,12 +228,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaArchivos prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaArchivos)
 
 #include "PruebaArchivos.moc"

@@ -3,6 +3,7 @@
 #include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Examen.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -344,12 +345,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaPadre prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaPadre)
 
 #include "PruebaPadre.moc"

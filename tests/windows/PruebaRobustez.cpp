@@ -2,6 +2,7 @@
 #include "Aplicacion.h"
 #include "Arboles.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -156,12 +157,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaRobustez prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaRobustez)
 
 #include "PruebaRobustez.moc"

@@ -6,6 +6,7 @@
 #include "Arboles.h"
 #include "Dialogos.h"
 #include "Examen.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 #include "VisorAyuda.h"
 
@@ -35,14 +36,6 @@ void Mover(QWidget* sobre)
     QMouseEvent movimiento(QEvent::MouseMove, QPointF(5, 5), sobre->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                            Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(sobre, &movimiento);
-}
-
-// Shortcuts reach the active window only; the offscreen platform does not hand activation back
-// when a box closes, as a desktop does.
-void Activar(QWidget* ventana)
-{
-    ventana->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ventana));
 }
 
 QColor ColorDe(QLabel* etiqueta)
@@ -122,7 +115,7 @@ private slots:
         QSignalSpy cerrada(Form1, &VentanaArbol::Cerrada);
         Dialogos dialogos;
         dialogos.Responder("Quelmira", "Confirma que Desea Salir?", QMessageBox::No);
-        Activar(Form1);
+        QVERIFY(Activar(Form1));
         QTest::keyClick(Form1, Qt::Key_X, Qt::AltModifier);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(Form1->isVisible());
@@ -207,7 +200,7 @@ private slots:
             Mover(aceptar);
             acercade->close(); // the title bar's close keeps the colour
         });
-        Activar(Form1);
+        QVERIFY(Activar(Form1));
         QTest::keyClick(Form1, Qt::Key_F5);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(!Form2->isVisible());
@@ -224,12 +217,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaServicios prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaServicios)
 
 #include "PruebaServicios.moc"

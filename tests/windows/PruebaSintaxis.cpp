@@ -4,6 +4,7 @@
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "Dialogos.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -34,14 +35,6 @@ QString Forma(const TabSim* nodo)
     if (nodo->Izq || nodo->Der)
         forma += "(" + Forma(nodo->Izq.get()) + ")(" + Forma(nodo->Der.get()) + ")";
     return forma;
-}
-
-// Shortcuts reach the active window only; the offscreen platform does not hand activation back
-// when a box closes, as a desktop does.
-void Activar(QWidget* ventana)
-{
-    ventana->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ventana));
 }
 
 } // namespace
@@ -107,7 +100,7 @@ private slots:
         QVERIFY(!ventana->RaizTabla());
     }
 
-    void init() { Activar(ventana); }
+    void init() { QVERIFY(Activar(ventana)); }
 
     void aStudentBuildsAssignsAndEvaluates()
     {
@@ -298,7 +291,7 @@ private slots:
         Armar("(a*a)", dialogos);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
         QVERIFY(ventana->RaizArbol()->Der);
-        Activar(ventana);
+        QVERIFY(Activar(ventana));
         Asignar("a", "5");
         Evaluar();
         QCOMPARE(Campo("Edit2")->text(), "25");
@@ -439,12 +432,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaSintaxis prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaSintaxis)
 
 #include "PruebaSintaxis.moc"

@@ -6,6 +6,7 @@
 #include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Examen.h"
+#include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
@@ -422,12 +423,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Aplicacion aplicacion(argc, argv);
-    Ventanas ventanas;
-    PruebaVentanaPrincipal prueba;
-    return QTest::qExec(&prueba, argc, argv);
-}
+QUELMIRA_PRUEBA(PruebaVentanaPrincipal)
 
 #include "PruebaVentanaPrincipal.moc"

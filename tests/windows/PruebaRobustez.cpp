@@ -1,3 +1,5 @@
+#include "A123Form.h"
+#include "AVLForm.h"
 #include "Animacion.h"
 #include "Aplicacion.h"
 #include "Arboles.h"
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRandomGenerator>
@@ -100,6 +103,82 @@ private slots:
         QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->Animacion1().Activa());
         Mostrar();
+    }
+
+    // The AVL and 2-3 windows, left by the title bar or by their return command while a save sweeps
+    // or a deletion's animation plays: the main window comes back, no file is written, nothing
+    // dangles.
+    void otherWindowsLeftMidSweepOrMidAnimation_data()
+    {
+        QTest::addColumn<QString>("abrir");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("sufijo");
+        QTest::addColumn<QString>("tituloGuardar");
+        QTest::addColumn<bool>("durante_barrido");
+        QTest::addColumn<bool>("regresar");
+        const QString avl = QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl");
+        const QString a123 = QStringLiteral("Arboles 123 - Nuevo123.a13");
+        const QString gavl = QStringLiteral("Guardar Arbol Binario Balanceado AVL Como ...");
+        const QString g123 = QStringLiteral("Guardar Arbol 123 Como ...");
+        QTest::newRow("avl barrido cierre") << "BalanceadoAVL" << avl << "AVL" << gavl << true << false;
+        QTest::newRow("avl barrido regresar") << "BalanceadoAVL" << avl << "AVL" << gavl << true << true;
+        QTest::newRow("avl animacion cierre") << "BalanceadoAVL" << avl << "AVL" << gavl << false << false;
+        QTest::newRow("123 barrido cierre") << "Arbol123" << a123 << "" << g123 << true << false;
+        QTest::newRow("123 animacion regresar") << "Arbol123" << a123 << "" << g123 << false << true;
+    }
+
+    void otherWindowsLeftMidSweepOrMidAnimation()
+    {
+        QFETCH(QString, abrir);
+        QFETCH(QString, titulo);
+        QFETCH(QString, sufijo);
+        QFETCH(QString, tituloGuardar);
+        QFETCH(bool, durante_barrido);
+        QFETCH(bool, regresar);
+        const QString archivo = carpeta.filePath(QStringLiteral("otra-%1").arg(QTest::currentDataTag()));
+        VentanaArbol* otra = abrir == "BalanceadoAVL" ? static_cast<VentanaArbol*>(Form4) : Form6;
+        const auto accion
+            = [otra, &sufijo](const char* nombre) { return otra->findChild<QAction*>(QLatin1String(nombre) + sufijo); };
+
+        // The moment to leave: the sweep is under way, or the projectile is in the air.
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, otra, [&] {
+            auto* barra = otra->findChild<QProgressBar*>("ProgressBar1");
+            const bool ahora = durante_barrido ? barra->isVisible() && barra->value() > 20
+                                               : otra->findChild<QLabel*>("Image4")->isVisible();
+            if (!ahora)
+                return;
+            vigia.stop();
+            if (regresar)
+                accion("Salir")->trigger();
+            else
+                otra->close();
+        });
+        Dialogos dialogos;
+        dialogos.EnVentana(titulo, [&](QWidget*) {
+            QTimer::singleShot(0, otra, [&] {
+                for (int i = 0; i < 3; ++i)
+                    accion("Insertar")->trigger();
+                vigia.start(5);
+                accion(durante_barrido ? "Guardar" : "Eliminar")->trigger();
+            });
+        });
+        for (const char* e : {"20", "10", "30"})
+            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", e);
+        if (durante_barrido)
+            dialogos.Archivo(tituloGuardar, archivo);
+        else
+            dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "30");
+        if (regresar)
+            dialogos.Responder("Quelmira", "Confirma que Desea Regresar?", QMessageBox::Yes);
+
+        Accion(abrir)->trigger();
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(!otra->isVisible());
+        QVERIFY(ventana->isVisible());
+        QVERIFY(QDir(carpeta.path()).entryList({"otra-*"}).isEmpty());
+        QTRY_VERIFY(!(abrir == "BalanceadoAVL" ? Form4->Animacion1() : Form6->Animacion1()).Activa());
+        QVERIFY(abrir == "BalanceadoAVL" ? !Form4->Raiz() : !Form6->Raiz());
     }
 
     void aHundredCommandsInQuickSuccession()

@@ -1,60 +1,14 @@
 #include "Arbin.h"
 
-#include "Registros.h"
-#include "Tipocursor.h"
+#include "OrdenBinario.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 #include <vector>
 
-namespace {
-
-Arbin::Arbol NuevoNodo(std::int32_t e)
-{
-    auto nodo = std::make_unique<Arbin>();
-    nodo->Info = e;
-    return nodo;
-}
-
-void Anotar(std::string& texto, std::int32_t e)
-{
-    char cifras[16];
-    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, e).ptr;
-    texto.append(cifras, fin);
-    texto += " , ";
-}
-
-std::int32_t CursorDe(const Arbin::Arbol& hijo)
-{
-    return hijo ? hijo->Cursor : -1;
-}
-
-Arbin::Arbol Construir(const std::vector<TipoCursor>& registros, std::int32_t k)
-{
-    if (k == -1)
-        return nullptr;
-    const TipoCursor& registro = registros[static_cast<std::size_t>(k)];
-    auto nodo = std::make_unique<Arbin>();
-    nodo->Info = registro.DarInfo();
-    nodo->Izq = Construir(registros, registro.DarIzq());
-    nodo->Der = Construir(registros, registro.DarDer());
-    return nodo;
-}
-
-} // namespace
-
 Arbin::Arbol Arbin::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {
-    if (!raiz)
-        return NuevoNodo(e);
-    if (e < raiz->Info)
-        raiz->Izq = Insertar(std::move(raiz->Izq), e, avisos);
-    else if (e > raiz->Info)
-        raiz->Der = Insertar(std::move(raiz->Der), e, avisos);
-    else
-        avisos(MensajeRepetido);
-    return raiz;
+    return OrdenBinario::Insertar<Arbin>(std::move(raiz), e, avisos);
 }
 
 Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos)
@@ -68,26 +22,18 @@ Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& 
         }
         enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
     }
-    *enlace = NuevoNodo(e);
+    *enlace = OrdenBinario::NuevoNodo<Arbin>(e);
     return raiz;
 }
 
 bool Arbin::Buscar(const Arbin* raiz, std::int32_t e, Lienzo& lienzo)
 {
-    if (!raiz)
-        return false;
-    if (e == raiz->Info) {
-        lienzo.Dibujo(Imagen::Resaltado, raiz->X, raiz->Y);
-        return true;
-    }
-    return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
+    return OrdenBinario::Buscar(raiz, e, lienzo);
 }
 
 Arbin* Arbin::BuscarNodo(Arbin* raiz, std::int32_t e)
 {
-    if (!raiz || e == raiz->Info)
-        return raiz;
-    return BuscarNodo(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e);
+    return OrdenBinario::BuscarNodo(raiz, e);
 }
 
 bool Arbin::BuscarIterativo(const Arbin* raiz, std::int32_t e)
@@ -100,121 +46,62 @@ bool Arbin::BuscarIterativo(const Arbin* raiz, std::int32_t e)
 
 Arbin::Arbol Arbin::Eliminar(Arbol raiz, std::int32_t e)
 {
-    if (!raiz)
-        return nullptr;
-    if (e < raiz->Info) {
-        raiz->Izq = Eliminar(std::move(raiz->Izq), e);
-        return raiz;
-    }
-    if (e > raiz->Info) {
-        raiz->Der = Eliminar(std::move(raiz->Der), e);
-        return raiz;
-    }
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    if (raiz->Der) {
-        const std::int32_t sucesor = Menor(raiz->Der.get(), 0);
-        Reemplazar(raiz.get(), e, sucesor);
-        raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
-        return raiz;
-    }
-    Arbol izq = std::move(raiz->Izq);
-    izq->Padre = raiz->Padre;
-    return izq;
+    return OrdenBinario::Eliminar<Arbin>(std::move(raiz), e);
 }
 
 Arbin* Arbin::Reemplazar(Arbin* raiz, std::int32_t a, std::int32_t b)
 {
-    for (Arbin* p = raiz; p;) {
-        if (a == p->Info) {
-            p->Info = b;
-            break;
-        }
-        p = a < p->Info ? p->Izq.get() : p->Der.get();
-    }
-    return raiz;
+    return OrdenBinario::Reemplazar(raiz, a, b);
 }
 
 void Arbin::Inorden(const Arbin* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Inorden(raiz->Izq.get(), texto);
-    Anotar(texto, raiz->Info);
-    Inorden(raiz->Der.get(), texto);
+    OrdenBinario::Inorden(raiz, texto);
 }
 
 void Arbin::Preorden(const Arbin* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Anotar(texto, raiz->Info);
-    Preorden(raiz->Izq.get(), texto);
-    Preorden(raiz->Der.get(), texto);
+    OrdenBinario::Preorden(raiz, texto);
 }
 
 void Arbin::Postorden(const Arbin* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Postorden(raiz->Izq.get(), texto);
-    Postorden(raiz->Der.get(), texto);
-    Anotar(texto, raiz->Info);
+    OrdenBinario::Postorden(raiz, texto);
 }
 
 std::int32_t Arbin::Altura(const Arbin* raiz)
 {
-    if (!raiz)
-        return 0;
-    return 1 + std::max(Altura(raiz->Izq.get()), Altura(raiz->Der.get()));
+    return OrdenBinario::Altura(raiz);
 }
 
 std::int32_t Arbin::Peso(const Arbin* raiz)
 {
-    if (!raiz)
-        return 0;
-    return Peso(raiz->Izq.get()) + Peso(raiz->Der.get()) + 1;
+    return OrdenBinario::Peso(raiz);
 }
 
 std::int32_t Arbin::Menor(const Arbin* raiz, std::int32_t v)
 {
-    return raiz ? Menor(raiz->Izq.get(), raiz->Info) : v;
+    return OrdenBinario::Menor(raiz, v);
 }
 
 std::int32_t Arbin::Mayor(const Arbin* raiz, std::int32_t v)
 {
-    return raiz ? Mayor(raiz->Der.get(), raiz->Info) : v;
+    return OrdenBinario::Mayor(raiz, v);
 }
 
 bool Arbin::Completo(const Arbin* raiz)
 {
-    if (!raiz)
-        return false;
-    if (!raiz->Izq && !raiz->Der)
-        return true;
-    if (!raiz->Izq || !raiz->Der)
-        return false;
-    return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
+    return OrdenBinario::Completo(raiz);
 }
 
 Arbin::Arbol Arbin::Destruir(Arbol raiz)
 {
-    if (raiz) {
-        raiz->Izq = Destruir(std::move(raiz->Izq));
-        raiz->Der = Destruir(std::move(raiz->Der));
-    }
-    return nullptr;
+    return OrdenBinario::Destruir<Arbin>(std::move(raiz));
 }
 
 Arbin::Arbol Arbin::EliminarHojas(Arbol raiz)
 {
-    if (!raiz)
-        return nullptr;
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    raiz->Izq = EliminarHojas(std::move(raiz->Izq));
-    raiz->Der = EliminarHojas(std::move(raiz->Der));
-    return raiz;
+    return OrdenBinario::EliminarHojas<Arbin>(std::move(raiz));
 }
 
 void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
@@ -242,7 +129,7 @@ void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
 Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
 {
     if (!raiz) {
-        Arbol nodo = NuevoNodo(e);
+        Arbol nodo = OrdenBinario::NuevoNodo<Arbin>(e);
         nodo->Padre = padre;
         return nodo;
     }
@@ -312,39 +199,15 @@ bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int 
 
 void Arbin::Numerar(Arbin* raiz, std::int32_t& contador)
 {
-    if (!raiz)
-        return;
-    raiz->Cursor = contador++;
-    Numerar(raiz->Izq.get(), contador);
-    Numerar(raiz->Der.get(), contador);
+    OrdenBinario::Numerar(raiz, contador);
 }
 
 void Arbin::Guardar(const Arbin* raiz, std::ostream& archivo)
 {
-    if (!raiz)
-        return;
-    TipoCursor registro;
-    registro.FijarInfo(raiz->Info);
-    registro.FijarIzq(CursorDe(raiz->Izq));
-    registro.FijarDer(CursorDe(raiz->Der));
-    registro.Escribir(archivo);
-    Guardar(raiz->Izq.get(), archivo);
-    Guardar(raiz->Der.get(), archivo);
+    OrdenBinario::Guardar(raiz, archivo);
 }
 
 std::optional<Arbin::Arbol> Arbin::Abrir(std::istream& archivo)
 {
-    const auto contenido = Registros::LeerTodo(archivo, TipoCursor::Tamano);
-    if (!contenido)
-        return std::nullopt;
-    std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
-    std::vector<std::vector<std::int32_t>> enlaces;
-    enlaces.reserve(registros.size());
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
-        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer()});
-    }
-    if (!Registros::EnlacesSeguros(enlaces))
-        return std::nullopt;
-    return registros.empty() ? nullptr : Construir(registros, 0);
+    return OrdenBinario::Abrir<Arbin>(archivo);
 }

@@ -97,5 +97,3 @@ struct Arbin
     // node's element cell with a maroon frame inside it. Draws nothing when e is absent.
     static bool BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int c, Lienzo& lienzo);
 };
-
-inline constexpr const char* MensajeRepetido = "No se pueden insertar elementos repetidos en el arbol";

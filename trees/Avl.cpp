@@ -1,8 +1,7 @@
 #include "Avl.h"
 
 #include "Arbin.h"
-#include "Registros.h"
-#include "Tipocursor.h"
+#include "OrdenBinario.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,32 +9,9 @@
 
 namespace {
 
-void Anotar(std::string& texto, std::int32_t e)
-{
-    texto += std::to_string(e);
-    texto += " , ";
-}
-
 bool EnBalance(std::int32_t factor)
 {
     return factor >= -1 && factor <= 1;
-}
-
-std::int32_t CursorDe(const AVL::Arbol& hijo)
-{
-    return hijo ? hijo->Cursor : -1;
-}
-
-AVL::Arbol Construir(const std::vector<TipoCursor>& registros, std::int32_t k)
-{
-    if (k == -1)
-        return nullptr;
-    const TipoCursor& registro = registros[static_cast<std::size_t>(k)];
-    auto nodo = std::make_unique<AVL>();
-    nodo->Info = registro.DarInfo();
-    nodo->Izq = Construir(registros, registro.DarIzq());
-    nodo->Der = Construir(registros, registro.DarDer());
-    return nodo;
 }
 
 // The rotation that the balance factors of a node out of balance and of its heavier child call
@@ -68,142 +44,72 @@ AVL::Arbol Rotar(AVL::Arbol n)
 
 AVL::Arbol AVL::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {
-    if (!raiz) {
-        auto nodo = std::make_unique<AVL>();
-        nodo->Info = e;
-        return nodo;
-    }
-    if (e < raiz->Info)
-        raiz->Izq = Insertar(std::move(raiz->Izq), e, avisos);
-    else if (e > raiz->Info)
-        raiz->Der = Insertar(std::move(raiz->Der), e, avisos);
-    else
-        avisos(MensajeRepetido);
-    return raiz;
+    return OrdenBinario::Insertar<AVL>(std::move(raiz), e, avisos);
 }
 
 AVL* AVL::BuscarNodo(AVL* raiz, std::int32_t e)
 {
-    if (!raiz || e == raiz->Info)
-        return raiz;
-    return BuscarNodo(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e);
+    return OrdenBinario::BuscarNodo(raiz, e);
 }
 
 AVL::Arbol AVL::Eliminar(Arbol raiz, std::int32_t e)
 {
-    if (!raiz)
-        return nullptr;
-    if (e < raiz->Info) {
-        raiz->Izq = Eliminar(std::move(raiz->Izq), e);
-        return raiz;
-    }
-    if (e > raiz->Info) {
-        raiz->Der = Eliminar(std::move(raiz->Der), e);
-        return raiz;
-    }
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    if (raiz->Der) {
-        const std::int32_t sucesor = Menor(raiz->Der.get(), 0);
-        Reemplazar(raiz.get(), e, sucesor);
-        raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
-        return raiz;
-    }
-    return std::move(raiz->Izq);
+    return OrdenBinario::Eliminar<AVL>(std::move(raiz), e);
 }
 
 AVL* AVL::Reemplazar(AVL* raiz, std::int32_t a, std::int32_t b)
 {
-    for (AVL* p = raiz; p;) {
-        if (a == p->Info) {
-            p->Info = b;
-            break;
-        }
-        p = a < p->Info ? p->Izq.get() : p->Der.get();
-    }
-    return raiz;
+    return OrdenBinario::Reemplazar(raiz, a, b);
 }
 
 std::int32_t AVL::Menor(const AVL* raiz, std::int32_t v)
 {
-    return raiz ? Menor(raiz->Izq.get(), raiz->Info) : v;
+    return OrdenBinario::Menor(raiz, v);
 }
 
 std::int32_t AVL::Mayor(const AVL* raiz, std::int32_t v)
 {
-    return raiz ? Mayor(raiz->Der.get(), raiz->Info) : v;
+    return OrdenBinario::Mayor(raiz, v);
 }
 
 std::int32_t AVL::Peso(const AVL* raiz)
 {
-    if (!raiz)
-        return 0;
-    return Peso(raiz->Izq.get()) + Peso(raiz->Der.get()) + 1;
+    return OrdenBinario::Peso(raiz);
 }
 
 std::int32_t AVL::Altura(const AVL* raiz)
 {
-    if (!raiz)
-        return 0;
-    return 1 + std::max(Altura(raiz->Izq.get()), Altura(raiz->Der.get()));
+    return OrdenBinario::Altura(raiz);
 }
 
 bool AVL::Completo(const AVL* raiz)
 {
-    if (!raiz)
-        return false;
-    if (!raiz->Izq && !raiz->Der)
-        return true;
-    if (!raiz->Izq || !raiz->Der)
-        return false;
-    return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
+    return OrdenBinario::Completo(raiz);
 }
 
 AVL::Arbol AVL::Destruir(Arbol raiz)
 {
-    if (raiz) {
-        raiz->Izq = Destruir(std::move(raiz->Izq));
-        raiz->Der = Destruir(std::move(raiz->Der));
-    }
-    return nullptr;
+    return OrdenBinario::Destruir<AVL>(std::move(raiz));
 }
 
 AVL::Arbol AVL::EliminarHojas(Arbol raiz)
 {
-    if (!raiz)
-        return nullptr;
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    raiz->Izq = EliminarHojas(std::move(raiz->Izq));
-    raiz->Der = EliminarHojas(std::move(raiz->Der));
-    return raiz;
+    return OrdenBinario::EliminarHojas<AVL>(std::move(raiz));
 }
 
 void AVL::Inorden(const AVL* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Inorden(raiz->Izq.get(), texto);
-    Anotar(texto, raiz->Info);
-    Inorden(raiz->Der.get(), texto);
+    OrdenBinario::Inorden(raiz, texto);
 }
 
 void AVL::Preorden(const AVL* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Anotar(texto, raiz->Info);
-    Preorden(raiz->Izq.get(), texto);
-    Preorden(raiz->Der.get(), texto);
+    OrdenBinario::Preorden(raiz, texto);
 }
 
 void AVL::Postorden(const AVL* raiz, std::string& texto)
 {
-    if (!raiz)
-        return;
-    Postorden(raiz->Izq.get(), texto);
-    Postorden(raiz->Der.get(), texto);
-    Anotar(texto, raiz->Info);
+    OrdenBinario::Postorden(raiz, texto);
 }
 
 std::int32_t AVL::FactorBalance(AVL* raiz)
@@ -303,13 +209,7 @@ void AVL::Dibujar(AVL* raiz, int x, int y, int s, int d, Lienzo& lienzo)
 
 bool AVL::Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo)
 {
-    if (!raiz)
-        return false;
-    if (e == raiz->Info) {
-        lienzo.Dibujo(Imagen::Resaltado, raiz->X, raiz->Y);
-        return true;
-    }
-    return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
+    return OrdenBinario::Buscar(raiz, e, lienzo);
 }
 
 void AVL::MarcarDesbalanceado(AVL* raiz, bool& marcado, Lienzo& lienzo)
@@ -335,39 +235,15 @@ void AVL::MarcarSubarbol(const AVL* raiz, Lienzo& lienzo)
 
 void AVL::Numerar(AVL* raiz, std::int32_t& contador)
 {
-    if (!raiz)
-        return;
-    raiz->Cursor = contador++;
-    Numerar(raiz->Izq.get(), contador);
-    Numerar(raiz->Der.get(), contador);
+    OrdenBinario::Numerar(raiz, contador);
 }
 
 void AVL::Guardar(const AVL* raiz, std::ostream& archivo)
 {
-    if (!raiz)
-        return;
-    TipoCursor registro;
-    registro.FijarInfo(raiz->Info);
-    registro.FijarIzq(CursorDe(raiz->Izq));
-    registro.FijarDer(CursorDe(raiz->Der));
-    registro.Escribir(archivo);
-    Guardar(raiz->Izq.get(), archivo);
-    Guardar(raiz->Der.get(), archivo);
+    OrdenBinario::Guardar(raiz, archivo);
 }
 
 std::optional<AVL::Arbol> AVL::Abrir(std::istream& archivo)
 {
-    const auto contenido = Registros::LeerTodo(archivo, TipoCursor::Tamano);
-    if (!contenido)
-        return std::nullopt;
-    std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
-    std::vector<std::vector<std::int32_t>> enlaces;
-    enlaces.reserve(registros.size());
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
-        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer()});
-    }
-    if (!Registros::EnlacesSeguros(enlaces))
-        return std::nullopt;
-    return registros.empty() ? nullptr : Construir(registros, 0);
+    return OrdenBinario::Abrir<AVL>(archivo);
 }

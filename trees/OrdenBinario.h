@@ -1,0 +1,285 @@
+#pragma once
+
+#include "Avisos.h"
+#include "Lienzo.h"
+#include "Registros.h"
+#include "Tipocursor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The operations of an ordered binary tree, written once for every node class that is one: a node
+// with an element Info, owning children Izq and Der, a record number Cursor and a drawn position
+// X, Y. The node classes (Arbin, AVL) keep their own named operations and call these.
+namespace OrdenBinario {
+
+template<class N>
+concept Nodo = requires(N n)
+{
+    {
+        n.Info
+        } -> std::convertible_to<std::int32_t>;
+    {
+        n.Izq.get()
+        } -> std::same_as<N*>;
+    {
+        n.Der.get()
+        } -> std::same_as<N*>;
+};
+
+template<Nodo N>
+using Arbol = std::unique_ptr<N>;
+
+// A new node has the constructor's values but for its element.
+template<Nodo N>
+Arbol<N> NuevoNodo(std::int32_t e)
+{
+    auto nodo = std::make_unique<N>();
+    nodo->Info = e;
+    return nodo;
+}
+
+template<Nodo N>
+Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos)
+{
+    if (!raiz)
+        return NuevoNodo<N>(e);
+    if (e < raiz->Info)
+        raiz->Izq = Insertar(std::move(raiz->Izq), e, avisos);
+    else if (e > raiz->Info)
+        raiz->Der = Insertar(std::move(raiz->Der), e, avisos);
+    else
+        avisos(MensajeRepetido);
+    return raiz;
+}
+
+template<Nodo N>
+N* BuscarNodo(N* raiz, std::int32_t e)
+{
+    if (!raiz || e == raiz->Info)
+        return raiz;
+    return BuscarNodo(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e);
+}
+
+// Draws the highlight picture at the found node's drawn position.
+template<Nodo N>
+bool Buscar(const N* raiz, std::int32_t e, Lienzo& lienzo)
+{
+    if (!raiz)
+        return false;
+    if (e == raiz->Info) {
+        lienzo.Dibujo(Imagen::Resaltado, raiz->X, raiz->Y);
+        return true;
+    }
+    return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
+}
+
+template<Nodo N>
+N* Reemplazar(N* raiz, std::int32_t a, std::int32_t b)
+{
+    for (N* p = raiz; p;) {
+        if (a == p->Info) {
+            p->Info = b;
+            break;
+        }
+        p = a < p->Info ? p->Izq.get() : p->Der.get();
+    }
+    return raiz;
+}
+
+template<Nodo N>
+std::int32_t Menor(const N* raiz, std::int32_t v)
+{
+    return raiz ? Menor(raiz->Izq.get(), raiz->Info) : v;
+}
+
+template<Nodo N>
+std::int32_t Mayor(const N* raiz, std::int32_t v)
+{
+    return raiz ? Mayor(raiz->Der.get(), raiz->Info) : v;
+}
+
+// A node with a right subtree takes the in-order successor's element and keeps its place; a node
+// with only a left child gives its place to it (which takes over the parent link, where nodes
+// have one).
+template<Nodo N>
+Arbol<N> Eliminar(Arbol<N> raiz, std::int32_t e)
+{
+    if (!raiz)
+        return nullptr;
+    if (e < raiz->Info) {
+        raiz->Izq = Eliminar(std::move(raiz->Izq), e);
+        return raiz;
+    }
+    if (e > raiz->Info) {
+        raiz->Der = Eliminar(std::move(raiz->Der), e);
+        return raiz;
+    }
+    if (!raiz->Izq && !raiz->Der)
+        return nullptr;
+    if (raiz->Der) {
+        const std::int32_t sucesor = Menor(raiz->Der.get(), 0);
+        Reemplazar(raiz.get(), e, sucesor);
+        raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
+        return raiz;
+    }
+    Arbol<N> izq = std::move(raiz->Izq);
+    if constexpr (requires { raiz->Padre; })
+        izq->Padre = raiz->Padre;
+    return izq;
+}
+
+inline void Anotar(std::string& texto, std::int32_t e)
+{
+    char cifras[16];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, e).ptr;
+    texto.append(cifras, fin);
+    texto += " , ";
+}
+
+template<Nodo N>
+void Inorden(const N* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Inorden(raiz->Izq.get(), texto);
+    Anotar(texto, raiz->Info);
+    Inorden(raiz->Der.get(), texto);
+}
+
+template<Nodo N>
+void Preorden(const N* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Anotar(texto, raiz->Info);
+    Preorden(raiz->Izq.get(), texto);
+    Preorden(raiz->Der.get(), texto);
+}
+
+template<Nodo N>
+void Postorden(const N* raiz, std::string& texto)
+{
+    if (!raiz)
+        return;
+    Postorden(raiz->Izq.get(), texto);
+    Postorden(raiz->Der.get(), texto);
+    Anotar(texto, raiz->Info);
+}
+
+template<Nodo N>
+std::int32_t Altura(const N* raiz)
+{
+    if (!raiz)
+        return 0;
+    return 1 + std::max(Altura(raiz->Izq.get()), Altura(raiz->Der.get()));
+}
+
+template<Nodo N>
+std::int32_t Peso(const N* raiz)
+{
+    if (!raiz)
+        return 0;
+    return Peso(raiz->Izq.get()) + Peso(raiz->Der.get()) + 1;
+}
+
+template<Nodo N>
+bool Completo(const N* raiz)
+{
+    if (!raiz)
+        return false;
+    if (!raiz->Izq && !raiz->Der)
+        return true;
+    if (!raiz->Izq || !raiz->Der)
+        return false;
+    return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
+}
+
+template<Nodo N>
+Arbol<N> Destruir(Arbol<N> raiz)
+{
+    if (raiz) {
+        raiz->Izq = Destruir(std::move(raiz->Izq));
+        raiz->Der = Destruir(std::move(raiz->Der));
+    }
+    return nullptr;
+}
+
+template<Nodo N>
+Arbol<N> EliminarHojas(Arbol<N> raiz)
+{
+    if (!raiz)
+        return nullptr;
+    if (!raiz->Izq && !raiz->Der)
+        return nullptr;
+    raiz->Izq = EliminarHojas(std::move(raiz->Izq));
+    raiz->Der = EliminarHojas(std::move(raiz->Der));
+    return raiz;
+}
+
+// Tree files: one 12-byte record per node in preorder, record 0 the root (TipoCursor).
+template<Nodo N>
+void Numerar(N* raiz, std::int32_t& contador)
+{
+    if (!raiz)
+        return;
+    raiz->Cursor = contador++;
+    Numerar(raiz->Izq.get(), contador);
+    Numerar(raiz->Der.get(), contador);
+}
+
+template<Nodo N>
+void Guardar(const N* raiz, std::ostream& archivo)
+{
+    if (!raiz)
+        return;
+    TipoCursor registro;
+    registro.FijarInfo(raiz->Info);
+    registro.FijarIzq(raiz->Izq ? raiz->Izq->Cursor : -1);
+    registro.FijarDer(raiz->Der ? raiz->Der->Cursor : -1);
+    registro.Escribir(archivo);
+    Guardar(raiz->Izq.get(), archivo);
+    Guardar(raiz->Der.get(), archivo);
+}
+
+template<Nodo N>
+Arbol<N> Construir(const std::vector<TipoCursor>& registros, std::int32_t k)
+{
+    if (k == -1)
+        return nullptr;
+    const TipoCursor& registro = registros[static_cast<std::size_t>(k)];
+    auto nodo = NuevoNodo<N>(registro.DarInfo());
+    nodo->Izq = Construir<N>(registros, registro.DarIzq());
+    nodo->Der = Construir<N>(registros, registro.DarDer());
+    return nodo;
+}
+
+// A whole file, or nothing when it breaks the rules of Registros; a zero-length file is the empty tree.
+template<Nodo N>
+std::optional<Arbol<N>> Abrir(std::istream& archivo)
+{
+    const auto contenido = Registros::LeerTodo(archivo, TipoCursor::Tamano);
+    if (!contenido)
+        return std::nullopt;
+    std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
+    std::vector<std::vector<std::int32_t>> enlaces;
+    enlaces.reserve(registros.size());
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
+        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer()});
+    }
+    if (!Registros::EnlacesSeguros(enlaces))
+        return std::nullopt;
+    return registros.empty() ? nullptr : Construir<N>(registros, 0);
+}
+
+} // namespace OrdenBinario

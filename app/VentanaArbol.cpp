@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -150,6 +151,11 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
     Conectar(salir, [this] { SalirExecute(); });
     if (barrido)
         Conectar(barrido, [this] { ProgressBarExecute(); });
+}
+
+void VentanaArbol::FijarTexto(QLineEdit* campo, const std::string& texto)
+{
+    campo->setText(QString::fromStdString(texto));
 }
 
 void VentanaArbol::Timer1Timer()

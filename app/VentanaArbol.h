@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <string>
 
 class QAction;
 class QDialog;
 class DialogoArchivo;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QTimer;
 
@@ -62,12 +65,37 @@ protected:
     // when it refuses the file, which is reported, and the window's tree stays as it was.
     bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
 
+    // The open command for a window whose tree is arbol: the file becomes the new tree only when it
+    // was read whole, and the old tree is released then.
+    template<class Nodo>
+    bool AbrirArbol(DialogoArchivo& dialogo, const QString& titulo, std::unique_ptr<Nodo>& arbol)
+    {
+        return AbrirArchivo(dialogo, titulo, [&arbol](std::istream& archivo) {
+            auto leido = Nodo::Abrir(archivo);
+            if (!leido)
+                return false;
+            arbol = Nodo::Destruir(std::move(arbol));
+            arbol = std::move(*leido);
+            return true;
+        });
+    }
+
+    // A traversal command: the field shows what the traversal writes, from an empty text.
+    template<class Nodo>
+    static void MostrarRecorrido(QLineEdit* campo, void (*recorrido)(const Nodo*, std::string&), const Nodo* raiz)
+    {
+        std::string texto;
+        recorrido(raiz, texto);
+        FijarTexto(campo, texto);
+    }
+
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;
 
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    static void FijarTexto(QLineEdit* campo, const std::string& texto);
     void Timer1Timer();
     void ContenidoExecute();
     void AcercadeExecute();

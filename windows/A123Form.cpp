@@ -95,15 +95,7 @@ void TForm6::NuevoExecute()
 
 void TForm6::AbrirExecute()
 {
-    const bool abierto = AbrirArchivo(*OpenDialog1, Titulo, [this](std::istream& archivo) {
-        auto leido = A123::Abrir(archivo);
-        if (!leido)
-            return false;
-        Arbol = A123::Destruir(std::move(Arbol));
-        Arbol = std::move(*leido);
-        return true;
-    });
-    if (!abierto)
+    if (!AbrirArbol(*OpenDialog1, Titulo, Arbol))
         return;
     VaciarRecorridos();
     DibujarExecute();

@@ -128,15 +128,7 @@ void TForm4::GuardarAVLExecute()
 // The tree read is not tested for balance: it is shown with its marking.
 void TForm4::AbrirAVLExecute()
 {
-    const bool abierto = AbrirArchivo(*OpenDialog1, Titulo, [this](std::istream& archivo) {
-        auto leido = AVL::Abrir(archivo);
-        if (!leido)
-            return false;
-        Arbol = AVL::Destruir(std::move(Arbol));
-        Arbol = std::move(*leido);
-        return true;
-    });
-    if (!abierto)
+    if (!AbrirArbol(*OpenDialog1, Titulo, Arbol))
         return;
     VaciarRecorridos();
     DibujarAVLExecute();
@@ -151,23 +143,17 @@ void TForm4::VaciarRecorridos()
 
 void TForm4::InordenAVLExecute()
 {
-    std::string texto;
-    AVL::Inorden(Arbol.get(), texto);
-    ui->Edit1->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit1, &AVL::Inorden, Arbol.get());
 }
 
 void TForm4::PreordenAVLExecute()
 {
-    std::string texto;
-    AVL::Preorden(Arbol.get(), texto);
-    ui->Edit2->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit2, &AVL::Preorden, Arbol.get());
 }
 
 void TForm4::PostordenAVLExecute()
 {
-    std::string texto;
-    AVL::Postorden(Arbol.get(), texto);
-    ui->Edit3->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit3, &AVL::Postorden, Arbol.get());
 }
 
 void TForm4::InsertarAVLExecute()

@@ -125,15 +125,7 @@ void TForm1::GuardarExecute()
 
 void TForm1::AbrirExecute()
 {
-    const bool abierto = AbrirArchivo(*OpenDialog1, QStringLiteral("Quelmira"), [this](std::istream& archivo) {
-        auto leido = Arbin::Abrir(archivo);
-        if (!leido)
-            return false;
-        Arbol = Arbin::Destruir(std::move(Arbol));
-        Arbol = std::move(*leido);
-        return true;
-    });
-    if (!abierto)
+    if (!AbrirArbol(*OpenDialog1, QStringLiteral("Quelmira"), Arbol))
         return;
     VaciarRecorridos();
     DibujarExecute();
@@ -148,23 +140,17 @@ void TForm1::VaciarRecorridos()
 
 void TForm1::InordenExecute()
 {
-    std::string texto;
-    Arbin::Inorden(Arbol.get(), texto);
-    ui->Edit1->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit1, &Arbin::Inorden, Arbol.get());
 }
 
 void TForm1::PreordenExecute()
 {
-    std::string texto;
-    Arbin::Preorden(Arbol.get(), texto);
-    ui->Edit2->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit2, &Arbin::Preorden, Arbol.get());
 }
 
 void TForm1::PostordenExecute()
 {
-    std::string texto;
-    Arbin::Postorden(Arbol.get(), texto);
-    ui->Edit3->setText(QString::fromStdString(texto));
+    MostrarRecorrido(ui->Edit3, &Arbin::Postorden, Arbol.get());
 }
 
 void TForm1::InsertarExecute()

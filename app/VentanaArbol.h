@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -64,6 +65,18 @@ protected:
     // The open command, in the same order; leer builds the new tree from the file and gives false
     // when it refuses the file, which is reported, and the window's tree stays as it was.
     bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
+
+    // The save command for a window whose tree is arbol, numbered and written as it stands once the
+    // sweep is over.
+    template<class Nodo>
+    bool GuardarArbol(DialogoArchivo& dialogo, const QString& titulo, const std::unique_ptr<Nodo>& arbol)
+    {
+        return GuardarArchivo(dialogo, titulo, [&arbol](std::ostream& archivo) {
+            std::int32_t contador = 0;
+            Nodo::Numerar(arbol.get(), contador);
+            Nodo::Guardar(arbol.get(), archivo);
+        });
+    }
 
     // The open command for a window whose tree is arbol: the file becomes the new tree only when it
     // was read whole, and the old tree is released then.

@@ -103,11 +103,7 @@ void TForm6::AbrirExecute()
 
 void TForm6::GuardarExecute()
 {
-    GuardarArchivo(*SaveDialog1, Titulo, [this](std::ostream& archivo) {
-        std::int32_t contador = 0;
-        A123::Numerar(Arbol.get(), contador);
-        A123::Guardar(Arbol.get(), archivo);
-    });
+    GuardarArbol(*SaveDialog1, Titulo, Arbol);
 }
 
 void TForm6::VaciarRecorridos()

@@ -118,11 +118,7 @@ void TForm4::GuardarAVLExecute()
         MostrarMensaje(QStringLiteral("No se puede guardar el arbol. El arbol no está balanceado"));
         return;
     }
-    GuardarArchivo(*SaveDialog1, Titulo, [this](std::ostream& archivo) {
-        std::int32_t contador = 0;
-        AVL::Numerar(Arbol.get(), contador);
-        AVL::Guardar(Arbol.get(), archivo);
-    });
+    GuardarArbol(*SaveDialog1, Titulo, Arbol);
 }
 
 // The tree read is not tested for balance: it is shown with its marking.

@@ -116,11 +116,7 @@ void TForm1::NuevoExecute()
 
 void TForm1::GuardarExecute()
 {
-    GuardarArchivo(*SaveDialog1, QStringLiteral("Quelmira"), [this](std::ostream& archivo) {
-        std::int32_t contador = 0;
-        Arbin::Numerar(Arbol.get(), contador);
-        Arbin::Guardar(Arbol.get(), archivo);
-    });
+    GuardarArbol(*SaveDialog1, QStringLiteral("Quelmira"), Arbol);
 }
 
 void TForm1::AbrirExecute()

@@ -1,6 +1,7 @@
 #include "Dialogos.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -114,6 +115,10 @@ void Dialogos::Archivo(const QString& titulo, const QString& ruta)
                               auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                               if (!nombre)
                                   return Fallo(QStringLiteral("the file dialog has no file name field"));
+                              // The list keeps the file chosen last time selected; a name typed
+                              // over it wins, as when the student types it.
+                              for (auto* vista : dialogo->findChildren<QAbstractItemView*>())
+                                  vista->clearSelection();
                               nombre->setText(ruta);
                               // Accepting may ask about replacing the file: let this tick end first.
                               QTimer::singleShot(0, dialogo, [dialogo] { static_cast<QDialog*>(dialogo)->accept(); });

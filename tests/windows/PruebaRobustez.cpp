@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 // The main window under hostile use: leaving it in the middle of a sweep or an animation, commands
 // fired in quick succession, and every file a student might open.
@@ -226,12 +227,17 @@ private slots:
         }
         QVERIFY(archivos.size() > 8);
         for (const QString& archivo : archivos) {
+            // Whether the reader takes the file decides what the student sees.
+            std::ifstream bytes(archivo.toStdString(), std::ios::binary);
+            const bool valido = Arbin::Abrir(bytes).has_value();
             Dialogos dialogos;
             dialogos.Archivo("Abrir Arbol Binario Ordenado ...", archivo);
-            dialogos.ResponderCualquiera(QStringLiteral("0")); // the refusal of a damaged file
+            if (!valido)
+                dialogos.Aceptar("Quelmira", "No se pudo abrir el archivo");
             Accion("Abrir")->trigger();
             QVERIFY2(dialogos.Cumplido(), qPrintable(archivo + ": " + dialogos.Informe()));
-            QVERIFY(ventana->windowTitle().endsWith(QDir::toNativeSeparators(archivo)));
+            QVERIFY2(ventana->windowTitle().endsWith(QDir::toNativeSeparators(archivo)),
+                     qPrintable(ventana->windowTitle() + " / " + archivo));
         }
     }
 };

@@ -10,7 +10,10 @@ if ! command -v clang++ >/dev/null; then
     exit 77
 fi
 cd "$fuente"
-cmake --preset fuzz >/dev/null
+if ! cmake --preset fuzz >/dev/null 2>&1 || ! grep -q '^QUELMIRA_CON_LIBFUZZER:INTERNAL=1' build/fuzz/CMakeCache.txt; then
+    echo "clang++ here has no libFuzzer"
+    exit 77
+fi
 cmake --build --preset fuzz >/dev/null
 trabajo="$(mktemp -d)"
 trap 'rm -rf "$trabajo"' EXIT

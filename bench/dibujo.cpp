@@ -1,16 +1,25 @@
-// The main window's full redraw of complete trees, through the drawing surface, against a bare loop
-// that issues the same line, picture and text calls straight to a QPainter on an image of the same
-// size. Both run under the offscreen platform.
+// Each tree window's full redraw, through the drawing surface, against a bare loop that issues the
+// same picture, line, rectangle, ellipse and text calls straight to a QPainter on an image of the
+// same size, setting pen, brush and font only when the next call needs another one. Both run
+// under the offscreen platform, on the same trees.
+//
+// The windows keep their redraws private, so each one is written out here with its window's exact
+// sequence of surface calls. The same sequence, replayed into a recorder, gives the bare loop its
+// calls: the two can only differ in what the surface and the tree walk add.
 
+#include "A123.h"
 #include "Aplicacion.h"
 #include "Arbin.h"
+#include "Arbsin.h"
+#include "Avl.h"
 #include "CajaDibujo.h"
-
-#include <benchmark/benchmark.h>
+#include "Tabsim.h"
 
 #include <QPainter>
-
+#include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,132 +27,495 @@ namespace {
 
 constexpr int Ancho = 1600;
 constexpr int Alto = 800;
+// Where the deletion animation's figure rests, in the paint box's coordinates.
+constexpr int FiguraX = 18;
+constexpr int FiguraY = 8;
 
-// A complete tree of 2^niveles - 1 nodes, inserted level by level.
-Arbin::Arbol ArbolCompleto(int niveles)
-{
-    Arbin::Arbol arbol;
-    const int n = (1 << niveles) - 1;
-    for (int paso = (n + 1) / 2; paso >= 1; paso /= 2)
-        for (int e = paso; e <= n; e += 2 * paso)
-            arbol = Arbin::Insertar(std::move(arbol), e, [](const std::string&) {});
-    return arbol;
-}
+const Avisos Callado = [](const std::string&) {};
 
-CajaDibujo& Caja()
+// The pictures of one window: its node, its highlighted node.
+struct Dibujos
 {
-    static CajaDibujo* caja = [] {
-        auto* nueva = new CajaDibujo;
-        nueva->resize(Ancho, Alto);
-        nueva->FijarImagen(Imagen::Nodo, QStringLiteral(":/imagenes/nodo_fruta.png"));
-        nueva->FijarImagen(Imagen::Resaltado, QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
-        return nueva;
-    }();
+    QString Nodo;
+    QString Resaltado;
+};
+
+const Dibujos Frutas{QStringLiteral(":/imagenes/nodo_fruta.png"),
+                     QStringLiteral(":/imagenes/nodo_fruta_resaltado.png")};
+const Dibujos Figuras{QStringLiteral(":/imagenes/nodo_figura.png"),
+                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png")};
+const Dibujos Peces{QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png")};
+
+// One paint box per set of pictures, as each window has its own; they live until the program ends.
+CajaDibujo& Caja(const Dibujos& dibujos)
+{
+    static std::map<QString, CajaDibujo*> cajas;
+    CajaDibujo*& caja = cajas[dibujos.Nodo];
+    if (!caja) {
+        caja = new CajaDibujo;
+        caja->resize(Ancho, Alto);
+        caja->FijarImagen(Imagen::Nodo, dibujos.Nodo);
+        caja->FijarImagen(Imagen::Resaltado, dibujos.Resaltado);
+    }
     return *caja;
 }
 
-void Redibujar(LienzoQt& lienzo, Arbin* arbol, const QPixmap& figura)
+const QPixmap& Figura()
 {
-    const int r = 16;
+    static const QPixmap figura = ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), 1.0);
+    return figura;
+}
+
+// The trees: complete ones, so that every level is drawn full.
+
+// 2^niveles - 1 nodes holding 1 .. 2^niveles - 1, inserted level by level.
+template<class Nodo>
+typename Nodo::Arbol Completo(int niveles)
+{
+    typename Nodo::Arbol arbol;
+    const int n = (1 << niveles) - 1;
+    for (int paso = (n + 1) / 2; paso >= 1; paso /= 2)
+        for (int e = paso; e <= n; e += 2 * paso)
+            arbol = Nodo::Insertar(std::move(arbol), e, Callado);
+    return arbol;
+}
+
+// The complete tree with two more elements below its rightmost leaf: the insertion that breaks the
+// balance, so the redraw marks a subtree, after checking every node to its left.
+AVL::Arbol AVLConDesbalance(int niveles)
+{
+    auto arbol = Completo<AVL>(niveles);
+    const int n = (1 << niveles) - 1;
+    arbol = AVL::Insertar(std::move(arbol), n + 1, Callado);
+    return AVL::Insertar(std::move(arbol), n + 2, Callado);
+}
+
+// Every node full (two keys, three children), niveles levels: 3^niveles - 1 keys from primera on.
+A123::Arbol A123Completo(int niveles, std::int32_t primera = 0)
+{
+    if (niveles == 0)
+        return nullptr;
+    std::int32_t abajo = 1; // keys per child: 3^(niveles - 1) - 1
+    for (int i = 1; i < niveles; ++i)
+        abajo *= 3;
+    --abajo;
+    auto nodo = std::make_unique<A123>();
+    nodo->Info1 = primera + abajo;
+    nodo->Info2 = primera + 2 * abajo + 1;
+    nodo->Izq = A123Completo(niveles - 1, primera);
+    nodo->Centro = A123Completo(niveles - 1, primera + abajo + 1);
+    nodo->Der = A123Completo(niveles - 1, primera + 2 * abajo + 2);
+    return nodo;
+}
+
+int Nodos(const A123* nodo)
+{
+    return nodo ? 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Centro.get()) + Nodos(nodo->Der.get()) : 0;
+}
+
+// The syntax tree of a complete expression: the four operators in turn on the inner nodes, digits and
+// letters in turn on the leaves; every letter met goes into the table, as building the tree does.
+struct Expresion
+{
+    ArbSin::Arbol Arbol;
+    TabSim::Tabla Tabla;
+};
+
+ArbSin::Arbol Sintaxis(int niveles, int& hoja, TabSim::Tabla& tabla)
+{
+    auto nodo = std::make_unique<ArbSin>();
+    if (niveles == 1) {
+        const int k = hoja++;
+        if (k % 2 == 0) {
+            nodo->Tipo = ArbSin::Numero;
+            nodo->Info = k / 2 % 10;
+        } else {
+            // 52 letters, visited in a scattered order so that the table is a bushy tree.
+            const int letra = (k / 2 * 7) % 52;
+            nodo->Tipo = ArbSin::Variable;
+            nodo->Info = letra < 26 ? 'a' + letra : 'A' + letra - 26;
+            tabla = TabSim::Insertar(std::move(tabla), static_cast<char>(nodo->Info), Callado);
+            TabSim::Asignar(tabla.get(), static_cast<char>(nodo->Info), letra * 37);
+        }
+        return nodo;
+    }
+    nodo->Tipo = (niveles + hoja) % 4; // Suma, Resta, Multiplicacion, Division
+    nodo->Izq = Sintaxis(niveles - 1, hoja, tabla);
+    nodo->Der = Sintaxis(niveles - 1, hoja, tabla);
+    return nodo;
+}
+
+Expresion SintaxisCompleta(int niveles)
+{
+    Expresion expresion;
+    int hoja = 0;
+    expresion.Arbol = Sintaxis(niveles, hoja, expresion.Tabla);
+    return expresion;
+}
+
+// The windows' redraws, call for call. Superficie is the window's LienzoQt, or the recorder.
+
+// The main window (TForm1::DibujarExecute).
+template<class Superficie>
+void RedibujarPrincipal(Superficie& lienzo, Arbin* arbol)
+{
+    const int r = 16; // half the node picture's height
+    const int w = lienzo.Ancho();
     lienzo.Borrar();
-    lienzo.DibujarPixmap(figura, 18, 8);
+    lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(r);
     lienzo.Negrita(true);
-    Arbin::Dibujar(arbol, Ancho / 2 - r, 2 * r, r, Ancho / 2, lienzo);
+    Arbin::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
+}
+
+// The AVL window (TForm4::DibujarAVLExecute): the tree, then the marking of the first subtree out
+// of balance.
+template<class Superficie>
+void RedibujarAVL(Superficie& lienzo, AVL* arbol)
+{
+    const int w = lienzo.Ancho();
+    lienzo.Borrar();
+    lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(16);
+    lienzo.Negrita(true);
+    AVL::Dibujar(arbol, w / 2 - 16, 32, 16, w / 2, lienzo);
+    bool marcado = false;
+    AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
+}
+
+// The 2-3 tree window (TForm6::DibujarExecute); its pictures are 32 pixels wide.
+template<class Superficie>
+void RedibujarA123(Superficie& lienzo, A123* arbol)
+{
+    constexpr int Tamano = 32;
+    const int w = lienzo.Ancho();
+    lienzo.Borrar();
+    lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(16);
+    lienzo.Negrita(true);
+    A123::Dibujar(arbol, w / 2 - Tamano, Tamano, Tamano, w / 2, lienzo);
+}
+
+// The syntax tree window (TForm5::DibujarExecute): titles, the dividing line, tree and table.
+template<class Superficie>
+void RedibujarSintaxis(Superficie& lienzo, ArbSin* arbol, TabSim* tabla)
+{
+    const int w = lienzo.Ancho();
+    const int h = lienzo.Alto();
+    lienzo.Borrar();
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePuntos(10);
+    lienzo.Negrita(true);
+    lienzo.Texto(160, 6, "Arbol de Sintáxis");
+    lienzo.Texto(540, 6, "Tabla de Símbolos");
+    lienzo.MoverA(w / 2, 0);
+    lienzo.LineaA(w / 2, h);
+    ArbSin::Dibujar(arbol, w / 4 - 16, 41, 16, w / 4, lienzo);
+    lienzo.FuentePuntos(10);
+    TabSim::Dibujar(tabla, 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
+}
+
+// The bare loop's calls, in order, each with the pen, brush or font it needs already resolved.
+struct Llamada
+{
+    enum Clase
+    {
+        Pluma,
+        Brocha,
+        Fuente,
+        Linea,
+        Rectangulo,
+        Elipse,
+        Pixmap,
+        FondoTexto,
+        Texto
+    } Tipo;
+    QRect Zona; // a line runs from its top-left to its bottom-right corner
+    int Indice = 0; // into the pens, brushes, fonts or pictures
+    QString Cadena;
+};
+
+// Records what a drawing asks of the surface as the calls a plain QPainter program would make.
+class Grabadora : public Lienzo
+{
+public:
+    std::vector<Llamada> Llamadas;
+    std::vector<QPen> Plumas;
+    std::vector<QBrush> Brochas;
+    std::vector<QFont> Fuentes;
+    std::vector<QPixmap> Pixmaps;
+
+    explicit Grabadora(const Dibujos* dibujos)
+        : texto_(QApplication::palette().color(QPalette::WindowText))
+    {
+        if (dibujos) {
+            Pixmaps.push_back(ImagenTransparente(dibujos->Nodo, 1.0));
+            Pixmaps.push_back(ImagenTransparente(dibujos->Resaltado, 1.0));
+        }
+    }
+
+    int Ancho() const override { return ::Ancho; }
+    int Alto() const override { return ::Alto; }
+    Color ColorFondo() const override
+    {
+        const QColor fondo = QApplication::palette().color(QPalette::Window);
+        return Color{static_cast<std::uint8_t>(fondo.red()), static_cast<std::uint8_t>(fondo.green()),
+                     static_cast<std::uint8_t>(fondo.blue())};
+    }
+    void ColorPluma(Color c) override { pluma_.setColor(QColor(c.Rojo, c.Verde, c.Azul)); }
+    void AnchoPluma(int ancho) override { pluma_.setWidth(ancho); }
+    void ColorBrocha(Color c) override { colorBrocha_ = QColor(c.Rojo, c.Verde, c.Azul); }
+    void Brocha(EstiloBrocha estilo) override { solida_ = estilo == EstiloBrocha::Solida; }
+    void FuentePixeles(int alto) override { fuente_.setPixelSize(alto); }
+    void FuentePuntos(int puntos) override { fuente_.setPixelSize(puntos * 96 / 72); }
+    void Negrita(bool negrita) override { fuente_.setBold(negrita); }
+    void MoverA(int x, int y) override { posicion_ = QPoint(x, y); }
+    void LineaA(int x, int y) override
+    {
+        UsarPluma(pluma_);
+        Llamadas.push_back({Llamada::Linea, QRect(posicion_, QPoint(x, y)), 0, {}});
+        posicion_ = QPoint(x, y);
+    }
+    void Rectangulo(int x1, int y1, int x2, int y2) override
+    {
+        UsarPluma(pluma_);
+        UsarBrocha();
+        Llamadas.push_back({Llamada::Rectangulo, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), 0, {}});
+    }
+    void Elipse(int x1, int y1, int x2, int y2) override
+    {
+        UsarPluma(pluma_);
+        UsarBrocha();
+        Llamadas.push_back({Llamada::Elipse, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), 0, {}});
+    }
+    void Dibujo(Imagen imagen, int x, int y) override
+    {
+        Llamadas.push_back({Llamada::Pixmap, QRect(x, y, 0, 0), imagen == Imagen::Nodo ? 0 : 1, {}});
+    }
+    void Texto(int x, int y, const std::string& t) override
+    {
+        // Text takes only the pen's colour, the window's text colour.
+        if (plumaActual_ < 0 || Plumas[static_cast<std::size_t>(plumaActual_)].color() != texto_)
+            UsarPluma(QPen(texto_));
+        UsarFuente();
+        const QString cadena = QString::fromStdString(t);
+        if (solida_)
+            Llamadas.push_back({Llamada::FondoTexto, QRect(x, y, 0, 0), Indice(Brochas, QBrush(colorBrocha_)), cadena});
+        Llamadas.push_back({Llamada::Texto, QRect(x, y, 0, 0), 0, cadena});
+    }
+
+    void DibujarPixmap(const QPixmap& pixmap, int x, int y)
+    {
+        auto igual = [&pixmap](const QPixmap& otro) { return otro.cacheKey() == pixmap.cacheKey(); };
+        auto encontrado = std::find_if(Pixmaps.begin(), Pixmaps.end(), igual);
+        if (encontrado == Pixmaps.end())
+            encontrado = Pixmaps.insert(Pixmaps.end(), pixmap);
+        Llamadas.push_back({Llamada::Pixmap, QRect(x, y, 0, 0), static_cast<int>(encontrado - Pixmaps.begin()), {}});
+    }
+    // A new painter: the calls start afresh, while the drawing state stays with the surface, as it
+    // stays with a paint box from one redraw to the next.
+    void Empezar()
+    {
+        Llamadas.clear();
+        plumaActual_ = brochaActual_ = fuenteActual_ = -1;
+    }
+    void Borrar()
+    {
+        ColorPluma(ColorFondo());
+        ColorBrocha(ColorFondo());
+        Brocha(EstiloBrocha::Solida);
+        Rectangulo(0, 0, Ancho(), Alto());
+    }
+
+private:
+    void UsarPluma(const QPen& pluma)
+    {
+        if (plumaActual_ >= 0 && Plumas[static_cast<std::size_t>(plumaActual_)] == pluma)
+            return;
+        plumaActual_ = Indice(Plumas, pluma);
+        Llamadas.push_back({Llamada::Pluma, {}, plumaActual_, {}});
+    }
+    void UsarBrocha()
+    {
+        const QBrush brocha = solida_ ? QBrush(colorBrocha_) : QBrush(Qt::NoBrush);
+        if (brochaActual_ >= 0 && Brochas[static_cast<std::size_t>(brochaActual_)] == brocha)
+            return;
+        brochaActual_ = Indice(Brochas, brocha);
+        Llamadas.push_back({Llamada::Brocha, {}, brochaActual_, {}});
+    }
+    void UsarFuente()
+    {
+        if (fuenteActual_ >= 0 && Fuentes[static_cast<std::size_t>(fuenteActual_)] == fuente_)
+            return;
+        fuenteActual_ = Indice(Fuentes, fuente_);
+        Llamadas.push_back({Llamada::Fuente, {}, fuenteActual_, {}});
+    }
+    template<class T>
+    static int Indice(std::vector<T>& tabla, const T& valor)
+    {
+        for (std::size_t i = 0; i < tabla.size(); ++i)
+            if (tabla[i] == valor)
+                return static_cast<int>(i);
+        tabla.push_back(valor);
+        return static_cast<int>(tabla.size()) - 1;
+    }
+
+    QColor texto_;
+    QPen pluma_{Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+    QColor colorBrocha_{Qt::white};
+    bool solida_ = true;
+    QFont fuente_;
+    QPoint posicion_;
+    int plumaActual_ = -1;
+    int brochaActual_ = -1;
+    int fuenteActual_ = -1;
+};
+
+// The bare loop: the recorded calls straight to a QPainter, with the surface's render hints.
+void Reproducir(const Grabadora& grabada, QImage& imagen)
+{
+    constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    QPainter p(&imagen);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (const Llamada& l : grabada.Llamadas) {
+        const auto i = static_cast<std::size_t>(l.Indice);
+        switch (l.Tipo) {
+        case Llamada::Pluma:
+            p.setPen(grabada.Plumas[i]);
+            break;
+        case Llamada::Brocha:
+            p.setBrush(grabada.Brochas[i]);
+            break;
+        case Llamada::Fuente:
+            p.setFont(grabada.Fuentes[i]);
+            break;
+        case Llamada::Linea:
+            p.drawLine(l.Zona.topLeft(), l.Zona.bottomRight());
+            break;
+        case Llamada::Rectangulo:
+            p.drawRect(l.Zona);
+            break;
+        case Llamada::Elipse:
+            p.drawEllipse(l.Zona);
+            break;
+        case Llamada::Pixmap:
+            p.drawPixmap(l.Zona.topLeft(), grabada.Pixmaps[i]);
+            break;
+        case Llamada::FondoTexto:
+            p.fillRect(p.fontMetrics().boundingRect(l.Zona, Forma, l.Cadena), grabada.Brochas[i]);
+            break;
+        case Llamada::Texto:
+            p.drawText(l.Zona, Forma, l.Cadena);
+            break;
+        }
+    }
+}
+
+// Records a window's redraw as it runs again and again: the second time, with the state the first
+// one left on the surface; then times its bare loop on an image like the paint box's.
+template<class Redibujar>
+void MedirBase(benchmark::State& estado, Grabadora& grabada, Redibujar redibujar)
+{
+    redibujar(grabada);
+    grabada.Empezar();
+    redibujar(grabada);
+    QImage imagen(Ancho, Alto, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : estado)
+        Reproducir(grabada, imagen);
+    estado.counters["llamadas"] = static_cast<double>(grabada.Llamadas.size());
 }
 
 void BM_RedibujarPrincipal(benchmark::State& estado)
 {
-    auto arbol = ArbolCompleto(static_cast<int>(estado.range(0)));
-    const QPixmap figura = ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), 1.0);
+    auto arbol = Completo<Arbin>(static_cast<int>(estado.range(0)));
     for (auto _ : estado) {
-        LienzoQt lienzo(Caja());
-        Redibujar(lienzo, arbol.get(), figura);
+        LienzoQt lienzo(Caja(Frutas));
+        RedibujarPrincipal(lienzo, arbol.get());
     }
     estado.counters["nodos"] = Arbin::Peso(arbol.get());
 }
-BENCHMARK(BM_RedibujarPrincipal)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 
-// The calls the surface makes, written down once, then replayed straight to a QPainter.
-struct Llamada
+void BM_RedibujarBasePrincipal(benchmark::State& estado)
 {
-    enum Clase { Linea, Dibujo, Texto } Tipo;
-    int X1, Y1, X2, Y2;
-    QString Cadena;
-};
-
-class Anotador : public Lienzo
-{
-public:
-    std::vector<Llamada> Llamadas;
-    int Ancho() const override { return ::Ancho; }
-    int Alto() const override { return ::Alto; }
-    Color ColorFondo() const override { return {}; }
-    void ColorPluma(Color) override {}
-    void AnchoPluma(int) override {}
-    void ColorBrocha(Color) override {}
-    void Brocha(EstiloBrocha) override {}
-    void FuentePixeles(int) override {}
-    void FuentePuntos(int) override {}
-    void Negrita(bool) override {}
-    void MoverA(int x, int y) override { x_ = x, y_ = y; }
-    void LineaA(int x, int y) override { Llamadas.push_back({Llamada::Linea, x_, y_, x, y, {}}); }
-    void Rectangulo(int, int, int, int) override {}
-    void Elipse(int, int, int, int) override {}
-    void Dibujo(Imagen, int x, int y) override { Llamadas.push_back({Llamada::Dibujo, x, y, 0, 0, {}}); }
-    void Texto(int x, int y, const std::string& t) override
-    {
-        Llamadas.push_back({Llamada::Texto, x, y, 0, 0, QString::fromStdString(t)});
-    }
-
-private:
-    int x_ = 0;
-    int y_ = 0;
-};
-
-void BM_RedibujarBase(benchmark::State& estado)
-{
-    auto arbol = ArbolCompleto(static_cast<int>(estado.range(0)));
-    Anotador anotador;
-    Arbin::Dibujar(arbol.get(), Ancho / 2 - 16, 32, 16, Ancho / 2, anotador);
-    QImage imagen(Ancho, Alto, QImage::Format_ARGB32_Premultiplied);
-    const QPixmap nodo = ImagenTransparente(QStringLiteral(":/imagenes/nodo_fruta.png"), 1.0);
-    const QPixmap figura = ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), 1.0);
-    QFont fuente;
-    fuente.setPixelSize(16);
-    fuente.setBold(true);
-    constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    for (auto _ : estado) {
-        QPainter p(&imagen);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        p.setPen(QColor(240, 240, 240));
-        p.setBrush(QColor(240, 240, 240));
-        p.drawRect(0, 0, Ancho - 1, Alto - 1);
-        p.drawPixmap(18, 8, figura);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(Qt::NoBrush);
-        p.setFont(fuente);
-        for (const Llamada& l : anotador.Llamadas) {
-            switch (l.Tipo) {
-            case Llamada::Linea:
-                p.drawLine(l.X1, l.Y1, l.X2, l.Y2);
-                break;
-            case Llamada::Dibujo:
-                p.drawPixmap(l.X1, l.Y1, nodo);
-                break;
-            case Llamada::Texto:
-                p.setPen(Qt::black);
-                p.drawText(QRect(l.X1, l.Y1, 0, 0), Forma, l.Cadena);
-                p.setPen(QPen(Qt::black, 2));
-                break;
-            }
-        }
-    }
+    auto arbol = Completo<Arbin>(static_cast<int>(estado.range(0)));
+    Grabadora grabada(&Frutas);
+    MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarPrincipal(g, arbol.get()); });
 }
-BENCHMARK(BM_RedibujarBase)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+void BM_RedibujarAVL(benchmark::State& estado)
+{
+    auto arbol = AVLConDesbalance(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        LienzoQt lienzo(Caja(Figuras));
+        RedibujarAVL(lienzo, arbol.get());
+    }
+    estado.counters["nodos"] = AVL::Peso(arbol.get());
+}
+
+void BM_RedibujarBaseAVL(benchmark::State& estado)
+{
+    auto arbol = AVLConDesbalance(static_cast<int>(estado.range(0)));
+    Grabadora grabada(&Figuras);
+    MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarAVL(g, arbol.get()); });
+}
+
+void BM_RedibujarA123(benchmark::State& estado)
+{
+    auto arbol = A123Completo(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        LienzoQt lienzo(Caja(Peces));
+        RedibujarA123(lienzo, arbol.get());
+    }
+    estado.counters["nodos"] = Nodos(arbol.get());
+}
+
+void BM_RedibujarBaseA123(benchmark::State& estado)
+{
+    auto arbol = A123Completo(static_cast<int>(estado.range(0)));
+    Grabadora grabada(&Peces);
+    MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarA123(g, arbol.get()); });
+}
+
+void BM_RedibujarSintaxis(benchmark::State& estado)
+{
+    auto expresion = SintaxisCompleta(static_cast<int>(estado.range(0)));
+    // The syntax window has no node pictures; any paint box will do.
+    for (auto _ : estado) {
+        LienzoQt lienzo(Caja(Frutas));
+        RedibujarSintaxis(lienzo, expresion.Arbol.get(), expresion.Tabla.get());
+    }
+    estado.counters["nodos"] = (1 << estado.range(0)) - 1;
+}
+
+void BM_RedibujarBaseSintaxis(benchmark::State& estado)
+{
+    auto expresion = SintaxisCompleta(static_cast<int>(estado.range(0)));
+    Grabadora grabada(nullptr);
+    MedirBase(estado, grabada,
+              [&](Grabadora& g) { RedibujarSintaxis(g, expresion.Arbol.get(), expresion.Tabla.get()); });
+}
+
+// The argument is the number of levels: 15, 255 and 4,095 nodes for the binary trees (the AVL
+// tree has two more, its imbalance); 13, 364 and 3,280 full nodes for the 2-3 tree.
+BENCHMARK(BM_RedibujarPrincipal)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarBasePrincipal)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarAVL)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarBaseAVL)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarA123)->Arg(3)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarBaseA123)->Arg(3)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarSintaxis)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedibujarBaseSintaxis)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,15 +1,37 @@
-"""Runs the benchmarks and prints each figure beside its baseline, with the ratio and the goal."""
+"""Runs the benchmarks and prints each figure beside its baseline, with the ratio and the goal.
+
+Usage: informe.py BUILD_DIR [START_UP_RUNS] [REPETITIONS]
+"""
 import json
 import os
-import resource
+import platform
+import re
 import statistics
 import subprocess
 import sys
 import time
 
-construccion, veces = sys.argv[1], int(sys.argv[2])
+construccion = sys.argv[1]
+veces = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+repeticiones = int(sys.argv[3]) if len(sys.argv) > 3 else 9
 programa = os.path.join(construccion, "programa", "medida_arranque")
 minimo = os.path.join(construccion, "bench", "medida_arranque_minimo")
+texto = os.path.join(construccion, "bench", "medida_arranque_texto")
+perdidas = []
+
+
+def maquina():
+    modelo = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo") as cpuinfo:
+            for linea in cpuinfo:
+                if linea.startswith("model name"):
+                    modelo = linea.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    carga = os.getloadavg()[0] if hasattr(os, "getloadavg") else float("nan")
+    return f"{os.cpu_count()} cores, {modelo}, {platform.machine()}, load average {carga:.2f}"
 
 
 def ejecutar(ruta):
@@ -22,52 +44,103 @@ def ejecutar(ruta):
     return (time.perf_counter() - antes) * 1000, uso.ru_maxrss
 
 
-def fila(nombre, nuestro, base, unidad, meta):
+def fila(nombre, nuestro, base, unidad, meta=None):
     proporcion = nuestro / base if base else float("inf")
-    estado = "ok" if proporcion <= meta else "MISSED"
-    print(f"{nombre:38} {nuestro:12.3f} {base:12.3f} {unidad:4} {proporcion:7.2f}x  (goal <= {meta}x) {estado}")
+    if meta is None:
+        juicio = "(reference)"
+    else:
+        juicio = f"(goal <= {meta}x) " + ("ok" if proporcion <= meta else "MISSED")
+        if proporcion > meta:
+            perdidas.append(nombre)
+    print(f"{nombre:44} {nuestro:12.3f} {base:12.3f} {unidad:4} {proporcion:7.2f}x  {juicio}")
 
 
-print(f"{'figure':38} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
-# Start-up: the runs alternate so that the machine's drift touches both alike.
-nuestras, bases = [], []
+print(f"machine: {maquina()}")
+print(f"{'figure':44} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
+
+# Start-up: the runs alternate so that the machine's drift touches all three alike.
+medidas = {programa: [], minimo: [], texto: []}
 for _ in range(veces):
-    nuestras.append(ejecutar(programa))
-    bases.append(ejecutar(minimo))
-fila("start-up wall time (median)", statistics.median(t for t, _ in nuestras),
-     statistics.median(t for t, _ in bases), "ms", 1.5)
-fila("start-up peak memory (median)", statistics.median(m for _, m in nuestras),
-     statistics.median(m for _, m in bases), "KiB", 1.3)
+    for ruta in medidas:
+        medidas[ruta].append(ejecutar(ruta))
+tiempo_de = {r: statistics.median(t for t, _ in m) for r, m in medidas.items()}
+memoria_de = {r: statistics.median(k for _, k in m) for r, m in medidas.items()}
+fila(f"start-up wall time (median of {veces})", tiempo_de[programa], tiempo_de[minimo], "ms", 1.5)
+fila(f"start-up peak memory (median of {veces})", memoria_de[programa], memoria_de[minimo], "KiB", 1.3)
+fila("  minimal + one text, wall time", tiempo_de[texto], tiempo_de[minimo], "ms")
+fila("  minimal + one text, peak memory", memoria_de[texto], memoria_de[minimo], "KiB")
+fila("  ours against minimal + one text, wall", tiempo_de[programa], tiempo_de[texto], "ms")
+fila("  ours against minimal + one text, memory", memoria_de[programa], memoria_de[texto], "KiB")
 
+# The benchmarks of one executable, repeated in a random interleaving: a figure and its baseline
+# take turns, so drift cannot favour either.
 salida = subprocess.run([os.path.join(construccion, "bench", "medida_arboles"), "--benchmark_format=json",
-                         "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                         f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
+                         "--benchmark_min_time=0.2"],
                         check=True, capture_output=True, text=True).stdout
-resultados = {b["run_name"]: b for b in json.loads(salida)["benchmarks"] if b.get("aggregate_name") == "median"}
+corridas = {}
+for b in json.loads(salida)["benchmarks"]:
+    if b.get("error_occurred"):
+        sys.exit(f"{b['name']}: {b.get('error_message')}")
+    if b.get("run_type") == "iteration":
+        corridas.setdefault(b["run_name"], []).append(b)
 
 
-def tiempo(nombre):
-    b = resultados[nombre]
-    escala = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * escala
+def ms(b):
+    return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
 
 
-for nombre in sorted(resultados):
+# Each benchmark's median repetition, with its counters; and its best one.
+medianas, mejores = {}, {}
+for nombre, lista in corridas.items():
+    ordenadas = sorted(lista, key=ms)
+    medianas[nombre] = dict(ordenadas[len(ordenadas) // 2], real_time=statistics.median(ms(b) for b in lista),
+                            time_unit="ms")
+    mejores[nombre] = ms(ordenadas[0])
+
+
+def clave(nombre):
+    """Sorts by benchmark, then by its number."""
+    partes = re.split(r"(\d+)", nombre)
+    return [int(p) if p.isdigit() else p for p in partes]
+
+
+for nombre in sorted(medianas, key=clave):
     if nombre.startswith("BM_Redibujar") and not nombre.startswith("BM_RedibujarBase"):
         ventana, arg = nombre[len("BM_Redibujar"):].split("/")
-        base = f"BM_RedibujarBase{ventana}/{arg}" if f"BM_RedibujarBase{ventana}/{arg}" in resultados \
-            else f"BM_RedibujarBase/{arg}"
-        nodos = int(resultados[nombre].get("nodos", 0))
-        fila(f"redraw {ventana} ({nodos} nodes)", tiempo(nombre), tiempo(base), "ms", 1.3)
+        b = medianas[nombre]
+        fila(f"redraw {ventana} ({int(b['nodos'])} nodes)", ms(b), ms(medianas[f"BM_RedibujarBase{ventana}/{arg}"]),
+             "ms", 1.3)
 
-for nombre in sorted(resultados):
+aperturas = [n for n in sorted(medianas, key=clave) if n.startswith("BM_AbrirArb/")]
+for nombre in aperturas:
+    b = medianas[nombre]
+    fila(f"open .arb ({int(b['nodos'])} nodes)", ms(b), ms(medianas[nombre.replace("/", "Base/")]), "ms", 2)
+if aperturas:
+    # Linear growth: the time per node stays the same from the smallest file to the largest.
+    for nombre in aperturas:
+        b = medianas[nombre]
+        base = medianas[nombre.replace("/", "Base/")]
+        fila(f"  open .arb, ns per node ({int(b['nodos'])})", ms(b) * 1e6 / b["nodos"],
+             ms(base) * 1e6 / base["nodos"], "ns")
+
+for nombre in sorted(medianas, key=clave):
     if nombre.startswith("BM_MemoriaPorNodo"):
-        b = resultados[nombre]
+        b = medianas[nombre]
         fila(f"heap per node {nombre[len('BM_MemoriaPorNodo'):].split('/')[0] or 'Arbin'}",
              b["bytes_por_nodo"], b["sizeof"], "B", 1.5)
 
 print()
-print(f"{'operation on 100,000 nodes':38} {'time':>12} {'frame/ms':>12}")
-for nombre in sorted(resultados):
-    if not nombre.startswith(("BM_Redibujar", "BM_Memoria")):
-        t = tiempo(nombre)
-        print(f"{nombre[3:]:38} {t:12.3f} {16:12}  {'ok' if t <= 16 else 'MISSED'}")
+print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+for nombre in sorted(medianas, key=clave):
+    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb")):
+        continue
+    t = ms(medianas[nombre])
+    mejor = mejores[nombre]
+    estado = "ok" if t <= 16 else "MISSED"
+    if t > 16:
+        perdidas.append(nombre[3:])
+    print(f"{nombre[3:]:44} {t:12.4f} {mejor:12.4f} {16:5}  {estado}")
+
+print()
+print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

@@ -289,15 +289,15 @@ std::optional<A123::Arbol> A123::Abrir(std::istream& archivo)
     if (!contenido)
         return std::nullopt;
     std::vector<TipoCursor123> registros(contenido->size() / TipoCursor123::Tamano);
-    std::vector<std::vector<std::int32_t>> enlaces;
-    enlaces.reserve(registros.size());
+    std::vector<std::int32_t> enlaces;
+    enlaces.reserve(3 * registros.size());
     for (std::size_t k = 0; k < registros.size(); ++k) {
         registros[k].Leer(contenido->data() + k * TipoCursor123::Tamano);
         if (!Admisible(registros[k]))
             return std::nullopt;
-        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer(), registros[k].DarDer2()});
+        enlaces.insert(enlaces.end(), {registros[k].DarIzq(), registros[k].DarDer(), registros[k].DarDer2()});
     }
-    if (!Registros::EnlacesSeguros(enlaces))
+    if (!Registros::EnlacesSeguros(enlaces, 3))
         return std::nullopt;
     return registros.empty() ? nullptr : Construir(registros, 0);
 }

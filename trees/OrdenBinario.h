@@ -271,13 +271,14 @@ std::optional<Arbol<N>> Abrir(std::istream& archivo)
     if (!contenido)
         return std::nullopt;
     std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
-    std::vector<std::vector<std::int32_t>> enlaces;
-    enlaces.reserve(registros.size());
+    std::vector<std::int32_t> enlaces;
+    enlaces.reserve(2 * registros.size());
     for (std::size_t k = 0; k < registros.size(); ++k) {
         registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
-        enlaces.push_back({registros[k].DarIzq(), registros[k].DarDer()});
+        enlaces.push_back(registros[k].DarIzq());
+        enlaces.push_back(registros[k].DarDer());
     }
-    if (!Registros::EnlacesSeguros(enlaces))
+    if (!Registros::EnlacesSeguros(enlaces, 2))
         return std::nullopt;
     return registros.empty() ? nullptr : Construir<N>(registros, 0);
 }

@@ -35,24 +35,27 @@ std::optional<std::string> LeerTodo(std::istream& entrada, std::size_t tamanoReg
     return contenido;
 }
 
-bool EnlacesSeguros(const std::vector<std::vector<std::int32_t>>& hijos)
+bool EnlacesSeguros(const std::vector<std::int32_t>& enlaces, std::size_t porRegistro)
 {
-    const auto n = static_cast<std::int64_t>(hijos.size());
+    const std::size_t n = porRegistro ? enlaces.size() / porRegistro : 0;
     // Links only point forward, so a record's depth is known before its children are looked at.
-    std::vector<int> profundidad(hijos.size(), -1);
-    std::vector<bool> esHijo(hijos.size(), false);
+    std::vector<int> profundidad(n, 0);
+    std::vector<bool> esHijo(n, false);
     if (n > 0)
         profundidad[0] = 1;
-    for (std::int64_t k = 0; k < n; ++k) {
-        for (const std::int32_t hijo : hijos[static_cast<std::size_t>(k)]) {
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t i = k * porRegistro; i < (k + 1) * porRegistro; ++i) {
+            const std::int32_t hijo = enlaces[i];
             if (hijo == -1)
                 continue;
-            if (hijo <= k || hijo >= n || esHijo[static_cast<std::size_t>(hijo)])
+            if (hijo < 0 || static_cast<std::size_t>(hijo) <= k || static_cast<std::size_t>(hijo) >= n
+                || esHijo[static_cast<std::size_t>(hijo)])
                 return false;
-            esHijo[static_cast<std::size_t>(hijo)] = true;
-            if (profundidad[static_cast<std::size_t>(k)] > 0) {
-                profundidad[static_cast<std::size_t>(hijo)] = profundidad[static_cast<std::size_t>(k)] + 1;
-                if (profundidad[static_cast<std::size_t>(hijo)] > ProfundidadMaxima)
+            const auto h = static_cast<std::size_t>(hijo);
+            esHijo[h] = true;
+            if (profundidad[k] > 0) {
+                profundidad[h] = profundidad[k] + 1;
+                if (profundidad[h] > ProfundidadMaxima)
                     return false;
             }
         }

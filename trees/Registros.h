@@ -28,7 +28,8 @@ std::optional<std::string> LeerTodo(std::istream& entrada, std::size_t tamanoReg
 // The links of a file are safe when every one is -1 (no child) or the number of a later record
 // inside the file, no record is the child of two, and no record lies deeper below record 0 than
 // ProfundidadMaxima levels. A written file always satisfies this; so no reading can loop, share a
-// node or overflow the stack. hijos[k] lists record k's links.
-bool EnlacesSeguros(const std::vector<std::vector<std::int32_t>>& hijos);
+// node or overflow the stack. The links of record k are enlaces[k * porRegistro] and the
+// porRegistro - 1 that follow.
+bool EnlacesSeguros(const std::vector<std::int32_t>& enlaces, std::size_t porRegistro);
 
 } // namespace Registros

@@ -23,6 +23,12 @@ void MostrarError(const QString& mensaje)
     Mostrar(QMessageBox::Critical, TextoDeError(mensaje));
 }
 
+void MostrarResultadoBusqueda(bool encontrado, const QString& tecleado)
+{
+    MostrarMensaje(encontrado ? QStringLiteral("El elemento '%1' se encontró en el árbol").arg(tecleado)
+                              : QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(tecleado));
+}
+
 QString TextoDeError(const QString& mensaje)
 {
     if (!mensaje.isEmpty() && mensaje.back() > QLatin1Char('.'))

@@ -10,6 +10,9 @@
 void MostrarMensaje(const QString& texto);
 void MostrarError(const QString& mensaje);
 
+// The answer of a search, quoting the element as it was typed.
+void MostrarResultadoBusqueda(bool encontrado, const QString& tecleado);
+
 // The error box's text: the message, with a full stop added when its last character sorts after one.
 QString TextoDeError(const QString& mensaje);
 

@@ -16,3 +16,18 @@ std::optional<Elemento> PedirElemento(QWidget* ventana, const QString& titulo, c
     const QString tecleado = caja.textValue();
     return Elemento{tecleado, ConvertirEntero(tecleado.toStdString())};
 }
+
+std::optional<Elemento> PedirParaInsertar(QWidget* ventana)
+{
+    return PedirElemento(ventana, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+}
+
+std::optional<Elemento> PedirParaBuscar(QWidget* ventana)
+{
+    return PedirElemento(ventana, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+}
+
+std::optional<Elemento> PedirParaEliminar(QWidget* ventana)
+{
+    return PedirElemento(ventana, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+}

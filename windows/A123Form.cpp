@@ -115,8 +115,7 @@ void TForm6::VaciarRecorridos()
 
 void TForm6::InsertarExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    const auto e = PedirParaInsertar(this);
     if (!e)
         return;
     Arbol = A123::Insertar(std::move(Arbol), e->Valor, MostrarAviso);
@@ -129,7 +128,7 @@ void TForm6::BuscarExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         DibujarSinBorrar(lienzo);
     }
-    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    const auto e = PedirParaBuscar(this);
     if (!e)
         return;
     bool encontrado = false;
@@ -137,16 +136,12 @@ void TForm6::BuscarExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         encontrado = A123::Buscar(Arbol.get(), e->Valor, lienzo);
     }
-    if (encontrado)
-        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
-    else
-        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+    MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
 void TForm6::EliminarExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+    const auto e = PedirParaEliminar(this);
     if (!e)
         return;
     NodoDestino = A123::BuscarNodo(Arbol.get(), e->Valor);

@@ -160,7 +160,7 @@ void TForm4::InsertarAVLExecute()
     }
     std::optional<Elemento> e;
     try {
-        e = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+        e = PedirParaInsertar(this);
     } catch (const ErrorConversion&) {
         // A typed text makes this the last insertion even when it is not a number; its element
         // stays the one before.
@@ -181,7 +181,7 @@ void TForm4::BuscarAVLExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         DibujarSinBorrar(lienzo);
     }
-    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    const auto e = PedirParaBuscar(this);
     if (!e)
         return;
     bool encontrado = false;
@@ -189,10 +189,7 @@ void TForm4::BuscarAVLExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         encontrado = AVL::Buscar(Arbol.get(), e->Valor, lienzo);
     }
-    if (encontrado)
-        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
-    else
-        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+    MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
 void TForm4::EliminarAVLExecute()
@@ -201,8 +198,7 @@ void TForm4::EliminarAVLExecute()
         MostrarMensaje(QStringLiteral("No se pueden eliminar elementos del arbol. El arbol no está balanceado"));
         return;
     }
-    const auto e
-        = PedirElemento(this, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+    const auto e = PedirParaEliminar(this);
     if (!e)
         return;
     NodoDestino = AVL::BuscarNodo(Arbol.get(), e->Valor);

@@ -151,8 +151,7 @@ void TForm1::PostordenExecute()
 
 void TForm1::InsertarExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    const auto e = PedirParaInsertar(this);
     if (!e)
         return;
     Arbol = Arbin::Insertar(std::move(Arbol), e->Valor, MostrarAviso);
@@ -161,8 +160,7 @@ void TForm1::InsertarExecute()
 
 void TForm1::InsertarIterativoExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    const auto e = PedirParaInsertar(this);
     if (!e)
         return;
     Arbol = Arbin::InsertarIterativo(std::move(Arbol), e->Valor, MostrarAviso);
@@ -175,7 +173,7 @@ void TForm1::BuscarExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         DibujarSinBorrar(lienzo);
     }
-    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    const auto e = PedirParaBuscar(this);
     if (!e)
         return;
     bool encontrado = false;
@@ -183,27 +181,20 @@ void TForm1::BuscarExecute()
         LienzoQt lienzo(*ui->PaintBox1);
         encontrado = Arbin::Buscar(Arbol.get(), e->Valor, lienzo);
     }
-    if (encontrado)
-        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
-    else
-        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+    MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
 void TForm1::BuscarIterativoExecute()
 {
-    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    const auto e = PedirParaBuscar(this);
     if (!e)
         return;
-    if (Arbin::BuscarIterativo(Arbol.get(), e->Valor))
-        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
-    else
-        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+    MostrarResultadoBusqueda(Arbin::BuscarIterativo(Arbol.get(), e->Valor), e->Tecleado);
 }
 
 void TForm1::EliminarExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+    const auto e = PedirParaEliminar(this);
     if (!e)
         return;
     NodoDestino = Arbin::BuscarNodo(Arbol.get(), e->Valor);

@@ -58,8 +58,7 @@ void TForm3::LiberarArbol()
 
 void TForm3::InsertarPadreExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Insertar Elemento"), QStringLiteral("Digite elemento a insertar"));
+    const auto e = PedirParaInsertar(this);
     if (!e)
         return;
     Arbol = Arbin::InsertarConPadre(std::move(Arbol), nullptr, e->Valor, MostrarAviso);
@@ -70,7 +69,7 @@ void TForm3::BuscarPadreExecute()
 {
     // Only the latest search shows its mark.
     DibujarPadreExecute();
-    const auto e = PedirElemento(this, QStringLiteral("Buscar Elemento"), QStringLiteral("Digite elemento a buscar"));
+    const auto e = PedirParaBuscar(this);
     if (!e)
         return;
     bool encontrado = false;
@@ -79,16 +78,12 @@ void TForm3::BuscarPadreExecute()
         const int w = lienzo.Ancho();
         encontrado = Arbin::BuscarConPadre(Arbol.get(), e->Valor, RaizX(w), RaizY, Celda, w / 2, lienzo);
     }
-    if (encontrado)
-        MostrarMensaje(QStringLiteral("El elemento '%1' se encontró en el árbol").arg(e->Tecleado));
-    else
-        MostrarMensaje(QStringLiteral("El elemento '%1' no se encontró en el árbol").arg(e->Tecleado));
+    MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
 void TForm3::EliminarPadreExecute()
 {
-    const auto e
-        = PedirElemento(this, QStringLiteral("Eliminar Elemento"), QStringLiteral("Digite elemento a eliminar"));
+    const auto e = PedirParaEliminar(this);
     if (!e)
         return;
     Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);

@@ -1,4 +1,4 @@
-// Each tree window's full redraw, through the drawing surface, against a bare loop that issues the
+// Each tree window's full redraw, through the drawing surface, against a bare loop that makes the
 // same picture, line, rectangle, ellipse and text calls straight to a QPainter on an image of the
 // same size, setting pen, brush and font only when the next call needs another one. Both run
 // under the offscreen platform, on the same trees.

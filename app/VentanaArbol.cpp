@@ -1,8 +1,10 @@
 #include "VentanaArbol.h"
 
 #include "Aplicacion.h"
+#include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "Mensajes.h"
+#include "Pedir.h"
 #include "VisorAyuda.h"
 
 #include <QAction>
@@ -205,6 +207,24 @@ void VentanaArbol::SalirExecute()
         Principal()->show();
     LiberarArbol();
     close();
+}
+
+void VentanaArbol::BuscarEnDibujo(CajaDibujo& caja, const std::function<void(Lienzo&)>& dibujarSinBorrar,
+                                  const std::function<bool(std::int32_t, Lienzo&)>& buscar)
+{
+    {
+        LienzoQt lienzo(caja);
+        dibujarSinBorrar(lienzo);
+    }
+    const auto e = PedirParaBuscar(this);
+    if (!e)
+        return;
+    bool encontrado = false;
+    {
+        LienzoQt lienzo(caja);
+        encontrado = buscar(e->Valor, lienzo);
+    }
+    MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
 DialogoArchivo* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, const QString& titulo,

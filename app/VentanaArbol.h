@@ -10,7 +10,9 @@
 
 class QAction;
 class QDialog;
+class CajaDibujo;
 class DialogoArchivo;
+class Lienzo;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -65,6 +67,13 @@ protected:
     // The open command, in the same order; leer builds the new tree from the file and gives false
     // when it refuses the file, which is reported, and the window's tree stays as it was.
     bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
+
+    // The search command of a window that highlights what it finds: the tree is drawn over the
+    // picture as it stands (which refreshes every node's position and covers an earlier highlight),
+    // the element is asked for, buscar draws the highlight where it finds it, and the answer quotes
+    // the text as typed. The highlight stays until the next drawing.
+    void BuscarEnDibujo(CajaDibujo& caja, const std::function<void(Lienzo&)>& dibujarSinBorrar,
+                        const std::function<bool(std::int32_t, Lienzo&)>& buscar);
 
     // The save command for a window whose tree is arbol, numbered and written as it stands once the
     // sweep is over.

@@ -124,19 +124,9 @@ void TForm6::InsertarExecute()
 
 void TForm6::BuscarExecute()
 {
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        DibujarSinBorrar(lienzo);
-    }
-    const auto e = PedirParaBuscar(this);
-    if (!e)
-        return;
-    bool encontrado = false;
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        encontrado = A123::Buscar(Arbol.get(), e->Valor, lienzo);
-    }
-    MostrarResultadoBusqueda(encontrado, e->Tecleado);
+    BuscarEnDibujo(
+        *ui->PaintBox1, [this](Lienzo& lienzo) { DibujarSinBorrar(lienzo); },
+        [this](std::int32_t e, Lienzo& lienzo) { return A123::Buscar(Arbol.get(), e, lienzo); });
 }
 
 void TForm6::EliminarExecute()

@@ -177,19 +177,9 @@ void TForm4::InsertarAVLExecute()
 
 void TForm4::BuscarAVLExecute()
 {
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        DibujarSinBorrar(lienzo);
-    }
-    const auto e = PedirParaBuscar(this);
-    if (!e)
-        return;
-    bool encontrado = false;
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        encontrado = AVL::Buscar(Arbol.get(), e->Valor, lienzo);
-    }
-    MostrarResultadoBusqueda(encontrado, e->Tecleado);
+    BuscarEnDibujo(
+        *ui->PaintBox1, [this](Lienzo& lienzo) { DibujarSinBorrar(lienzo); },
+        [this](std::int32_t e, Lienzo& lienzo) { return AVL::Buscar(Arbol.get(), e, lienzo); });
 }
 
 void TForm4::EliminarAVLExecute()

@@ -169,19 +169,9 @@ void TForm1::InsertarIterativoExecute()
 
 void TForm1::BuscarExecute()
 {
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        DibujarSinBorrar(lienzo);
-    }
-    const auto e = PedirParaBuscar(this);
-    if (!e)
-        return;
-    bool encontrado = false;
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        encontrado = Arbin::Buscar(Arbol.get(), e->Valor, lienzo);
-    }
-    MostrarResultadoBusqueda(encontrado, e->Tecleado);
+    BuscarEnDibujo(
+        *ui->PaintBox1, [this](Lienzo& lienzo) { DibujarSinBorrar(lienzo); },
+        [this](std::int32_t e, Lienzo& lienzo) { return Arbin::Buscar(Arbol.get(), e, lienzo); });
 }
 
 void TForm1::BuscarIterativoExecute()

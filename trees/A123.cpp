@@ -74,15 +74,14 @@ A123::Arbol Construir(const std::vector<TipoCursor123>& registros, std::int32_t 
     return nodo;
 }
 
-} // namespace
-
-A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
+// Insertion of an element other than -1 into the subtree raiz, which stands at level nivel.
+A123::Arbol InsertarEnNivel(A123::Arbol raiz, std::int32_t e, const Avisos& avisos, int nivel)
 {
-    if (e == Vacio) {
-        avisos(MensajeMenosUno);
-        return raiz;
-    }
     if (!raiz) {
+        if (!Registros::NivelAdmisible(nivel)) {
+            avisos(MensajeProfundidad);
+            return nullptr;
+        }
         auto nodo = std::make_unique<A123>();
         nodo->Info1 = e;
         return nodo;
@@ -94,7 +93,7 @@ A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
         if (e < nodo.Info1 && nodo.Izq) {
             // The node kept a left child after a deletion: a smaller key in Info1 would stand above
             // keys larger than itself, and searches would miss them.
-            nodo.Izq = Insertar(std::move(nodo.Izq), e, avisos);
+            nodo.Izq = InsertarEnNivel(std::move(nodo.Izq), e, avisos, nivel + 1);
         } else if (e < nodo.Info1) {
             nodo.Info2 = nodo.Info1;
             nodo.Info1 = e;
@@ -107,9 +106,20 @@ A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
         avisos(MensajeRepetido);
         return raiz;
     }
-    Arbol& rama = Rama(nodo, e);
-    rama = Insertar(std::move(rama), e, avisos);
+    A123::Arbol& rama = Rama(nodo, e);
+    rama = InsertarEnNivel(std::move(rama), e, avisos, nivel + 1);
     return raiz;
+}
+
+} // namespace
+
+A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    if (e == Vacio) {
+        avisos(MensajeMenosUno);
+        return raiz;
+    }
+    return InsertarEnNivel(std::move(raiz), e, avisos, 1);
 }
 
 A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
@@ -224,13 +234,17 @@ bool A123::Buscar(const A123* raiz, std::int32_t e, Lienzo& lienzo)
     return false;
 }
 
-void A123::Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo)
+namespace {
+
+// Draws the subtree with its children h to either side. Each level's offset is a third of its
+// parent's, so a subtree stays within half its offset of its own column and the three subtrees of
+// a node never share a column.
+void DibujarConDesplazamiento(A123* nodo, int x, int y, int s, int h, Lienzo& lienzo)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
-    const int h = d / 2;
     // Each line runs from the bottom of the node to where the child's two pictures meet.
     if (nodo->Izq) {
         lienzo.MoverA(x, y + s - 2);
@@ -252,9 +266,16 @@ void A123::Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo)
     lienzo.Texto(x + s / 4, y + s + 2, std::to_string(nodo->Info1));
     if (nodo->TieneDosClaves())
         lienzo.Texto(x + s + s / 4, y + s + 2, std::to_string(nodo->Info2));
-    Dibujar(nodo->Izq.get(), x - h, y + 3 * s, s, h, lienzo);
-    Dibujar(nodo->Centro.get(), x, y + 3 * s, s, h, lienzo);
-    Dibujar(nodo->Der.get(), x + h, y + 3 * s, s, h, lienzo);
+    DibujarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * s, s, h / 3, lienzo);
+    DibujarConDesplazamiento(nodo->Centro.get(), x, y + 3 * s, s, h / 3, lienzo);
+    DibujarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * s, s, h / 3, lienzo);
+}
+
+} // namespace
+
+void A123::Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo)
+{
+    DibujarConDesplazamiento(nodo, x, y, s, d / 2, lienzo);
 }
 
 void A123::Numerar(A123* raiz, std::int32_t& contador)

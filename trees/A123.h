@@ -39,7 +39,9 @@ struct A123
 
     // Puts e into the first node on its path that holds one key, or into a new node where the path
     // runs out. A repeated e is refused: with MensajeRepetido through avisos at a node with two keys,
-    // silently at a node with one. -1 is refused with MensajeMenosUno.
+    // silently at a node with one. -1 is refused with MensajeMenosUno, and a new node that would
+    // stand deeper than Registros::ProfundidadMaxima levels below raiz (raiz being level 1) with
+    // MensajeProfundidad. A refused e leaves the tree as it was.
     static Arbol Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos);
     // Removes e: a key with a neighbour in a subtree takes the neighbour's value, which is then
     // removed further down. An absent e changes nothing.
@@ -58,7 +60,9 @@ struct A123
     // (X + 33, Y) for Info2.
     static bool Buscar(const A123* raiz, std::int32_t e, Lienzo& lienzo);
     // Draws the subtree with its root's first key picture at (x, y), s the pictures' size, d the
-    // horizontal spread; stores X and Y in every node.
+    // horizontal spread: the root's children stand d / 2 to either side of it (the middle one
+    // straight below), and every deeper level's offset is a third of the one above, rounded toward
+    // zero. Stores X and Y in every node.
     static void Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo);
 
     // Tree files (".a13"): one 20-byte record per node in preorder, record 0 the root

@@ -14,6 +14,7 @@ Arbin::Arbol Arbin::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {
     Arbol* enlace = &raiz;
+    int nivel = 1; // of the place enlace holds
     while (*enlace) {
         Arbin& nodo = **enlace;
         if (e == nodo.Info) {
@@ -21,6 +22,11 @@ Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& 
             return raiz;
         }
         enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
+        ++nivel;
+    }
+    if (!Registros::NivelAdmisible(nivel)) {
+        avisos(MensajeProfundidad);
+        return raiz;
     }
     *enlace = OrdenBinario::NuevoNodo<Arbin>(e);
     return raiz;
@@ -126,20 +132,34 @@ void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
     Dibujar(nodo->Der.get(), x + h, y + 4 * r, r, h, lienzo);
 }
 
-Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
+namespace {
+
+// raiz stands at level nivel.
+Arbin::Arbol InsertarConPadreEnNivel(Arbin::Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos, int nivel)
 {
     if (!raiz) {
-        Arbol nodo = OrdenBinario::NuevoNodo<Arbin>(e);
+        if (!Registros::NivelAdmisible(nivel)) {
+            avisos(MensajeProfundidad);
+            return nullptr;
+        }
+        Arbin::Arbol nodo = OrdenBinario::NuevoNodo<Arbin>(e);
         nodo->Padre = padre;
         return nodo;
     }
     if (e < raiz->Info)
-        raiz->Izq = InsertarConPadre(std::move(raiz->Izq), raiz.get(), e, avisos);
+        raiz->Izq = InsertarConPadreEnNivel(std::move(raiz->Izq), raiz.get(), e, avisos, nivel + 1);
     else if (e > raiz->Info)
-        raiz->Der = InsertarConPadre(std::move(raiz->Der), raiz.get(), e, avisos);
+        raiz->Der = InsertarConPadreEnNivel(std::move(raiz->Der), raiz.get(), e, avisos, nivel + 1);
     else
         avisos(MensajeRepetido);
     return raiz;
+}
+
+} // namespace
+
+Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
+{
+    return InsertarConPadreEnNivel(std::move(raiz), padre, e, avisos, 1);
 }
 
 void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int lado, Lienzo& lienzo)

@@ -30,7 +30,9 @@ struct Arbin
     std::int32_t X = 0; // top-left corner of the node's picture as last drawn
     std::int32_t Y = 0;
 
-    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    // Shows MensajeRepetido through avisos when e is present, and MensajeProfundidad when the new
+    // node would stand deeper than Registros::ProfundidadMaxima levels below raiz (raiz being level
+    // 1); either way the tree stays as it was.
     static Arbol Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos);
     static Arbol InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos);
 
@@ -78,8 +80,8 @@ struct Arbin
     static void Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo);
 
     // The parent-linked tree: the same order, and every node's Padre is the node whose Izq or Der
-    // holds it; the root's Padre is padre (the window passes the empty parent).
-    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    // holds it; the root's Padre is padre (the window passes the empty parent). Refuses e as
+    // Insertar does, with the same messages; levels are counted from raiz.
     static Arbol InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos);
 
     // Sides of a node in the parent-linked drawing.

@@ -2,9 +2,11 @@
 
 #include "Registros.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,17 +101,84 @@ std::int32_t Envolver(std::uint32_t bits)
     return static_cast<std::int32_t>(bits); // modulo 2^32 since C++20
 }
 
+constexpr std::size_t Ninguno = std::numeric_limits<std::size_t>::max();
+
+// For every "(" of the tokens, the index of its group's operator as Construir finds it, or Ninguno
+// where its search would run off the end. The search from k stops at the first j > k whose token is
+// no parenthesis and that lies one level inside k: with p(i) the depth before token i,
+// p(j) = p(k) + 1. One sweep from the end answers every "(": proximo holds, by depth (shifted by
+// the number of tokens, so never negative), the nearest token to the right that is no parenthesis.
+std::vector<std::size_t> OperadoresDeGrupos(const std::vector<char>& tokens)
+{
+    const std::size_t n = tokens.size();
+    std::size_t p = n; // the depth after the last token, shifted by n
+    for (char c : tokens) {
+        if (c == '(')
+            ++p;
+        else if (c == ')')
+            --p;
+    }
+    std::vector<std::size_t> operador(n, Ninguno);
+    std::vector<std::size_t> proximo(2 * n + 2, Ninguno);
+    for (std::size_t i = n; i-- > 0;) {
+        // Step p back over token i: it becomes the depth before it.
+        const char c = tokens[i];
+        if (c == '(') {
+            --p;
+            operador[i] = proximo[p + 1];
+        } else if (c == ')') {
+            ++p;
+        } else {
+            proximo[p] = i;
+        }
+    }
+    return operador;
+}
+
 } // namespace
 
-bool ArbSin::Armable(Lista& lista)
+ArbSin::Armado ArbSin::Armable(const Lista& lista)
 {
-    TabSim::Tabla borrador;
-    const Avisos callar = [](const std::string&) {};
-    Obra obra{lista, borrador, callar, lista.Cantidad};
-    Arbol arbol = Construir(obra, 0, 1);
-    arbol = Destruir(std::move(arbol));
-    borrador = TabSim::Destruir(std::move(borrador));
-    return obra.completa;
+    std::vector<char> tokens;
+    for (const Nodo* t = lista.Primero.get(); t; t = t->Siguiente.get())
+        tokens.push_back(t->Info);
+    const std::size_t n = tokens.size();
+    const std::vector<std::size_t> operador = OperadoresDeGrupos(tokens);
+
+    // The nodes Construir would make, each with its first token and its level. The order of the
+    // walk does not change the answer: whether every node can be read, how many there are and how
+    // deep they go.
+    struct Pendiente
+    {
+        std::size_t k;
+        std::size_t nivel;
+    };
+    std::vector<Pendiente> pendientes;
+    if (n > 0)
+        pendientes.push_back({0, 1});
+    std::size_t nodos = 0;
+    std::size_t niveles = 0;
+    while (!pendientes.empty()) {
+        const Pendiente pendiente = pendientes.back();
+        pendientes.pop_back();
+        if (pendiente.k >= n || ++nodos > n)
+            return Armado::Incompleto;
+        niveles = std::max(niveles, pendiente.nivel);
+        std::size_t j = pendiente.k;
+        if (tokens[j] == '(') {
+            j = operador[j];
+            if (j == Ninguno)
+                return Armado::Incompleto;
+            // A one-character left operand: the operator follows it.
+            if ((EsDigito(tokens[j]) || EsLetra(tokens[j])) && ++j >= n)
+                return Armado::Incompleto;
+        }
+        if (EsDigito(tokens[j]) || EsLetra(tokens[j]))
+            continue; // a leaf
+        pendientes.push_back({j + 1, pendiente.nivel + 1});
+        pendientes.push_back({pendiente.k + 1, pendiente.nivel + 1});
+    }
+    return niveles > static_cast<std::size_t>(Registros::ProfundidadMaxima) ? Armado::Profundo : Armado::Posible;
 }
 
 ArbSin::Arbol ArbSin::Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos)

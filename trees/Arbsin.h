@@ -39,11 +39,21 @@ struct ArbSin
     std::int32_t X = 0; // top-left corner of the node's circle as last drawn
     std::int32_t Y = 0;
 
+    // What Armable finds about a list.
+    enum class Armado
+    {
+        Posible, // Armar builds the whole tree
+        Incompleto, // the reading needs a token past the end, or more nodes than there are tokens
+        Profundo, // the whole tree can be read, but it has more than Registros::ProfundidadMaxima levels
+    };
+
     // Whether Armar builds the whole tree of a list from index 0: it never needs a token past the
     // end of the list, makes at most one node per token and goes no deeper than
     // Registros::ProfundidadMaxima. Some lists that Verificar accepts, such as (a), ((a+b)) or ())(,
-    // fail here. Touches no table and shows nothing; moves the list's cursor.
-    static bool Armable(Lista& lista);
+    // are Incompleto; a list that is only too deep is Profundo. Takes time linear in the list's
+    // length and no recursion, so a list of any length and depth is answered; touches no table,
+    // shows nothing and leaves the cursor alone.
+    static Armado Armable(const Lista& lista);
 
     // Builds the subtree whose text starts at token k, entering every variable it meets into tabla
     // (the repetition message goes through avisos, once per further occurrence). Left operands

@@ -34,7 +34,9 @@ struct AVL
     std::int32_t X = 0; // top-left corner of the node's picture as last drawn
     std::int32_t Y = 0;
 
-    // Shows "No se pueden insertar elementos repetidos en el arbol" through avisos when e is present.
+    // Shows MensajeRepetido through avisos when e is present, and MensajeProfundidad when the new
+    // node would stand deeper than Registros::ProfundidadMaxima levels below raiz (raiz being level
+    // 1); either way the tree stays as it was.
     static Arbol Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos);
     static AVL* BuscarNodo(AVL* raiz, std::int32_t e);
     // Removes e; a node with a right subtree takes the in-order successor's element and keeps its place.

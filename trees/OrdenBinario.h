@@ -48,18 +48,31 @@ Arbol<N> NuevoNodo(std::int32_t e)
     return nodo;
 }
 
+// raiz stands at level nivel. A new node that would stand too deep is refused with
+// MensajeProfundidad, and the tree stays as it was.
 template<Nodo N>
-Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos)
+Arbol<N> InsertarEnNivel(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, int nivel)
 {
-    if (!raiz)
-        return NuevoNodo<N>(e);
+    if (!raiz) {
+        if (Registros::NivelAdmisible(nivel))
+            return NuevoNodo<N>(e);
+        avisos(MensajeProfundidad);
+        return nullptr;
+    }
     if (e < raiz->Info)
-        raiz->Izq = Insertar(std::move(raiz->Izq), e, avisos);
+        raiz->Izq = InsertarEnNivel(std::move(raiz->Izq), e, avisos, nivel + 1);
     else if (e > raiz->Info)
-        raiz->Der = Insertar(std::move(raiz->Der), e, avisos);
+        raiz->Der = InsertarEnNivel(std::move(raiz->Der), e, avisos, nivel + 1);
     else
         avisos(MensajeRepetido);
     return raiz;
+}
+
+// Levels are counted from raiz.
+template<Nodo N>
+Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos)
+{
+    return InsertarEnNivel(std::move(raiz), e, avisos, 1);
 }
 
 template<Nodo N>

@@ -15,6 +15,13 @@ namespace Registros {
 // Deeper trees are refused: every recursive walk of the program (drawing, traversals, destruction)
 // must survive the trees it reads.
 inline constexpr int ProfundidadMaxima = 4096;
+
+// Whether a node may stand at the given level, the root's being 1. Insertion keeps every tree within
+// it, so whatever the program builds it can also open again.
+inline constexpr bool NivelAdmisible(int nivel)
+{
+    return nivel <= ProfundidadMaxima;
+}
 // Larger files are refused rather than read into memory.
 inline constexpr std::int64_t MaximoRegistros = 1'000'000;
 

@@ -6,6 +6,7 @@
 #include "CajaDibujo.h"
 #include "Conversion.h"
 #include "Mensajes.h"
+#include "Registros.h"
 #include "Ventanas.h"
 #include "ui_ArbSinForm.h"
 
@@ -24,6 +25,10 @@ constexpr QSize DisenoPanel1{772, 328};
 
 const QString Incorrecta = QStringLiteral("La expresión digitada es incorecta\n\n"
                                           "Verifique los paréntesis y quite los espacios en blanco");
+// For a correct expression whose tree would be deeper than any tree of the program may be.
+const QString Honda = QStringLiteral("La expresión tiene demasiados niveles de paréntesis: el árbol no puede "
+                                     "tener más de %1 niveles")
+                          .arg(Registros::ProfundidadMaxima);
 
 // The typed text as the 8-bit characters the reader works on: Latin-1, and a character outside it
 // as the substitute byte, which belongs to no class of the checker.
@@ -113,9 +118,12 @@ void TForm5::ArmarArbolExecute()
 {
     Expresion = Lista::Cargar(Latin1(ui->Edit1->text()));
     // Some texts pass the checker yet hold no tree; they are refused the same way, before anything
-    // of the present tree and table is touched.
-    if (!Lista::Verificar(*Expresion) || !ArbSin::Armable(*Expresion)) {
-        MostrarMensaje(Incorrecta);
+    // of the present tree and table is touched. A tree too deep is refused with its own words: its
+    // parentheses are right.
+    const ArbSin::Armado armado
+        = Lista::Verificar(*Expresion) ? ArbSin::Armable(*Expresion) : ArbSin::Armado::Incompleto;
+    if (armado != ArbSin::Armado::Posible) {
+        MostrarMensaje(armado == ArbSin::Armado::Profundo ? Honda : Incorrecta);
         return;
     }
     ui->Edit2->clear();

@@ -1,5 +1,5 @@
 // Feeds any text to the expression reader and the syntax tree. Whatever the checker and Armable
-// let through must build a tree of at most one node per character whose variables are all in an
+// let through must build a whole tree of at most one node per character whose variables are all in an
 // ordered table without repeats, and that evaluates, draws and is released; a list they refuse must
 // still be safe to build. Nothing may read past the end of the list.
 // Built as a libFuzzer target where the compiler supports it (the "fuzz" preset), and run over the
@@ -53,6 +53,16 @@ std::int32_t Nodos(const ArbSin* nodo, std::int32_t& variables)
         ++variables;
     }
     return 1 + Nodos(nodo->Izq.get(), variables) + Nodos(nodo->Der.get(), variables);
+}
+
+// No operation lacks an operand: a reading that failed would have left one out.
+bool Entero(const ArbSin* nodo)
+{
+    if (!nodo)
+        return true;
+    if (nodo->Tipo >= ArbSin::Suma && nodo->Tipo <= ArbSin::Division && (!nodo->Izq || !nodo->Der))
+        return false;
+    return Entero(nodo->Izq.get()) && Entero(nodo->Der.get());
 }
 
 bool Contiene(const TabSim* tabla, char letra)
@@ -111,9 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 
     TabSim::Tabla tabla;
     std::int32_t repetidos = 0;
-    const bool armable = ArbSin::Armable(*lista);
+    const bool armable = ArbSin::Armable(*lista) == ArbSin::Armado::Posible;
     ArbSin::Arbol arbol = ArbSin::Armar(*lista, 0, tabla, [&repetidos](const std::string&) { ++repetidos; });
     if (armable) {
+        Exigir(Entero(arbol.get()));
         std::int32_t variables = 0;
         Exigir(Nodos(arbol.get(), variables) <= lista->Cantidad);
         Variables(arbol.get(), tabla.get());

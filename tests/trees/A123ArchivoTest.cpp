@@ -188,4 +188,26 @@ TEST(A123Abrir, TheDeepestAllowedTreeOpensAndCanBeWalked)
     EXPECT_FALSE(*leido);
 }
 
+// Whatever the insertions build, the program opens again: keys whose new node would hang deeper
+// than a file may hold are refused, and the tree saved at the bound reads back as it was. Chains
+// down the left, middle and right children.
+TEST(A123Guardar, ATreeGrownToTheBoundOpensAgain)
+{
+    using Arboles123::Serie;
+    std::vector<int> zigzag;
+    for (int k = 0; k < 8400; ++k)
+        zigzag.push_back(k % 2 ? 100000 - k : k);
+    for (const std::vector<int>& elementos : {Serie(1, 9000, 1), Serie(9000, 8500, -1), zigzag}) {
+        std::vector<std::string> avisos;
+        Arbol arbol = Construir(elementos, &avisos);
+        ASSERT_EQ(Arboles123::Niveles(arbol.get()), Registros::ProfundidadMaxima);
+        EXPECT_FALSE(avisos.empty());
+        const std::string bytes = Guardar(arbol.get());
+        auto leido = Abrir(bytes);
+        ASSERT_TRUE(leido.has_value());
+        EXPECT_EQ(Forma(leido->get()), Forma(arbol.get()));
+        EXPECT_EQ(Guardar(leido->get()), bytes);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "Arboles123.h"
 #include "LienzoGrabador.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,17 +49,93 @@ TEST(A123Dibujar, LinesRunFromTheNodesBottomToWhereTheChildsPicturesMeet)
     EXPECT_EQ(arbol->Der->Y, 128);
 }
 
-TEST(A123Dibujar, EachLevelIs96PixelsLowerWithHalfTheSpread)
+TEST(A123Dibujar, EachLevelIs96PixelsLowerWithAThirdOfTheOffset)
 {
-    Arbol arbol = Construir({1, 2, 3, 4, 5});
-    Dibujar(arbol.get(), 500);
-    // Root at 250 - 32; offsets 125, then 62.
+    Arbol arbol = Construir({1, 2, 3, 4, 5, 6, 7});
+    const Trazos trazos = Dibujar(arbol.get(), 500);
+    // Root at 250 - 32; offsets 125, then 41, then 13.
     EXPECT_EQ(arbol->X, 218);
     EXPECT_EQ(arbol->Der->X, 343);
     EXPECT_EQ(arbol->Der->Y, 128);
-    EXPECT_EQ(arbol->Der->Der->X, 405);
+    EXPECT_EQ(arbol->Der->Der->X, 384);
     EXPECT_EQ(arbol->Der->Der->Y, 224);
+    EXPECT_EQ(arbol->Der->Der->Der->X, 397);
+    EXPECT_EQ(arbol->Der->Der->Der->Y, 320);
+    // The line to a child ends where the child's two pictures meet.
+    for (const char* linea : {"linea 282,62 -> 375,128", "linea 407,158 -> 416,224", "linea 448,254 -> 429,320"})
+        EXPECT_NE(std::find(trazos.begin(), trazos.end(), linea), trazos.end()) << linea;
 }
+
+// The place a node takes on the paint box: its pictures (65 pixels wide with two keys, two 32-pixel
+// pictures and a gap of 1; 32 with one) and its labels below them.
+struct Rectangulo
+{
+    int Izquierda, Arriba, Derecha, Abajo; // right and bottom exclusive
+    bool Corta(const Rectangulo& r) const
+    {
+        return Izquierda < r.Derecha && r.Izquierda < Derecha && Arriba < r.Abajo && r.Arriba < Abajo;
+    }
+};
+
+// The nodes placed with an offset from their parent of at least minimo pixels (and the root), with
+// the offset each level's nodes stand from their parents: d / 2 at the root's children, then a
+// third of the level above.
+void Lugares(const A123* nodo, int desplazamiento, int minimo, std::vector<Rectangulo>& lugares)
+{
+    if (!nodo)
+        return;
+    const int ancho = nodo->TieneDosClaves() ? 65 : 32;
+    lugares.push_back({nodo->X, nodo->Y, nodo->X + ancho, nodo->Y + 32 + 2 + 16});
+    if (desplazamiento < minimo)
+        return;
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()})
+        Lugares(hijo, desplazamiento / 3, minimo, lugares);
+}
+
+struct CasoSinSolapes
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    int Ancho; // of the paint box
+    std::size_t Nodos; // that stand wide enough apart to be compared
+};
+
+class A123SinSolapes : public testing::TestWithParam<CasoSinSolapes>
+{
+};
+
+TEST_P(A123SinSolapes, NoTwoNodesTouchWhereTheOffsetLeavesRoomForThem)
+{
+    const CasoSinSolapes& caso = GetParam();
+    Arbol arbol = Construir(caso.Elementos);
+    Dibujar(arbol.get(), caso.Ancho);
+    std::vector<Rectangulo> lugares;
+    Lugares(arbol.get(), caso.Ancho / 2 / 2, 66, lugares);
+    ASSERT_EQ(lugares.size(), caso.Nodos) << Arboles123::Forma(arbol.get());
+    for (std::size_t i = 0; i < lugares.size(); ++i) {
+        for (std::size_t j = i + 1; j < lugares.size(); ++j)
+            EXPECT_FALSE(lugares[i].Corta(lugares[j]))
+                << "nodes at " << lugares[i].Izquierda << "," << lugares[i].Arriba << " and " << lugares[j].Izquierda
+                << "," << lugares[j].Arriba;
+    }
+}
+
+// Three full levels: a root with three children, each with three children of its own.
+const std::vector<int> Lleno{100, 200, 40,  60,  140, 160, 240, 260, 10,  20,  45,  50,  70,
+                             80,  110, 120, 145, 150, 170, 180, 210, 220, 245, 250, 270, 280};
+// The left child's right child and the middle child's left child: once drawn on the same spot.
+const std::vector<int> Vecinos{50, 70, 20, 30, 60, 65, 40, 55};
+const std::vector<int> Mezcla{500, 900, 100, 300, 600, 800, 950, 990, 50, 200, 350, 400, 650, 700, 850, 870, 920, 930};
+// Down the middle, where a level's three children and their own children crowd together.
+const std::vector<int> Centros{500, 900, 600, 800, 650, 700, 620, 630, 660, 670, 750, 760, 610, 680, 790};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, A123SinSolapes,
+    testing::Values(CasoSinSolapes{"vecinos_1280", Vecinos, 1280, 5}, CasoSinSolapes{"vecinos_772", Vecinos, 772, 3},
+                    CasoSinSolapes{"lleno_1280", Lleno, 1280, 13}, CasoSinSolapes{"lleno_772", Lleno, 772, 4},
+                    CasoSinSolapes{"mezcla_1280", Mezcla, 1280, 10}, CasoSinSolapes{"mezcla_772", Mezcla, 772, 4},
+                    CasoSinSolapes{"centros_2560", Centros, 2560, 6}),
+    [](const testing::TestParamInfo<CasoSinSolapes>& info) { return info.param.Nombre; });
 
 TEST(A123Dibujar, AnEmptyTreeDrawsNothing)
 {
@@ -90,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, A123Busqueda,
                                          CasoBusqueda{50, true, {"dibujo resaltado 385,32"}}, // 33 to the right
                                          CasoBusqueda{20, true, {"dibujo resaltado 193,128"}},
                                          CasoBusqueda{40, true, {"dibujo resaltado 352,128"}},
-                                         CasoBusqueda{80, true, {"dibujo resaltado 640,224"}},
+                                         CasoBusqueda{80, true, {"dibujo resaltado 608,224"}}, // a third of 192 right
                                          CasoBusqueda{45, false, {}}, CasoBusqueda{-1, false, {}}));
 
 } // namespace

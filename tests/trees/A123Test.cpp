@@ -131,6 +131,74 @@ TEST(A123Insertar, ASmallerElementGoesIntoTheLeftChildThatADeletionLeft)
     EXPECT_EQ(Forma(arbol.get()), "[18 25]([1 6],,)");
 }
 
+// A copy of the tree, node by node.
+Arbol Copia(const A123* nodo)
+{
+    if (!nodo)
+        return nullptr;
+    auto copia = std::make_unique<A123>();
+    copia->Info1 = nodo->Info1;
+    copia->Info2 = nodo->Info2;
+    copia->Izq = Copia(nodo->Izq.get());
+    copia->Centro = Copia(nodo->Centro.get());
+    copia->Der = Copia(nodo->Der.get());
+    return copia;
+}
+
+// No insertion makes a tree deeper than a file may hold. The chains hold two keys in every node
+// (10, 20, 30, ...), so a chain of 8192 keys has 4096 levels; an element is refused only where a
+// new node would hang below the last level, and a one-key node still takes its second key.
+TEST(A123Insertar, NoNodeHangsBelowTheDeepestLevelAFileHolds)
+{
+    using Arboles123::Niveles;
+    using Arboles123::Serie;
+    const std::string profundidad = "No se puede insertar el elemento: el árbol no puede tener más de 4096 niveles";
+    // Built once by insertion: [10 20](,,[30 40](,,...[81910 81920])), and the same keys descending,
+    // [81910 81920]([81890 81900](...[10 20],,),,).
+    static const Arbol derecha = Construir(Serie(10, 8192, 10));
+    static const Arbol izquierda = Construir(Serie(81920, 8192, -10));
+    ASSERT_EQ(Niveles(derecha.get()), 4096);
+    ASSERT_EQ(Niveles(izquierda.get()), 4096);
+    struct Caso
+    {
+        const char* Nombre;
+        const A123* Cadena;
+        std::vector<int> Eliminados; // first
+        int Elemento;
+        Textos Avisos;
+        int Niveles; // afterwards
+    };
+    for (const Caso& caso : {
+             Caso{"below the right chain", derecha.get(), {}, 81930, {profundidad}, 4096},
+             // Without 81920 and 81910 the chain has 4095 levels.
+             Caso{"a new node on the last level", derecha.get(), {81920, 81910}, 81910, {}, 4096},
+             Caso{"the second key of the last node", derecha.get(), {81920}, 81920, {}, 4096},
+             Caso{"higher up, in the middle", derecha.get(), {}, 15, {}, 4096},
+             Caso{"higher up, on the left", derecha.get(), {}, 5, {}, 4096},
+             Caso{"repeated at the bottom", derecha.get(), {}, 81920, {MensajeRepetido}, 4096},
+             Caso{"repeated at the root", derecha.get(), {}, 10, {MensajeRepetido}, 4096},
+             Caso{"below the left chain", izquierda.get(), {}, 5, {profundidad}, 4096},
+             Caso{"in the middle of the last node", izquierda.get(), {}, 15, {profundidad}, 4096},
+             // The root keeps only a left child: a smaller element goes on down through it.
+             Caso{"through a left child kept by a deletion", izquierda.get(), {81920}, 5, {profundidad}, 4096},
+         }) {
+        Arbol arbol = Copia(caso.Cadena);
+        for (int e : caso.Eliminados)
+            arbol = A123::Eliminar(std::move(arbol), e);
+        const std::string antes = Forma(arbol.get());
+
+        Textos avisos;
+        arbol
+            = A123::Insertar(std::move(arbol), caso.Elemento, [&avisos](const std::string& t) { avisos.push_back(t); });
+        EXPECT_EQ(avisos, caso.Avisos) << caso.Nombre;
+        EXPECT_EQ(Niveles(arbol.get()), caso.Niveles) << caso.Nombre;
+        if (avisos.empty())
+            EXPECT_NE(A123::BuscarNodo(arbol.get(), caso.Elemento), nullptr) << caso.Nombre;
+        else
+            EXPECT_EQ(Forma(arbol.get()), antes) << caso.Nombre;
+    }
+}
+
 TEST(A123BuscarNodo, FindsTheNodeOfEitherKeyAndNeverTheEmptySlot)
 {
     Arbol arbol = Construir({50, 30, 70, 40, 20, 60, 80, 10});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -175,5 +176,71 @@ TEST(Abrir, TheDeepestAllowedTreeOpensAndCanBeWalked)
     *leido = Arbin::Destruir(std::move(*leido));
     EXPECT_FALSE(*leido);
 }
+
+using Insercion = Arbol (*)(Arbol, std::int32_t, const Avisos&);
+
+Arbol InsertarConPadre(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
+}
+
+// Whatever the insertions build, the program opens again: elements that would go deeper than a
+// file may hold are refused, and the tree saved at the bound reads back as it was.
+struct Crecimiento
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+};
+
+std::vector<int> Zigzag(int largo)
+{
+    std::vector<int> elementos;
+    for (int k = 0; k < largo; ++k)
+        elementos.push_back(k % 2 ? 100000 - k : k);
+    return elementos;
+}
+
+std::vector<int> Desde(int primero, int largo, int paso)
+{
+    std::vector<int> elementos;
+    for (int k = 0; k < largo; ++k)
+        elementos.push_back(primero + k * paso);
+    return elementos;
+}
+
+class ArbolesAlLimite : public testing::TestWithParam<std::tuple<Insercion, Crecimiento>>
+{
+};
+
+TEST_P(ArbolesAlLimite, SaveAndOpenAgain)
+{
+    const auto& [insertar, crecimiento] = GetParam();
+    int rechazos = 0;
+    Arbol arbol;
+    for (int e : crecimiento.Elementos)
+        arbol = insertar(std::move(arbol), e, [&rechazos](const std::string&) { ++rechazos; });
+    ASSERT_EQ(Arbin::Altura(arbol.get()), Registros::ProfundidadMaxima);
+    EXPECT_EQ(rechazos, static_cast<int>(crecimiento.Elementos.size()) - Arbin::Peso(arbol.get()));
+
+    const std::string bytes = Guardar(arbol.get());
+    auto leido = Abrir(bytes);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(Preorden(leido->get()), Preorden(arbol.get()));
+    EXPECT_EQ(Guardar(leido->get()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArbolesAlLimite,
+                         testing::Combine(testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo,
+                                                          &InsertarConPadre),
+                                          testing::Values(Crecimiento{"ascendente", Desde(1, 5000, 1)},
+                                                          Crecimiento{"descendente", Desde(5000, 4500, -1)},
+                                                          Crecimiento{"zigzag", Zigzag(4200)})),
+                         [](const testing::TestParamInfo<std::tuple<Insercion, Crecimiento>>& info) {
+                             const Insercion insertar = std::get<0>(info.param);
+                             const char* clase = insertar == &Arbin::Insertar ? "Insertar"
+                                 : insertar == &Arbin::InsertarIterativo      ? "InsertarIterativo"
+                                                                              : "InsertarConPadre";
+                             return std::string(clase) + "_" + std::get<1>(info.param).Nombre;
+                         });
 
 } // namespace

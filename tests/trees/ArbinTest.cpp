@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -82,8 +83,67 @@ TEST_P(Inserciones, NewNodeHasConstructorValues)
     EXPECT_FALSE(arbol->Der);
 }
 
+Arbol InsertarConPadre(Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
+}
+
 INSTANTIATE_TEST_SUITE_P(RecursivaEIterativa, Inserciones,
                          testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo));
+
+const std::string Profundidad = "No se puede insertar el elemento: el árbol no puede tener más de 4096 niveles";
+
+// No insertion makes a tree deeper than a file may hold: on a right chain 1, 2, ... of the given
+// number of levels, an element is refused only where its new node would stand below the bound.
+struct CasoNiveles
+{
+    const char* Nombre;
+    int Niveles; // of the chain
+    std::int32_t Elemento;
+    std::vector<std::string> Avisos;
+    int Altura; // afterwards
+    int Peso;
+};
+
+class LimiteDeNiveles : public testing::TestWithParam<std::tuple<Insercion, CasoNiveles>>
+{
+};
+
+TEST_P(LimiteDeNiveles, NoNodeGoesBelowTheDeepestLevelAFileHolds)
+{
+    const auto& [insertar, caso] = GetParam();
+    Avisador avisos;
+    Arbol arbol;
+    for (int e = 1; e <= caso.Niveles; ++e)
+        arbol = insertar(std::move(arbol), e, avisos.Sink());
+    ASSERT_TRUE(avisos.Textos.empty());
+    const std::string antes = Preorden(arbol.get());
+
+    arbol = insertar(std::move(arbol), caso.Elemento, avisos.Sink());
+    EXPECT_EQ(avisos.Textos, caso.Avisos);
+    EXPECT_EQ(Arbin::Altura(arbol.get()), caso.Altura);
+    EXPECT_EQ(Arbin::Peso(arbol.get()), caso.Peso);
+    if (avisos.Textos.empty())
+        EXPECT_NE(Arbin::BuscarNodo(arbol.get(), caso.Elemento), nullptr);
+    else
+        EXPECT_EQ(Preorden(arbol.get()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LimiteDeNiveles,
+    testing::Combine(testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo, &InsertarConPadre),
+                     testing::Values(CasoNiveles{"bajo_el_fondo", 4096, 4097, {Profundidad}, 4096, 4096},
+                                     CasoNiveles{"en_el_ultimo_nivel", 4095, 4096, {}, 4096, 4096},
+                                     CasoNiveles{"mas_arriba", 4096, 0, {}, 4096, 4097},
+                                     CasoNiveles{"repetido_en_el_fondo", 4096, 4096, {MensajeRepetido}, 4096, 4096},
+                                     CasoNiveles{"repetido_en_la_raiz", 4096, 1, {MensajeRepetido}, 4096, 4096})),
+    [](const testing::TestParamInfo<std::tuple<Insercion, CasoNiveles>>& info) {
+        const Insercion insertar = std::get<0>(info.param);
+        const char* clase = insertar == &Arbin::Insertar ? "Insertar"
+            : insertar == &Arbin::InsertarIterativo      ? "InsertarIterativo"
+                                                         : "InsertarConPadre";
+        return std::string(clase) + "_" + std::get<1>(info.param).Nombre;
+    });
 
 struct CasoEliminar
 {

@@ -2,6 +2,7 @@
 
 #include "A123.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,47 @@ inline A123::Arbol Construir(const std::vector<int>& elementos, std::vector<std:
 
 // "[30 50]([10 20],[40],[60 70](,,[80]))": a node's keys, then its left, middle and right
 // subtrees in parentheses when it has any child.
-inline std::string Forma(const A123* nodo)
+inline void Forma(const A123* nodo, std::string& texto)
 {
     if (!nodo)
-        return "";
-    std::string texto = "[" + std::to_string(nodo->Info1);
+        return;
+    texto += "[" + std::to_string(nodo->Info1);
     if (nodo->TieneDosClaves())
         texto += " " + std::to_string(nodo->Info2);
     texto += "]";
-    if (nodo->Izq || nodo->Centro || nodo->Der)
-        texto += "(" + Forma(nodo->Izq.get()) + "," + Forma(nodo->Centro.get()) + "," + Forma(nodo->Der.get()) + ")";
+    if (nodo->Izq || nodo->Centro || nodo->Der) {
+        texto += "(";
+        Forma(nodo->Izq.get(), texto);
+        texto += ",";
+        Forma(nodo->Centro.get(), texto);
+        texto += ",";
+        Forma(nodo->Der.get(), texto);
+        texto += ")";
+    }
+}
+
+inline std::string Forma(const A123* nodo)
+{
+    std::string texto;
+    Forma(nodo, texto);
     return texto;
+}
+
+// The number of levels, 0 for the empty tree.
+inline int Niveles(const A123* nodo)
+{
+    if (!nodo)
+        return 0;
+    return 1 + std::max({Niveles(nodo->Izq.get()), Niveles(nodo->Centro.get()), Niveles(nodo->Der.get())});
+}
+
+// start, start + step, ...: count elements.
+inline std::vector<int> Serie(int inicio, int cantidad, int paso)
+{
+    std::vector<int> elementos;
+    for (int k = 0; k < cantidad; ++k)
+        elementos.push_back(inicio + k * paso);
+    return elementos;
 }
 
 } // namespace Arboles123

@@ -90,6 +90,47 @@ TEST(AVL, InsertsWithoutRebalancingAndReportsADuplicate)
     EXPECT_EQ(AVL::BuscarNodo(arbol.get(), 4), nullptr);
 }
 
+// No insertion makes a tree deeper than a file may hold: on a right chain 1, 2, ... an element is
+// refused only where its new node would stand below the bound, and the chain saves and opens again.
+TEST(AVL, NoNodeGoesBelowTheDeepestLevelAFileHolds)
+{
+    const std::string profundidad = "No se puede insertar el elemento: el árbol no puede tener más de 4096 niveles";
+    struct Caso
+    {
+        const char* Nombre;
+        int Niveles; // of the chain
+        std::int32_t Elemento;
+        std::vector<std::string> Avisos;
+        int Altura; // afterwards
+        int Peso;
+    };
+    for (const Caso& caso : {
+             Caso{"below the bottom", 4096, 4097, {profundidad}, 4096, 4096},
+             Caso{"on the last level", 4095, 4096, {}, 4096, 4096},
+             Caso{"higher up", 4096, 0, {}, 4096, 4097},
+             Caso{"repeated at the bottom", 4096, 4096, {MensajeRepetido}, 4096, 4096},
+         }) {
+        std::vector<std::string> avisos;
+        const Avisos anotar = [&avisos](const std::string& t) { avisos.push_back(t); };
+        Arbol arbol;
+        for (int e = 1; e <= caso.Niveles; ++e)
+            arbol = AVL::Insertar(std::move(arbol), e, anotar);
+        const std::string antes = Inorden(arbol.get());
+        arbol = AVL::Insertar(std::move(arbol), caso.Elemento, anotar);
+        EXPECT_EQ(avisos, caso.Avisos) << caso.Nombre;
+        EXPECT_EQ(AVL::Altura(arbol.get()), caso.Altura) << caso.Nombre;
+        EXPECT_EQ(AVL::Peso(arbol.get()), caso.Peso) << caso.Nombre;
+        if (!avisos.empty()) {
+            EXPECT_EQ(Inorden(arbol.get()), antes) << caso.Nombre;
+        }
+
+        const std::string bytes = Guardar(arbol.get());
+        auto leido = Abrir(bytes);
+        ASSERT_TRUE(leido.has_value()) << caso.Nombre;
+        EXPECT_EQ(Guardar(leido->get()), bytes) << caso.Nombre;
+    }
+}
+
 struct CasoEliminar
 {
     std::vector<int> Elementos;

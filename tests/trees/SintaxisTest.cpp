@@ -2,10 +2,13 @@
 #include "Arbsin.h"
 #include "LienzoGrabador.h"
 #include "Lista.h"
+#include "Registros.h"
 #include "Tabsim.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +29,7 @@ struct Expresion
     explicit Expresion(const std::string& texto)
         : lista(Lista::Cargar(texto))
     {
-        armable = Lista::Verificar(*lista) && ArbSin::Armable(*lista);
+        armable = Lista::Verificar(*lista) && ArbSin::Armable(*lista) == ArbSin::Armado::Posible;
         if (armable)
             arbol = ArbSin::Armar(*lista, 0, tabla, [this](const std::string& m) { avisos.push_back(m); });
     }
@@ -135,6 +138,36 @@ INSTANTIATE_TEST_SUITE_P(Textos, Verificador,
                                          Caso{"(a+\xe9)", false}, Caso{"(a+b)\xe9", true}, Caso{"(a)", true},
                                          Caso{"())(", true}, Caso{"((a+b))", true}));
 
+// The edges of the character classes, and the characters just outside them: the classes decide
+// what the checker takes for an operand.
+TEST(Lista, DigitsAndLettersEndExactlyAtTheirEdges)
+{
+    struct Clase
+    {
+        char Caracter;
+        bool Digito;
+        bool Letra;
+    };
+    for (const Clase& c : {
+             Clase{'0', true, false},
+             Clase{'9', true, false},
+             Clase{'/', false, false},
+             Clase{':', false, false},
+             Clase{'A', false, true},
+             Clase{'Z', false, true},
+             Clase{'@', false, false},
+             Clase{'[', false, false},
+             Clase{'a', false, true},
+             Clase{'z', false, true},
+             Clase{'`', false, false},
+             Clase{'{', false, false},
+         }) {
+        EXPECT_EQ(EsDigito(c.Caracter), c.Digito) << c.Caracter;
+        EXPECT_EQ(EsLetra(c.Caracter), c.Letra) << c.Caracter;
+        EXPECT_EQ(Verificar(std::string("(") + c.Caracter + "*b)"), c.Digito || c.Letra) << c.Caracter;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building
 
@@ -180,26 +213,31 @@ TEST(Armar, ARepeatedVariableIsAnnouncedOnceAndStaysOneEntry)
     EXPECT_EQ(ArbSin::Evaluar(x.arbol.get(), x.tabla.get()), 25);
 }
 
-std::string Anidada(int operaciones)
+// ((...((a+b)+b)...)+b): a left-nested expression of the given number of operations, whose tree
+// has one level more.
+std::string Anidada(int operaciones, char operando = 'b')
 {
-    return std::string(static_cast<std::size_t>(operaciones), '(') + "a+b)" + [&] {
-        std::string resto;
-        for (int i = 1; i < operaciones; ++i)
-            resto += "+b)";
-        return resto;
-    }();
+    std::string texto = std::string(static_cast<std::size_t>(operaciones), '(') + "a+" + operando + ")";
+    for (int i = 1; i < operaciones; ++i)
+        texto += std::string("+") + operando + ")";
+    return texto;
+}
+
+std::int32_t Niveles(const ArbSin* nodo)
+{
+    return nodo ? 1 + std::max(Niveles(nodo->Izq.get()), Niveles(nodo->Der.get())) : 0;
 }
 
 // Texts that the checker lets through but that hold no whole tree: building one would need a
-// token past the end, or more nodes than the text has characters, or a tree too deep to walk.
+// token past the end, or more nodes than the text has characters.
 TEST(Armar, TextsTheCheckerAcceptsButThatHoldNoTreeAreNotArmable)
 {
     std::string explosivo = "((a+b)+)" + std::string(40, ')') + "(a+b)" + std::string(40, '(');
     for (const std::string& texto : {std::string("(a)"), std::string("((a+b))"), std::string("())("), std::string("()"),
-                                     std::string("(a+(b))"), explosivo, Anidada(5000)}) {
+                                     std::string("(a+(b))"), explosivo}) {
         auto lista = Lista::Cargar(texto);
         ASSERT_TRUE(Lista::Verificar(*lista)) << texto;
-        EXPECT_FALSE(ArbSin::Armable(*lista)) << texto;
+        EXPECT_EQ(ArbSin::Armable(*lista), ArbSin::Armado::Incompleto) << texto;
         // Asked anyway, the build stops short of the end.
         TabSim::Tabla tabla;
         ArbSin::Arbol arbol = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
@@ -212,12 +250,86 @@ TEST(Armar, TextsTheCheckerAcceptsButThatHoldNoTreeAreNotArmable)
     EXPECT_EQ(honda.avisos.size(), 999u); // b, once for every further occurrence
 }
 
+// A tree deeper than the program's bound is told apart from a text that holds no tree: only a text
+// whose every group is whole is too deep.
+TEST(Armar, TooManyLevelsIsItsOwnRefusal)
+{
+    struct Caso
+    {
+        const char* Nombre;
+        std::string Texto;
+        bool Verificada; // what the checker says first
+        ArbSin::Armado Armado;
+    };
+    const std::string profunda = Anidada(5000);
+    for (const Caso& caso : {
+             Caso{"the deepest tree allowed", Anidada(Registros::ProfundidadMaxima - 1), true, ArbSin::Armado::Posible},
+             Caso{"one level too many", Anidada(Registros::ProfundidadMaxima), true, ArbSin::Armado::Profundo},
+             Caso{"far too deep", profunda, true, ArbSin::Armado::Profundo},
+             Caso{"deep on the right", "(a+" + profunda + ")", false, ArbSin::Armado::Profundo},
+             Caso{"too deep and with a broken group", "(" + profunda + "+(a))", true, ArbSin::Armado::Incompleto},
+             Caso{"too deep and cut short", profunda.substr(0, profunda.size() - 3), false, ArbSin::Armado::Incompleto},
+             Caso{"shallow and broken", "((a+b))", true, ArbSin::Armado::Incompleto},
+             Caso{"shallow and whole", "((b*c)+a)", true, ArbSin::Armado::Posible},
+         }) {
+        auto lista = Lista::Cargar(caso.Texto);
+        EXPECT_EQ(Lista::Verificar(*lista), caso.Verificada) << caso.Nombre;
+        EXPECT_EQ(ArbSin::Armable(*lista), caso.Armado) << caso.Nombre;
+        // Whatever the answer, asking for the tree is safe and stays within the bound.
+        TabSim::Tabla tabla;
+        ArbSin::Arbol arbol = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
+        EXPECT_LE(Niveles(arbol.get()), Registros::ProfundidadMaxima) << caso.Nombre;
+    }
+
+    Expresion honda(Anidada(Registros::ProfundidadMaxima - 1, '1'));
+    ASSERT_TRUE(honda.armable);
+    EXPECT_EQ(Niveles(honda.arbol.get()), Registros::ProfundidadMaxima);
+    TabSim::Asignar(honda.tabla.get(), 'a', 5);
+    EXPECT_EQ(ArbSin::Evaluar(honda.arbol.get(), honda.tabla.get()), 5 + Registros::ProfundidadMaxima - 1);
+    LienzoGrabador lienzo;
+    ArbSin::Dibujar(honda.arbol.get(), 176, 41, 16, 192, lienzo);
+    EXPECT_EQ(honda.arbol->Izq->Y, 41 + 64);
+}
+
+// A tree is whole when every node that is not a digit or letter leaf has both operands; a build
+// that failed on the way leaves one out (or the root, when it failed at once). Texts without the digit 0, so that a
+// Numero worth 0 is always a node of some other character.
+bool Entero(const ArbSin* nodo)
+{
+    if (nodo->Tipo == ArbSin::Variable || (nodo->Tipo == ArbSin::Numero && nodo->Info != 0))
+        return !nodo->Izq && !nodo->Der;
+    return nodo->Izq && nodo->Der && Entero(nodo->Izq.get()) && Entero(nodo->Der.get());
+}
+
+// Armable answers without building; what it answers must be what building finds.
+TEST(Armar, ArmableSaysExactlyWhenTheBuildIsWhole)
+{
+    std::mt19937 azar(5021);
+    const std::string alfabeto = "((())ab7+*.";
+    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+    std::uniform_int_distribution<int> largo(1, 14);
+    int enteros = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string texto;
+        for (int n = largo(azar); n > 0; --n)
+            texto += alfabeto[letra(azar)];
+        auto lista = Lista::Cargar(texto);
+        const ArbSin::Armado armado = ArbSin::Armable(*lista);
+        ASSERT_NE(armado, ArbSin::Armado::Profundo) << texto;
+        TabSim::Tabla tabla;
+        ArbSin::Arbol arbol = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
+        ASSERT_EQ(armado == ArbSin::Armado::Posible, arbol && Entero(arbol.get())) << texto;
+        enteros += armado == ArbSin::Armado::Posible;
+    }
+    EXPECT_GT(enteros, 100); // the texts do reach both answers
+}
+
 TEST(Armar, AnEmptyListGivesTheEmptyTree)
 {
     Lista vacia;
     TabSim::Tabla tabla;
     EXPECT_EQ(ArbSin::Armar(vacia, 0, tabla, [](const std::string&) {}), nullptr);
-    EXPECT_TRUE(ArbSin::Armable(vacia));
+    EXPECT_EQ(ArbSin::Armable(vacia), ArbSin::Armado::Posible);
 }
 
 // ---------------------------------------------------------------------------------------------

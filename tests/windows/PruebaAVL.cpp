@@ -42,7 +42,7 @@ QString Forma(const AVL* a)
     return QStringLiteral("%1(%2,%3)").arg(a->Info).arg(Forma(a->Izq.get()), Forma(a->Der.get()));
 }
 
-QByteArray Registros(std::initializer_list<std::array<qint32, 3>> registros)
+QByteArray Archivo(std::initializer_list<std::array<qint32, 3>> registros)
 {
     QByteArray bytes;
     for (const auto& registro : registros) {
@@ -392,7 +392,7 @@ private slots:
         Construir({2, 1, 3});
         Guardar(carpeta.filePath("Arbolavl"));
         const QString archivo = carpeta.filePath("Arbolavl.avl"); // the extension is added
-        QCOMPARE(Leer(archivo), Registros({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}}));
+        QCOMPARE(Leer(archivo), Archivo({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}}));
         QCOMPARE(ventana->windowTitle(), "Quelmira Balanceados AVL - " + QDir::toNativeSeparators(archivo));
 
         Accion("PreordenAVL")->trigger();
@@ -416,9 +416,9 @@ private slots:
     void aDamagedOrMissingFileIsRefusedAndTheTreeStays_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("truncado") << Registros({{2, 1, -1}, {1, -1, -1}}).left(23);
-        QTest::newRow("enlace hacia atras") << Registros({{2, 1, -1}, {1, 0, -1}});
-        QTest::newRow("enlace fuera") << Registros({{2, -1, 1}});
+        QTest::newRow("truncado") << Archivo({{2, 1, -1}, {1, -1, -1}}).left(23);
+        QTest::newRow("enlace hacia atras") << Archivo({{2, 1, -1}, {1, 0, -1}});
+        QTest::newRow("enlace fuera") << Archivo({{2, -1, 1}});
         QTest::newRow("no existe") << QByteArray();
     }
 
@@ -442,7 +442,7 @@ private slots:
         // 10's left subtree 1(-,2(-,3)) is out of balance, off the path of the last insertion.
         const QString archivo = carpeta.filePath("desbalanceado.avl");
         Escribir(archivo,
-                 Registros({{10, 1, 4}, {1, -1, 2}, {2, -1, 3}, {3, -1, -1}, {20, 5, 6}, {15, -1, -1}, {30, -1, -1}}));
+                 Archivo({{10, 1, 4}, {1, -1, 2}, {2, -1, 3}, {3, -1, -1}, {20, 5, 6}, {15, -1, -1}, {30, -1, -1}}));
         Construir({25});
         Abrir(archivo);
         QCOMPARE(Colores(ventana->Raiz()), "nrrrnnn");

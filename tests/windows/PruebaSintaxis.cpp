@@ -8,7 +8,9 @@
 #include "Ventanas.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,20 @@ const QString Titulo = QStringLiteral("Quelmira");
 const QString Incorrecta = QStringLiteral("La expresión digitada es incorecta\n\n"
                                           "Verifique los paréntesis y quite los espacios en blanco");
 const QString Repetido = QStringLiteral("No se pueden insertar elementos repetidos en el arbol");
+const QString Honda = QStringLiteral(
+    "La expresión tiene demasiados niveles de paréntesis: el árbol no puede tener más de 4096 niveles");
+
+// ((...((a+1)+1)...)+1): a left-nested expression of the given number of operations, whose tree has
+// one level more. The digits keep the table to one variable.
+QString Anidada(int operaciones)
+{
+    return QString(operaciones, '(') + "a+1)" + QString("+1)").repeated(operaciones - 1);
+}
+
+int Niveles(const ArbSin* nodo)
+{
+    return nodo ? 1 + std::max(Niveles(nodo->Izq.get()), Niveles(nodo->Der.get())) : 0;
+}
 
 // The table as "letter=value(left)(right)" in preorder.
 QString Forma(const TabSim* nodo)
@@ -145,22 +162,29 @@ private slots:
     void aRefusedExpressionLeavesEverythingAsItWas_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::newRow("derecha compuesta") << "(a+(b*c))";
-        QTest::newRow("espacio") << "(a +b)";
-        QTest::newRow("vacia") << "";
-        QTest::newRow("sin cerrar") << "(a+b";
-        QTest::newRow("acento") << "(é+b)";
-        QTest::newRow("fuera de latin-1") << "(a+\u0101)";
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("derecha compuesta") << "(a+(b*c))" << Incorrecta;
+        QTest::newRow("espacio") << "(a +b)" << Incorrecta;
+        QTest::newRow("vacia") << "" << Incorrecta;
+        QTest::newRow("sin cerrar") << "(a+b" << Incorrecta;
+        QTest::newRow("acento") << "(é+b)" << Incorrecta;
+        QTest::newRow("fuera de latin-1") << "(a+\u0101)" << Incorrecta;
         // accepted by the checker, but no tree can be built from them
-        QTest::newRow("operando solo") << "(a)";
-        QTest::newRow("doble") << "((a+b))";
-        QTest::newRow("invertidos") << "())(";
-        QTest::newRow("operando envuelto") << "(a+(b))";
+        QTest::newRow("operando solo") << "(a)" << Incorrecta;
+        QTest::newRow("doble") << "((a+b))" << Incorrecta;
+        QTest::newRow("invertidos") << "())(" << Incorrecta;
+        QTest::newRow("operando envuelto") << "(a+(b))" << Incorrecta;
+        // right, but deeper than any tree of the program may be: its parentheses need no fixing
+        QTest::newRow("un nivel de mas") << Anidada(4096) << Honda;
+        QTest::newRow("demasiado honda") << Anidada(5000) << Honda;
+        // too deep, and with a group that holds no operation: that one is to be fixed
+        QTest::newRow("honda y rota") << "(" + Anidada(5000) + "+(a))" << Incorrecta;
     }
 
     void aRefusedExpressionLeavesEverythingAsItWas()
     {
         QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
         Armar("(a+b)");
         Asignar("a", "4");
         Evaluar();
@@ -169,7 +193,7 @@ private slots:
         const QImage antes = Caja()->Imagen();
 
         Dialogos dialogos;
-        dialogos.Aceptar(Titulo, Incorrecta);
+        dialogos.Aceptar(Titulo, mensaje);
         Armar(texto, dialogos);
         QCOMPARE(ventana->RaizArbol(), arbol);
         QCOMPARE(ventana->RaizTabla(), tabla);
@@ -178,6 +202,31 @@ private slots:
         QCOMPARE(Campo("Edit3")->text(), "a");
         QCOMPARE(Campo("Edit4")->text(), "4");
         QVERIFY(Caja()->Imagen() == antes);
+    }
+
+    // 4095 nested operations make a tree of 4096 levels, as deep as a tree of the program may be.
+    void theDeepestExpressionAllowedBuildsAndEvaluates()
+    {
+        Armar(Anidada(4095));
+        QCOMPARE(Niveles(ventana->RaizArbol()), 4096);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
+        Asignar("a", "5");
+        Evaluar();
+        QCOMPARE(Campo("Edit2")->text(), "4100");
+    }
+
+    // Longer than a field takes by default: a pasted expression is neither cut nor refused for it.
+    void aLongExpressionIsKeptWhole()
+    {
+        const QString larga = "(a+b)" + QString(40000, '.');
+        Campo("Edit1")->setText(larga);
+        QCOMPARE(Campo("Edit1")->text().size(), larga.size());
+        Campo("Edit1")->clear();
+        QGuiApplication::clipboard()->setText(larga);
+        Campo("Edit1")->paste();
+        QCOMPARE(Campo("Edit1")->text().size(), larga.size());
+        Armar(larga);
+        QCOMPARE(Forma(ventana->RaizTabla()), "a=0()(b=0)");
     }
 
     void assignment_data()

@@ -22,6 +22,7 @@ Aplicacion::Aplicacion(int& argc, char** argv)
     Q_INIT_RESOURCE(imagenes);
     const QString carpeta = QDir::toNativeSeparators(applicationDirPath() + QLatin1Char('/'));
     setApplicationName(QStringLiteral("Quelmira"));
+    setApplicationVersion(QStringLiteral(QUELMIRA_VERSION));
     archivoAyuda = carpeta + QDir::toNativeSeparators(QStringLiteral("AYUDA/VELUNDRA.HLP"));
     setQuitOnLastWindowClosed(false);
 
@@ -45,6 +46,11 @@ VisorAyuda& Aplicacion::Ayuda()
     if (!aplicacion->ayuda_)
         aplicacion->ayuda_ = std::make_unique<VisorAyuda>();
     return *aplicacion->ayuda_;
+}
+
+VisorAyuda* Aplicacion::AyudaHecha()
+{
+    return static_cast<Aplicacion*>(instance())->ayuda_.get();
 }
 
 QString Aplicacion::ArchivoAyuda()

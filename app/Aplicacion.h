@@ -17,8 +17,9 @@ public:
     ~Aplicacion() override;
 
     static QString ArchivoAyuda();
-    // The program's one help viewer, made on first use.
+    // The program's one help viewer, made on first use; AyudaHecha gives it only once it is made.
     static VisorAyuda& Ayuda();
+    static VisorAyuda* AyudaHecha();
 
     bool notify(QObject* receptor, QEvent* evento) override;
 

@@ -88,8 +88,12 @@ void CajaDibujo::paintEvent(QPaintEvent* evento)
     // Moved to a screen with another pixel ratio: draw again at the new one.
     if (PrepararImagen())
         emit Redibujar();
+    // The image is in device pixels: the exposed rectangle, in logical pixels, is scaled to find
+    // its part of the image.
+    const QRectF destino(evento->rect());
+    const qreal dpr = imagen_.devicePixelRatio();
     QPainter pintor(this);
-    pintor.drawImage(evento->rect().topLeft(), imagen_, QRectF(evento->rect().topLeft(), evento->rect().size()));
+    pintor.drawImage(destino, imagen_, QRectF(destino.topLeft() * dpr, destino.size() * dpr));
 }
 
 LienzoQt::LienzoQt(CajaDibujo& caja)

@@ -1,5 +1,7 @@
 #include "DialogoArchivo.h"
 
+#include "Marcos.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
@@ -26,6 +28,7 @@ QFileDialog& DialogoArchivo::Dialogo()
     if (!dialogo_) {
         dialogo_ = new QFileDialog(ventana_, titulo_, carpeta_, filtro_);
         dialogo_->setObjectName(nombre_);
+        MarcoDeDialogo(dialogo_);
         dialogo_->setOption(QFileDialog::DontUseNativeDialog);
         dialogo_->setAcceptMode(guardar_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         // A name typed for a file that does not exist is taken too: opening it then says it cannot.

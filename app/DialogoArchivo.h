@@ -9,7 +9,8 @@ class QWidget;
 
 // A window's file dialog, to open or to save trees: its title, its filter ("Quelmira (*.arb)"), the
 // extension added to a name typed without one, the first file name and the first folder. Saving
-// asks before it replaces a file. The dialog itself is built the first time it is needed (building
+// asks before it replaces a file. The dialog has no minimise or maximise button but can be resized,
+// for long file names. The dialog itself is built the first time it is needed (building
 // one costs more than the rest of a window) and then kept, so it remembers its last folder.
 class DialogoArchivo : public QObject
 {

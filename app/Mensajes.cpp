@@ -1,5 +1,7 @@
 #include "Mensajes.h"
 
+#include "Marcos.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,6 +10,7 @@ namespace {
 void Mostrar(QMessageBox::Icon icono, const QString& texto)
 {
     QMessageBox caja(icono, QApplication::applicationName(), texto, QMessageBox::Ok, QApplication::activeWindow());
+    MarcoDeDialogo(&caja);
     caja.exec();
 }
 

@@ -5,8 +5,9 @@
 #include <exception>
 #include <utility>
 
-// The program's two message boxes, both titled with the application's title:
-// a plain one with a single OK button, and the error box of a command that failed.
+// The program's two message boxes, both titled with the application's title and framed as every
+// dialog of the program (Marcos.h): a plain one with a single OK button, and the error box of a
+// command that failed.
 void MostrarMensaje(const QString& texto);
 void MostrarError(const QString& mensaje);
 

@@ -3,6 +3,7 @@
 #include "Aplicacion.h"
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
+#include "Marcos.h"
 #include "Mensajes.h"
 #include "Pedir.h"
 #include "VisorAyuda.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -62,6 +64,33 @@ constexpr int PanelBarra = 6;
 constexpr int PanelPorcentaje = 7;
 constexpr int PanelMensaje = 8;
 
+// A status-bar panel: its design width while the bar has room for it. With less room (the window
+// at its design size, in a font wider than the design's) the empty panels give way first, and a
+// panel never gets narrower than its text.
+class PanelEstado : public QLabel
+{
+public:
+    PanelEstado(const QString& texto, int ancho, QWidget* padre)
+        : QLabel(texto, padre)
+        , ancho_(ancho)
+    { }
+
+    QSize sizeHint() const override
+    {
+        const QSize texto = QLabel::sizeHint();
+        return {std::max(texto.width(), ancho_), texto.height()};
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize texto = QLabel::minimumSizeHint();
+        return text().isEmpty() ? QSize(0, texto.height()) : texto;
+    }
+
+private:
+    int ancho_;
+};
+
 // The user's long time format: hours, minutes and seconds, without a time zone.
 QString FormatoHoraLarga(const QLocale& idioma)
 {
@@ -83,7 +112,12 @@ void VentanaArbol::MostrarModal()
     QEventLoop espera;
     connect(this, &VentanaArbol::Cerrada, &espera, &QEventLoop::quit);
     show();
+    // The help viewer stays usable over this window, whether it is open already or opened later.
+    if (VisorAyuda* visor = Aplicacion::AyudaHecha())
+        visor->SeguirVentanaModal();
     espera.exec();
+    if (VisorAyuda* visor = Aplicacion::AyudaHecha())
+        visor->SeguirVentanaModal();
 }
 
 void VentanaArbol::FijarPrincipal(QWidget* principal)
@@ -120,25 +154,31 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
     barra->setSizeGripEnabled(false);
     barra->setFixedHeight(22);
     for (int i = 0; i < static_cast<int>(std::size(Paneles)); ++i) {
-        auto* etiqueta = new QLabel(QString::fromUtf8(Paneles[i].Texto), barra);
+        auto* etiqueta = new PanelEstado(QString::fromUtf8(Paneles[i].Texto), Paneles[i].Ancho, barra);
         etiqueta->setObjectName(QStringLiteral("Panel%1").arg(i));
         etiqueta->setAlignment(Paneles[i].Alineacion);
         etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        // A panel widens when the user's date or time format needs more room than its design
-        // width, so that no text is cut; the message panel takes the rest of the bar.
-        etiqueta->setMinimumWidth(Paneles[i].Ancho);
+        // The message panel takes whatever room the bar has over.
         barra->addWidget(etiqueta, i == PanelMensaje ? 1 : 0);
         paneles_ << etiqueta;
     }
     FijarPanel(PanelBarra, QString());
     FijarPanel(PanelPorcentaje, QString());
 
+    // The bar lies over its panel, 1 pixel inside either end (218 wide in the design's 220).
     ProgressBar1 = new QProgressBar(paneles_[PanelBarra]);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 101);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(1, 0, 218, 20);
+    auto* sobrePanel = new QHBoxLayout(paneles_[PanelBarra]);
+    sobrePanel->setContentsMargins(1, 0, 1, 0);
+    sobrePanel->addWidget(ProgressBar1);
     ProgressBar1->hide();
+
+    // The window's border is fixed at its design size; it may be maximised.
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    tamanoDiseno_ = QSize(AnchoDiseno, AltoDiseno + menu);
+    AjustarBorde();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -153,6 +193,23 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
     Conectar(salir, [this] { SalirExecute(); });
     if (barrido)
         Conectar(barrido, [this] { ProgressBarExecute(); });
+}
+
+void VentanaArbol::AjustarBorde()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (!(windowState() & Qt::WindowMinimized)) {
+        setFixedSize(tamanoDiseno_);
+    }
+}
+
+void VentanaArbol::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && tamanoDiseno_.isValid())
+        AjustarBorde();
 }
 
 void VentanaArbol::FijarTexto(QLineEdit* campo, const std::string& texto)
@@ -199,13 +256,14 @@ void VentanaArbol::SalirExecute()
 {
     QMessageBox pregunta(QMessageBox::Question, QApplication::applicationName(), confirmacion_,
                          QMessageBox::Yes | QMessageBox::No, this);
+    MarcoDeDialogo(&pregunta);
     pregunta.setDefaultButton(QMessageBox::Yes);
     pregunta.setEscapeButton(QMessageBox::No);
     if (pregunta.exec() != QMessageBox::Yes)
         return;
     if (this != Principal())
         Principal()->show();
-    LiberarArbol();
+    LiberarYBorrar();
     close();
 }
 
@@ -255,8 +313,11 @@ bool VentanaArbol::GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo
     std::ostringstream bytes;
     escribir(bytes);
     const std::string contenido = bytes.str();
-    if (destino.write(contenido.data(), static_cast<qint64>(contenido.size())) != static_cast<qint64>(contenido.size())
-        || !destino.commit()) {
+    // The file buffers what it is given: a full disk shows only when the buffer goes out, so it is
+    // flushed and checked before the commit replaces the old file. A save given up here leaves no
+    // file behind.
+    const auto tamano = static_cast<qint64>(contenido.size());
+    if (destino.write(contenido.data(), tamano) != tamano || !destino.flush() || !destino.commit()) {
         MostrarMensaje(QStringLiteral("No se pudo guardar el archivo"));
         return false;
     }
@@ -291,9 +352,15 @@ bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
     return true;
 }
 
-void VentanaArbol::FormClose()
+void VentanaArbol::LiberarYBorrar()
 {
     LiberarArbol();
+    DibujarArbol();
+}
+
+void VentanaArbol::FormClose()
+{
+    LiberarYBorrar();
     if (this != Principal() && Principal())
         Principal()->show();
 }

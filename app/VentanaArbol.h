@@ -113,8 +113,11 @@ protected:
 
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;
+    // The window's full redraw of its tree.
+    virtual void DibujarArbol() = 0;
 
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     static void FijarTexto(QLineEdit* campo, const std::string& texto);
@@ -123,8 +126,18 @@ private:
     void AcercadeExecute();
     void SalirExecute();
     void FormClose();
+    // Fixed at the design size while the window is neither maximised nor minimised; free otherwise.
+    void AjustarBorde();
+    // Every release of the tree goes through here: the paint box keeps its picture while the
+    // window is hidden, so it is drawn empty at once, and the next opening shows no old tree.
+    void LiberarYBorrar();
+
+    // The design's client area; the menu bar comes on top of it.
+    static constexpr int AnchoDiseno = 792;
+    static constexpr int AltoDiseno = 554;
 
     QString confirmacion_;
+    QSize tamanoDiseno_;
     QList<QLabel*> paneles_;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;

@@ -1,5 +1,6 @@
 #include "VisorAyuda.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -7,6 +8,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -67,6 +69,23 @@ void VisorAyuda::MostrarContenido(const QString& archivo)
     show();
     raise();
     activateWindow();
+}
+
+void VisorAyuda::SeguirVentanaModal()
+{
+    QWindow* propia = windowHandle();
+    if (!propia)
+        return; // made when first shown, and showEvent follows then
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* duena = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+    if (propia->transientParent() != duena)
+        propia->setTransientParent(duena);
+}
+
+void VisorAyuda::showEvent(QShowEvent* evento)
+{
+    SeguirVentanaModal();
+    QWidget::showEvent(evento);
 }
 
 void VisorAyuda::Abrir(const QUrl& direccion)

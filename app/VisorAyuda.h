@@ -14,8 +14,17 @@ class VisorAyuda : public QWidget
 public:
     explicit VisorAyuda(QWidget* padre = nullptr);
 
-    // Shows the contents page of the help file at archivo.
+    // Shows the contents page of the help file at archivo, in front of the program's windows.
     void MostrarContenido(const QString& archivo);
+
+    // A modal window blocks every other window but its transients: the viewer becomes the
+    // transient of the window that is modal now (of none when none is), so that it takes keys and
+    // clicks over it and the window manager keeps it in front of it. Run whenever a modal tree
+    // window opens or closes.
+    void SeguirVentanaModal();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void Abrir(const QUrl& direccion);

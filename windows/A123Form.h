@@ -28,6 +28,7 @@ public:
 
 protected:
     void LiberarArbol() override;
+    void DibujarArbol() override { DibujarExecute(); }
 
 private:
     void NuevoExecute();

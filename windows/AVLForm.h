@@ -34,6 +34,7 @@ public:
 
 protected:
     void LiberarArbol() override;
+    void DibujarArbol() override { DibujarAVLExecute(); }
 
 private:
     void NuevoAVLExecute();

@@ -1,20 +1,46 @@
 #include "Acercade.h"
 
+#include "Marcos.h"
 #include "ui_Acercade.h"
 
 #include <QIcon>
 #include <QMouseEvent>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
+
 const QColor Granate(128, 0, 0);
+
+// Where the window opens, each time it is shown: the top-left corner of its frame on the screen.
+const QPoint Posicion(270, 190);
+
+// Widens a label that its text does not fit, keeping it where the form puts it: a centred label
+// grows on both sides, any other to the right.
+void AjustarAlTexto(QLabel* etiqueta)
+{
+    const QSize necesita = etiqueta->sizeHint();
+    QRect lugar = etiqueta->geometry();
+    const int falta = necesita.width() - lugar.width();
+    if (falta > 0 && (etiqueta->alignment() & Qt::AlignHCenter))
+        lugar.adjust(-falta / 2, 0, falta - falta / 2, 0);
+    else if (falta > 0)
+        lugar.setWidth(necesita.width());
+    lugar.setHeight(std::max(lugar.height(), necesita.height()));
+    etiqueta->setGeometry(lugar);
 }
 
+} // namespace
+
 TForm2::TForm2(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    MarcoDeDialogo(this);
     setFixedSize(492, 323);
+    // The program's one version, the build's (CMake's project()).
+    ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QUELMIRA_VERSION)));
     // The labels' font: a plain sans serif at 10 points (13 pixels), bold.
     QFont letra = font();
     letra.setPixelSize(13);
@@ -22,6 +48,7 @@ TForm2::TForm2(QWidget* padre)
     for (QLabel* etiqueta : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
         etiqueta->setFont(letra);
         etiqueta->setAttribute(Qt::WA_TranslucentBackground);
+        AjustarAlTexto(etiqueta);
     }
     for (QWidget* fuente : {static_cast<QWidget*>(ui->Image1), static_cast<QWidget*>(ui->Label5)}) {
         fuente->setMouseTracking(true);
@@ -44,6 +71,21 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // A dialog that has not been moved opens centred over its parent; this one has its own place.
+    // Once the window has been shown, move() places the client area, with the frame's border
+    // converted to logical pixels: at a scale of 2 a one-pixel border is half a pixel, and the
+    // frame lands a pixel off. Asking for the frame's position as well lets the window manager
+    // put the frame itself exactly there.
+    const bool abrir = visible && !isVisible();
+    if (abrir)
+        move(Posicion);
+    QDialog::setVisible(visible);
+    if (abrir && windowHandle())
+        windowHandle()->setFramePosition(Posicion);
 }
 
 // The picture is read when the window is first shown, not while the program starts.

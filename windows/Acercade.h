@@ -7,8 +7,9 @@ namespace Ui {
 class TForm2;
 }
 
-// The About window: a picture with the program's title and credits over it, and "Aceptar", a label
-// that behaves like a link: maroon under the mouse, and a click closes the window.
+// The About window: a picture with the program's title, version and credits over it, and "Aceptar",
+// a label that behaves like a link: maroon under the mouse, and a click closes the window. It opens
+// at the same place on the screen every time and asks for a close button only.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget* padre = nullptr);
     ~TForm2() override;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -110,8 +110,6 @@ void TForm5::LiberarArbol()
 {
     Tabla = TabSim::Destruir(std::move(Tabla));
     Arbol = ArbSin::Destruir(std::move(Arbol));
-    // The paint box keeps its picture while the window is hidden: it must not show the old tree.
-    DibujarExecute();
 }
 
 void TForm5::ArmarArbolExecute()

@@ -32,6 +32,7 @@ public:
 
 protected:
     void LiberarArbol() override;
+    void DibujarArbol() override { DibujarExecute(); }
 
 private:
     void ArmarArbolExecute();

@@ -31,6 +31,7 @@ public:
 
 protected:
     void LiberarArbol() override;
+    void DibujarArbol() override { DibujarExecute(); }
 
 private:
     void NuevoExecute();

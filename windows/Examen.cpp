@@ -52,8 +52,6 @@ TForm3::~TForm3() = default;
 void TForm3::LiberarArbol()
 {
     Arbol = Arbin::Destruir(std::move(Arbol));
-    // The paint box keeps its picture while the window is hidden: the next opening shows it empty.
-    DibujarPadreExecute();
 }
 
 void TForm3::InsertarPadreExecute()

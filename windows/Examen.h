@@ -23,6 +23,7 @@ public:
 
 protected:
     void LiberarArbol() override;
+    void DibujarArbol() override { DibujarPadreExecute(); }
 
 private:
     void InsertarPadreExecute();

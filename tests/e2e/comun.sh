@@ -257,6 +257,15 @@ esperar_animacion() { # window
     done
 }
 
+# The chooser "Tipos de Arboles" at (482, 4) of the main window's central area: its radio buttons
+# 24 pixels apart from y 30, "Aceptar" at (200, 96), 88 x 28. The central area is found once, while
+# nothing covers the main window's fields.
+elegir_tipo() { # radio button 1 to 4
+    : "${central_principal:=$(origen_central "$principal" "$CampoRecorridoX" 40)}"
+    clic "$principal" 508 $((central_principal + 4 + 30 + 24 * ($1 - 1) + 11))
+    clic "$principal" 726 $((central_principal + 4 + 96 + 14))
+}
+
 # Alt+X asks first; Return answers the default, Sí.
 regresar() { # tree window, its caption regex
     teclas "$1" alt+x

@@ -10,14 +10,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 iniciar padre_sintaxis "$1"
 
-# The chooser "Tipos de Arboles" at (482, 4) of the central area: its radio buttons 24 pixels apart
-# from y 30, "Aceptar" at (200, 96), 88 x 28.
-central="$(origen_central "$principal" "$CampoRecorridoX" 40)"
-elegir_tipo() { # radio button 1 to 4
-    clic "$principal" 508 $((central + 4 + 30 + 24 * ($1 - 1) + 11))
-    clic "$principal" 726 $((central + 4 + 96 + 14))
-}
-
 elegir_tipo 1 # Encadenado al Padre
 padre="$(esperar_ventana '^Quelmira Encadenados al Padre$')" || falla "Aceptar did not open the parent-linked window"
 insertar "$padre" 50 30 70

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it into a scratch root, checks what a Debian user gets (the
-# dependencies, the program's folder, the launcher, the desktop entry, the icons) and starts the
-# installed program under Xvfb until its main window shows.
+# version, the dependencies, the program's folder, the launcher, the desktop entry, the icons) and
+# starts the installed program under Xvfb until its main window shows.
 # Usage: instalar.sh <build folder>
 set -euo pipefail
 construccion="$1"
@@ -14,8 +14,12 @@ terminar() {
 trap terminar EXIT
 falla() { echo "FALLO: $*" >&2; exit 1; }
 
+# The program has one version, project()'s in the top-level CMakeLists.txt; the package carries it.
+version="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
+[[ -n "$version" ]] || falla "no version in project()"
 (cd "$construccion" && cpack -G DEB >/dev/null)
 paquete="$(ls -t "$construccion"/quelmira_*_*.deb | head -1)"
+[[ "$(dpkg-deb -f "$paquete" Version)" == "$version" ]] || falla "the package's version is not $version"
 depende="$(dpkg-deb -f "$paquete" Depends)"
 for necesario in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n; do
     [[ "$depende" == *"$necesario"* ]] || falla "the package does not depend on $necesario"

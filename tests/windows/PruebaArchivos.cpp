@@ -10,10 +10,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
+#include <QTimer>
 
 namespace {
 
@@ -21,6 +22,70 @@ const QString Titulo = QStringLiteral("Quelmira");
 const QString TituloGuardar = QStringLiteral("Guardar Arbol Binario Ordenado Como ...");
 const QString TituloAbrir = QStringLiteral("Abrir Arbol Binario Ordenado ...");
 const QString NoSePudoAbrir = QStringLiteral("No se pudo abrir el archivo");
+const QString NoSePudoGuardar = QStringLiteral("No se pudo guardar el archivo");
+
+enum class Disco
+{
+    Libre,
+    Lleno,
+    SoloLectura
+};
+
+// A small file system mounted over a folder for one test and unmounted after it, so that a full
+// disk and a read-only folder are real (a permission alone does not stop the superuser). Mounting
+// needs the superuser; where it fails, Error says why.
+class Montaje
+{
+public:
+    explicit Montaje(const QString& carpeta)
+        : carpeta_(carpeta)
+    {
+        montado_ = Ejecutar({"mount", "-t", "tmpfs", "-o", "size=256k", "quelmira-prueba", carpeta_});
+    }
+    ~Montaje()
+    {
+        if (montado_)
+            Ejecutar({"umount", carpeta_});
+    }
+    Montaje(const Montaje&) = delete;
+    Montaje& operator=(const Montaje&) = delete;
+
+    bool Montado() const { return montado_; }
+    QString Error() const { return QStringLiteral("cannot mount a small file system here: ") + error_; }
+
+    // Writes a file of the given name until the file system has no room left.
+    bool Llenar(const QString& nombre)
+    {
+        QFile relleno(QDir(carpeta_).filePath(nombre));
+        if (!relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray bloque(4096, 'x');
+        while (relleno.write(bloque) > 0) { }
+        while (relleno.write(bloque.left(1)) > 0) { }
+        return true;
+    }
+
+    bool SoloLectura() { return Ejecutar({"mount", "-o", "remount,ro", carpeta_}); }
+
+private:
+    bool Ejecutar(QStringList orden)
+    {
+        QProcess proceso;
+        proceso.setProcessChannelMode(QProcess::MergedChannels);
+        const QString programa = orden.takeFirst();
+        proceso.start(programa, orden);
+        const bool bien
+            = proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+        if (!bien)
+            error_ = programa + QStringLiteral(": ") + QString::fromLocal8Bit(proceso.readAll()).trimmed()
+                + proceso.errorString();
+        return bien;
+    }
+
+    QString carpeta_;
+    bool montado_ = false;
+    QString error_;
+};
 
 QString Preorden(const Arbin* a)
 {
@@ -47,6 +112,8 @@ const QByteArray Arbol538 = QByteArray::fromHex("050000000100000002000000"
                                                 "08000000ffffffffffffffff");
 
 } // namespace
+
+Q_DECLARE_METATYPE(Disco)
 
 class PruebaArchivos : public QObject
 {
@@ -206,25 +273,67 @@ private slots:
         Ejecutar("Guardar", dialogos);
     }
 
-    void aFailedSaveLeavesTheOldFileWhole()
+    void aFailedSaveSaysSoAndLeavesTheOldFileWhole_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("the superuser writes into read-only folders");
-        QTemporaryDir soloLectura;
-        const QString archivo = soloLectura.filePath("viejo.arb");
-        Escribir(archivo, Arbol538);
-        QFile::setPermissions(soloLectura.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        Construir({9});
+        QTest::addColumn<Disco>("disco");
+        QTest::addColumn<QString>("nombre"); // as typed in the dialog
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sobrescribir con el disco lleno") << Disco::Lleno << "viejo.arb" << NoSePudoGuardar;
+        QTest::newRow("nombre nuevo con el disco lleno") << Disco::Lleno << "nuevo.arb" << NoSePudoGuardar;
+        QTest::newRow("carpeta de solo lectura") << Disco::SoloLectura << "viejo.arb" << NoSePudoAbrir;
+        QTest::newRow("nombre nuevo en solo lectura") << Disco::SoloLectura << "nuevo.arb" << NoSePudoAbrir;
+        // The dialog walks into a folder whose name is typed: the folder takes the name while the
+        // sweep plays, after the dialog has closed.
+        QTest::newRow("el nombre de una carpeta") << Disco::Libre << "nuevo.arb" << NoSePudoAbrir;
+    }
+
+    // On a small file system of the test's own: the old file keeps every byte, the message says
+    // what went wrong, and no new or temporary file is left behind.
+    void aFailedSaveSaysSoAndLeavesTheOldFileWhole()
+    {
+        QFETCH(Disco, disco);
+        QFETCH(QString, nombre);
+        QFETCH(QString, mensaje);
+        QTemporaryDir punto;
+        Montaje montaje(punto.path());
+        if (!montaje.Montado()) {
+            if (qEnvironmentVariableIsSet("QUELMIRA_EXIGIR_MONTAJE"))
+                QFAIL(qPrintable(montaje.Error()));
+            QSKIP(qPrintable(montaje.Error()));
+        }
+        const QDir carpeta(punto.path());
+        Escribir(carpeta.filePath("viejo.arb"), Arbol538);
+        QStringList antes{"viejo.arb"};
+        QTimer vigia;
+        if (disco == Disco::Lleno) {
+            QVERIFY(montaje.Llenar("relleno"));
+            antes << "relleno";
+        } else if (disco == Disco::SoloLectura) {
+            QVERIFY(montaje.SoloLectura());
+        } else {
+            antes << nombre;
+            connect(&vigia, &QTimer::timeout, this, [&] {
+                if (ventana->TextoPanel(8) == "Guardando Archivo..." && carpeta.mkdir(nombre))
+                    vigia.stop();
+            });
+            vigia.start(5);
+        }
+
+        Construir({9, 4, 12});
         Dialogos dialogos;
-        dialogos.Archivo(TituloGuardar, archivo);
-        dialogos.EnVentana(TituloGuardar, [](QWidget* pregunta) {
-            qobject_cast<QMessageBox*>(pregunta)->button(QMessageBox::Yes)->click();
-        });
-        dialogos.Aceptar(Titulo, NoSePudoAbrir);
+        dialogos.Archivo(TituloGuardar, carpeta.filePath(nombre));
+        if (nombre == "viejo.arb") {
+            dialogos.EnVentana(TituloGuardar, [](QWidget* pregunta) {
+                qobject_cast<QMessageBox*>(pregunta)->button(QMessageBox::Yes)->click();
+            });
+        }
+        dialogos.Aceptar(Titulo, mensaje);
         Ejecutar("Guardar", dialogos);
-        QFile::setPermissions(soloLectura.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(Leer(archivo), Arbol538);
+
+        QCOMPARE(Leer(carpeta.filePath("viejo.arb")), Arbol538);
+        antes.sort();
+        QCOMPARE(carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), antes);
+        QVERIFY(Preorden(ventana->Raiz()) == "9 , 4 , 12 , "); // the tree on screen stays
     }
 };
 

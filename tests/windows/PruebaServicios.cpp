@@ -70,7 +70,7 @@ private slots:
         const QStringList antes{"Fecha", "dd/mm/yy", "", "Hora", "hh:mm:ss tt", "", "", "", PresioneF1};
         for (int i = 0; i < antes.size(); ++i)
             QCOMPARE(nueva.TextoPanel(i), antes[i]);
-        QCOMPARE(nueva.findChild<QLabel*>("Panel6")->width(), 220);
+        QCOMPARE(nueva.findChild<QLabel*>("Panel6")->sizeHint().width(), 220); // when the bar has room
 
         const QString hoy = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
         QTRY_COMPARE_WITH_TIMEOUT(nueva.TextoPanel(1), hoy, 1500);

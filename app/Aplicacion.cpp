@@ -20,7 +20,7 @@ Aplicacion::Aplicacion(int& argc, char** argv)
 {
     // The pictures live in a static library; make sure they are linked in and registered.
     Q_INIT_RESOURCE(imagenes);
-    const QString carpeta = QDir::toNativeSeparators(applicationDirPath() + QLatin1Char('/'));
+    const QString carpeta = Carpeta();
     setApplicationName(QStringLiteral("Quelmira"));
     setApplicationVersion(QStringLiteral(QUELMIRA_VERSION));
     archivoAyuda = carpeta + QDir::toNativeSeparators(QStringLiteral("AYUDA/VELUNDRA.HLP"));
@@ -51,6 +51,11 @@ VisorAyuda& Aplicacion::Ayuda()
 VisorAyuda* Aplicacion::AyudaHecha()
 {
     return static_cast<Aplicacion*>(instance())->ayuda_.get();
+}
+
+QString Aplicacion::Carpeta()
+{
+    return QDir::toNativeSeparators(applicationDirPath() + QLatin1Char('/'));
 }
 
 QString Aplicacion::ArchivoAyuda()

@@ -16,6 +16,8 @@ public:
     Aplicacion(int& argc, char** argv);
     ~Aplicacion() override;
 
+    // The program's folder, where the folders it reads sit: the executable's, ending in a separator.
+    static QString Carpeta();
     static QString ArchivoAyuda();
     // The program's one help viewer, made on first use; AyudaHecha gives it only once it is made.
     static VisorAyuda& Ayuda();

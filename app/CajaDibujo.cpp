@@ -49,7 +49,6 @@ QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
 
 CajaDibujo::CajaDibujo(QWidget* padre)
     : QWidget(padre)
-    , fuente_(font())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -57,6 +56,12 @@ CajaDibujo::CajaDibujo(QWidget* padre)
 void CajaDibujo::FijarImagen(::Imagen imagen, const QString& recurso)
 {
     imagenes_[imagen] = ImagenTransparente(recurso, devicePixelRatioF());
+}
+
+const QPixmap* CajaDibujo::ImagenDe(::Imagen imagen) const
+{
+    const auto encontrada = imagenes_.find(imagen);
+    return encontrada == imagenes_.end() ? nullptr : &encontrada->second;
 }
 
 QSize CajaDibujo::TamanoImagen(::Imagen imagen) const
@@ -98,11 +103,11 @@ void CajaDibujo::paintEvent(QPaintEvent* evento)
 
 LienzoQt::LienzoQt(CajaDibujo& caja)
     : caja_(caja)
+    , pintor_(std::make_unique<QPainter>(&caja.ImagenParaDibujar()))
+    , fuente_(caja.font())
 {
-    caja_.PrepararImagen();
-    pintor_ = std::make_unique<QPainter>(&caja_.imagen_);
     pintor_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    pintor_->setFont(caja_.fuente_);
+    pintor_->setFont(fuente_);
     AplicarPluma();
     AplicarBrocha();
 }
@@ -132,56 +137,56 @@ Color LienzoQt::ColorFondo() const
 
 void LienzoQt::ColorPluma(Color color)
 {
-    caja_.pluma_ = AColor(color);
+    pluma_ = AColor(color);
     AplicarPluma();
 }
 
 void LienzoQt::AnchoPluma(int ancho)
 {
-    caja_.anchoPluma_ = ancho;
+    anchoPluma_ = ancho;
     AplicarPluma();
 }
 
 void LienzoQt::ColorBrocha(Color color)
 {
-    caja_.brocha_ = AColor(color);
+    brocha_ = AColor(color);
     AplicarBrocha();
 }
 
 void LienzoQt::Brocha(EstiloBrocha estilo)
 {
-    caja_.estiloBrocha_ = estilo;
+    estiloBrocha_ = estilo;
     AplicarBrocha();
 }
 
 void LienzoQt::FuentePixeles(int alto)
 {
-    caja_.fuente_.setPixelSize(alto);
-    pintor_->setFont(caja_.fuente_);
+    fuente_.setPixelSize(alto);
+    pintor_->setFont(fuente_);
 }
 
 void LienzoQt::FuentePuntos(int puntos)
 {
     // Sizes in points are meant for the usual 96 pixels per inch, whatever the screen reports.
-    caja_.fuente_.setPixelSize(puntos * 96 / 72);
-    pintor_->setFont(caja_.fuente_);
+    fuente_.setPixelSize(puntos * 96 / 72);
+    pintor_->setFont(fuente_);
 }
 
 void LienzoQt::Negrita(bool negrita)
 {
-    caja_.fuente_.setBold(negrita);
-    pintor_->setFont(caja_.fuente_);
+    fuente_.setBold(negrita);
+    pintor_->setFont(fuente_);
 }
 
 void LienzoQt::MoverA(int x, int y)
 {
-    caja_.posicion_ = QPoint(x, y);
+    posicion_ = QPoint(x, y);
 }
 
 void LienzoQt::LineaA(int x, int y)
 {
-    pintor_->drawLine(caja_.posicion_, QPoint(x, y));
-    caja_.posicion_ = QPoint(x, y);
+    pintor_->drawLine(posicion_, QPoint(x, y));
+    posicion_ = QPoint(x, y);
 }
 
 void LienzoQt::Rectangulo(int x1, int y1, int x2, int y2)
@@ -196,9 +201,8 @@ void LienzoQt::Elipse(int x1, int y1, int x2, int y2)
 
 void LienzoQt::Dibujo(::Imagen imagen, int x, int y)
 {
-    const auto encontrada = caja_.imagenes_.find(imagen);
-    if (encontrada != caja_.imagenes_.end())
-        pintor_->drawPixmap(x, y, encontrada->second);
+    if (const QPixmap* dibujo = caja_.ImagenDe(imagen))
+        pintor_->drawPixmap(x, y, *dibujo);
 }
 
 void LienzoQt::Texto(int x, int y, const std::string& texto)
@@ -206,8 +210,8 @@ void LienzoQt::Texto(int x, int y, const std::string& texto)
     // Drawn from its top-left corner without clipping, in the font's colour: the window's text colour.
     constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     const QString cadena = QString::fromStdString(texto);
-    if (caja_.estiloBrocha_ == EstiloBrocha::Solida)
-        pintor_->fillRect(pintor_->fontMetrics().boundingRect(QRect(x, y, 0, 0), Forma, cadena), caja_.brocha_);
+    if (estiloBrocha_ == EstiloBrocha::Solida)
+        pintor_->fillRect(pintor_->fontMetrics().boundingRect(QRect(x, y, 0, 0), Forma, cadena), brocha_);
     pintor_->setPen(caja_.palette().color(QPalette::WindowText));
     pintor_->drawText(QRect(x, y, 0, 0), Forma, cadena);
     AplicarPluma();
@@ -229,15 +233,15 @@ void LienzoQt::Borrar()
 
 void LienzoQt::AplicarPluma()
 {
-    QPen pluma(caja_.pluma_, caja_.anchoPluma_);
+    QPen pluma(pluma_, anchoPluma_);
     pluma.setJoinStyle(Qt::MiterJoin);
     pintor_->setPen(pluma);
 }
 
 void LienzoQt::AplicarBrocha()
 {
-    if (caja_.estiloBrocha_ == EstiloBrocha::Solida)
-        pintor_->setBrush(caja_.brocha_);
+    if (estiloBrocha_ == EstiloBrocha::Solida)
+        pintor_->setBrush(brocha_);
     else
         pintor_->setBrush(Qt::NoBrush);
 }

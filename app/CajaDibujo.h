@@ -27,6 +27,14 @@ public:
     QSize TamanoImagen(Imagen imagen) const;
 
     const QImage& Imagen() const { return imagen_; }
+    // The image to draw into, made anew first when the box's size or pixel ratio changed.
+    QImage& ImagenParaDibujar()
+    {
+        PrepararImagen();
+        return imagen_;
+    }
+    // The picture for a role, or none.
+    const QPixmap* ImagenDe(::Imagen imagen) const;
 
 signals:
     void Redibujar();
@@ -36,21 +44,15 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    friend class LienzoQt;
     bool PrepararImagen();
 
     QImage imagen_;
     std::map<::Imagen, QPixmap> imagenes_;
-    // The drawing state lasts from one drawing to the next, as on a canvas.
-    QColor pluma_{Qt::black};
-    int anchoPluma_ = 1;
-    QColor brocha_{Qt::white};
-    EstiloBrocha estiloBrocha_ = EstiloBrocha::Solida;
-    QFont fuente_;
-    QPoint posicion_;
 };
 
 // Draws on a paint box's image with antialiasing; the box shows the result when the drawing ends.
+// Each surface starts with a black pen 1 pixel wide, a solid white brush and the box's font: a
+// drawing sets what it needs, nothing carries over from an earlier one.
 class LienzoQt : public Lienzo
 {
 public:
@@ -90,6 +92,12 @@ private:
 
     CajaDibujo& caja_;
     std::unique_ptr<QPainter> pintor_;
+    QColor pluma_{Qt::black};
+    int anchoPluma_ = 1;
+    QColor brocha_{Qt::white};
+    EstiloBrocha estiloBrocha_ = EstiloBrocha::Solida;
+    QFont fuente_;
+    QPoint posicion_;
 };
 
 // Loads a picture, with its @2x variant where the screen needs it, and makes the colour of its

@@ -212,11 +212,6 @@ void VentanaArbol::changeEvent(QEvent* evento)
         AjustarBorde();
 }
 
-void VentanaArbol::FijarTexto(QLineEdit* campo, const std::string& texto)
-{
-    campo->setText(QString::fromStdString(texto));
-}
-
 void VentanaArbol::Timer1Timer()
 {
     const QLocale idioma;

@@ -75,42 +75,6 @@ protected:
     void BuscarEnDibujo(CajaDibujo& caja, const std::function<void(Lienzo&)>& dibujarSinBorrar,
                         const std::function<bool(std::int32_t, Lienzo&)>& buscar);
 
-    // The save command for a window whose tree is arbol, numbered and written as it stands once the
-    // sweep is over.
-    template<class Nodo>
-    bool GuardarArbol(DialogoArchivo& dialogo, const QString& titulo, const std::unique_ptr<Nodo>& arbol)
-    {
-        return GuardarArchivo(dialogo, titulo, [&arbol](std::ostream& archivo) {
-            std::int32_t contador = 0;
-            Nodo::Numerar(arbol.get(), contador);
-            Nodo::Guardar(arbol.get(), archivo);
-        });
-    }
-
-    // The open command for a window whose tree is arbol: the file becomes the new tree only when it
-    // was read whole, and the old tree is released then.
-    template<class Nodo>
-    bool AbrirArbol(DialogoArchivo& dialogo, const QString& titulo, std::unique_ptr<Nodo>& arbol)
-    {
-        return AbrirArchivo(dialogo, titulo, [&arbol](std::istream& archivo) {
-            auto leido = Nodo::Abrir(archivo);
-            if (!leido)
-                return false;
-            arbol = Nodo::Destruir(std::move(arbol));
-            arbol = std::move(*leido);
-            return true;
-        });
-    }
-
-    // A traversal command: the field shows what the traversal writes, from an empty text.
-    template<class Nodo>
-    static void MostrarRecorrido(QLineEdit* campo, void (*recorrido)(const Nodo*, std::string&), const Nodo* raiz)
-    {
-        std::string texto;
-        recorrido(raiz, texto);
-        FijarTexto(campo, texto);
-    }
-
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;
     // The window's full redraw of its tree.
@@ -120,7 +84,6 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    static void FijarTexto(QLineEdit* campo, const std::string& texto);
     void Timer1Timer();
     void ContenidoExecute();
     void AcercadeExecute();

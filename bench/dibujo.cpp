@@ -3,13 +3,16 @@
 // same size, setting pen, brush and font only when the next call needs another one. Both run
 // under the offscreen platform, on the same trees.
 //
-// The windows keep their redraws private, so each one is written out here with its window's exact
-// sequence of surface calls. The same sequence, replayed into a recorder, gives the bare loop its
-// calls: the two can only differ in what the surface and the tree walk add.
+// The redraws call the windows' own drawing functions. The same calls, replayed into a recorder,
+// give the bare loop its calls: the two can only differ in what the surface and the tree walk add.
 
 #include "A123.h"
+#include "A123Form.h"
+#include "AVLForm.h"
 #include "Aplicacion.h"
+#include "ArbSinForm.h"
 #include "Arbin.h"
+#include "Arboles.h"
 #include "Arbsin.h"
 #include "Avl.h"
 #include "CajaDibujo.h"
@@ -153,77 +156,46 @@ Expresion SintaxisCompleta(int niveles)
     return expresion;
 }
 
-// The windows' redraws, call for call. Superficie is the window's LienzoQt, or the recorder.
+// The windows' full redraws: the box cleared, the animation's figure at rest where the window has
+// it, then the window's own drawing function. Superficie is a paint box's LienzoQt, or the recorder.
 
-// The main window (TForm1::DibujarExecute).
+template<class Superficie>
+QSize Tamano(const Superficie& lienzo)
+{
+    return {lienzo.Ancho(), lienzo.Alto()};
+}
+
 template<class Superficie>
 void RedibujarPrincipal(Superficie& lienzo, Arbin* arbol)
 {
-    const int r = 16; // half the node picture's height
-    const int w = lienzo.Ancho();
     lienzo.Borrar();
     lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(r);
-    lienzo.Negrita(true);
-    Arbin::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
+    DibujarArbolOrdenado(lienzo, arbol, Tamano(lienzo));
 }
 
-// The AVL window (TForm4::DibujarAVLExecute): the tree, then the marking of the first subtree out
-// of balance.
+// The tree, then the marking of the first subtree out of balance.
 template<class Superficie>
 void RedibujarAVL(Superficie& lienzo, AVL* arbol)
 {
-    const int w = lienzo.Ancho();
     lienzo.Borrar();
     lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(16);
-    lienzo.Negrita(true);
-    AVL::Dibujar(arbol, w / 2 - 16, 32, 16, w / 2, lienzo);
-    bool marcado = false;
-    AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
+    DibujarArbolAVL(lienzo, arbol, Tamano(lienzo), true);
 }
 
-// The 2-3 tree window (TForm6::DibujarExecute); its pictures are 32 pixels wide.
 template<class Superficie>
 void RedibujarA123(Superficie& lienzo, A123* arbol)
 {
-    constexpr int Tamano = 32;
-    const int w = lienzo.Ancho();
     lienzo.Borrar();
     lienzo.DibujarPixmap(Figura(), FiguraX, FiguraY);
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(16);
-    lienzo.Negrita(true);
-    A123::Dibujar(arbol, w / 2 - Tamano, Tamano, Tamano, w / 2, lienzo);
+    DibujarArbol123(lienzo, arbol, Tamano(lienzo));
 }
 
-// The syntax tree window (TForm5::DibujarExecute): titles, the dividing line, tree and table.
+// Titles, the dividing line, tree and table; the window has no animation.
 template<class Superficie>
 void RedibujarSintaxis(Superficie& lienzo, ArbSin* arbol, TabSim* tabla)
 {
-    const int w = lienzo.Ancho();
-    const int h = lienzo.Alto();
     lienzo.Borrar();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePuntos(10);
-    lienzo.Negrita(true);
-    lienzo.Texto(160, 6, "Arbol de Sintáxis");
-    lienzo.Texto(540, 6, "Tabla de Símbolos");
-    lienzo.MoverA(w / 2, 0);
-    lienzo.LineaA(w / 2, h);
-    ArbSin::Dibujar(arbol, w / 4 - 16, 41, 16, w / 4, lienzo);
-    lienzo.FuentePuntos(10);
-    TabSim::Dibujar(tabla, 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
+    DibujarSintaxis(lienzo, arbol, tabla, Tamano(lienzo));
 }
 
 // The bare loop's calls, in order, each with the pen, brush or font it needs already resolved.

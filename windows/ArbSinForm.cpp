@@ -2,12 +2,10 @@
 
 #include "Acciones.h"
 #include "Anclaje.h"
-#include "Arboles.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
 #include "Mensajes.h"
 #include "Registros.h"
-#include "Ventanas.h"
 #include "ui_ArbSinForm.h"
 
 #include <QCoreApplication>
@@ -18,10 +16,6 @@
 #include <string>
 
 namespace {
-
-// Design sizes: the area between toolbar and status bar, and the drawing panel inside it.
-constexpr QSize DisenoCentral{792, 472};
-constexpr QSize DisenoPanel1{772, 328};
 
 const QString Incorrecta = QStringLiteral("La expresión digitada es incorecta\n\n"
                                           "Verifique los paréntesis y quite los espacios en blanco");
@@ -60,7 +54,7 @@ void DejarLugar(QLabel* etiqueta, QLineEdit* campo)
 } // namespace
 
 TForm5::TForm5(QWidget* padre)
-    : VentanaArbol(padre)
+    : VentanaDeArbol(padre)
     , ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
@@ -68,34 +62,30 @@ TForm5::TForm5(QWidget* padre)
     DejarLugar(ui->Label4, ui->Edit2);
     DejarLugar(ui->Label1, ui->Edit3);
     DejarLugar(ui->Label5, ui->Edit4);
-    Anclar(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoCentral);
-    Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
+    AnclarDibujo(ui->Panel1, ui->PaintBox1, nullptr);
 
+    PrepararDibujo(
+        ui->PaintBox1,
+        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarSintaxis(lienzo, Arbol.get(), Tabla.get(), tamano); },
+        ui->Dibujar);
+    // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
+    PrepararArchivos({QStringLiteral("Arbol de Sintaxis"), QStringLiteral("Arbol de Sintaxis - Nuevo.ars"),
+                      QStringLiteral("Arboles de Sintaxis (*.ars)"), QStringLiteral("ars"), QStringLiteral("ArbolSin"),
+                      QStringLiteral("Abrir Arbol de Sintaxis ..."),
+                      QStringLiteral("Guardar Arbol de Sintaxis Como ...")});
     Conectar(ui->ArmarArbol, [this] { ArmarArbolExecute(); });
     Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
-    Conectar(ui->DestruirArbol, [this] { DestruirArbolExecute(); });
-    Conectar(ui->Dibujar, [this] { DibujarExecute(); });
+    Conectar(ui->DestruirArbol, [this] { DestruirArbol(); });
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this);
     // The menu's own items that stand for no command: enabled, and choosing them does nothing.
     for (QAction* item :
          {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})
         item->setEnabled(true);
-    connect(ui->PaintBox1, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarExecute(); }); });
 
     setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
     setWindowState(Qt::WindowMaximized);
-
-    const QString directorio
-        = Form1 ? Form1->Directorio : QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/');
-    const QString archivos = directorio + QDir::toNativeSeparators(QStringLiteral("Archivos/"));
-    const QString filtro = QStringLiteral("Arboles de Sintaxis (*.ars)");
-    OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, QStringLiteral("Abrir Arbol de Sintaxis ..."),
-                               filtro, QStringLiteral("ars"), QStringLiteral("ArbolSin"), archivos);
-    SaveDialog1
-        = CrearDialogo(QStringLiteral("SaveDialog1"), true, QStringLiteral("Guardar Arbol de Sintaxis Como ..."),
-                       filtro, QStringLiteral("ars"), QStringLiteral("ArbolSin"), archivos);
 }
 
 TForm5::~TForm5() = default;
@@ -109,7 +99,7 @@ void TForm5::VaciarExpresion()
 void TForm5::LiberarArbol()
 {
     Tabla = TabSim::Destruir(std::move(Tabla));
-    Arbol = ArbSin::Destruir(std::move(Arbol));
+    VentanaDeArbol::LiberarArbol();
 }
 
 void TForm5::ArmarArbolExecute()
@@ -130,7 +120,7 @@ void TForm5::ArmarArbolExecute()
     Tabla = TabSim::Destruir(std::move(Tabla));
     Arbol = ArbSin::Destruir(std::move(Arbol));
     Arbol = ArbSin::Armar(*Expresion, 0, Tabla, MostrarAviso);
-    DibujarExecute();
+    DibujarArbol();
 }
 
 void TForm5::EvaluarExpresionExecute()
@@ -148,22 +138,13 @@ void TForm5::AsignarExecute()
     const char letra = Latin1(ui->Edit3->text()).front();
     const std::int32_t valor = ConvertirEntero(ui->Edit4->text().toStdString());
     TabSim::Asignar(Tabla.get(), letra, valor);
-    DibujarExecute();
+    DibujarArbol();
 }
 
-void TForm5::DestruirArbolExecute()
+void DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano)
 {
-    Arbol = ArbSin::Destruir(std::move(Arbol));
-    DibujarExecute();
-    MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
-}
-
-void TForm5::DibujarExecute()
-{
-    LienzoQt lienzo(*ui->PaintBox1);
-    const int w = lienzo.Ancho();
-    const int h = lienzo.Alto();
-    lienzo.Borrar();
+    const int w = tamano.width();
+    const int h = tamano.height();
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
@@ -173,7 +154,7 @@ void TForm5::DibujarExecute()
     lienzo.Texto(540, 6, "Tabla de Símbolos");
     lienzo.MoverA(w / 2, 0);
     lienzo.LineaA(w / 2, h);
-    ArbSin::Dibujar(Arbol.get(), w / 4 - 16, 41, 16, w / 4, lienzo);
+    ArbSin::Dibujar(arbol, w / 4 - 16, 41, 16, w / 4, lienzo);
     lienzo.FuentePuntos(10);
-    TabSim::Dibujar(Tabla.get(), 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
+    TabSim::Dibujar(tabla, 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
 }

@@ -3,20 +3,19 @@
 #include "Arbsin.h"
 #include "Lista.h"
 #include "Tabsim.h"
-#include "VentanaArbol.h"
+#include "VentanaDeArbol.h"
 
+#include <QSize>
 #include <memory>
 
 namespace Ui {
 class TForm5;
 }
 
-class DialogoArchivo;
-
 // The syntax tree window: a fully parenthesised expression is built into its syntax tree and
 // symbol table, its variables are given values and it is evaluated. The tree is drawn on the left
 // half of the paint box, the table on the right.
-class TForm5 : public VentanaArbol
+class TForm5 : public VentanaDeArbol<ArbSin>
 {
     Q_OBJECT
 
@@ -27,25 +26,23 @@ public:
     // Empties the expression and result fields; the main window does so before it opens this window.
     void VaciarExpresion();
 
-    const ArbSin* RaizArbol() const { return Arbol.get(); }
     const TabSim* RaizTabla() const { return Tabla.get(); }
 
 protected:
+    // The symbol table goes with the tree.
     void LiberarArbol() override;
-    void DibujarArbol() override { DibujarExecute(); }
 
 private:
     void ArmarArbolExecute();
     void EvaluarExpresionExecute();
     void AsignarExecute();
-    void DestruirArbolExecute();
-    void DibujarExecute();
 
     std::unique_ptr<Ui::TForm5> ui;
-    // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
-    DialogoArchivo* OpenDialog1 = nullptr;
-    DialogoArchivo* SaveDialog1 = nullptr;
-    ArbSin::Arbol Arbol;
     std::unique_ptr<Lista> Expresion; // the last expression read; kept while the window is closed
     TabSim::Tabla Tabla;
 };
+
+// The syntax window's drawing on a surface of the paint box's size: the two titles and the dividing
+// line, the tree in circles on the left half, the symbol table on the right. Sets its own pen, brush
+// and font; stores every node's drawn position.
+void DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano);

@@ -21,53 +21,44 @@
 
 namespace {
 
-// Design sizes: the area between toolbar and status bar, and the drawing panel inside it.
-constexpr QSize DisenoCentral{792, 472};
-constexpr QSize DisenoPanel1{772, 328};
 // The node picture's height in the design; half of it is the unit of the tree's layout.
 constexpr int AltoImagenNodo = 32;
-
-void MostrarAviso(const std::string& texto)
-{
-    MostrarMensaje(QString::fromStdString(texto));
-}
-
-QString Numero(std::int32_t n)
-{
-    return QString::number(n);
-}
 
 } // namespace
 
 TForm1::TForm1(QWidget* padre)
-    : VentanaArbol(padre)
+    : VentanaDeArbol(padre)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    Anclar(ui->Panel1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoCentral);
-    Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoPanel1);
-    Anclar(ui->Button1, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel1);
+    AnclarDibujo(ui->Panel1, ui->PaintBox1, ui->Button1);
 
-    Conectar(ui->Animar, [this] { animacion->AnimarExecute(); });
-    Conectar(ui->Nuevo, [this] { NuevoExecute(); });
-    Conectar(ui->Guardar, [this] { GuardarExecute(); });
-    Conectar(ui->Abrir, [this] { AbrirExecute(); });
-    Conectar(ui->Inorden, [this] { InordenExecute(); });
-    Conectar(ui->Preorden, [this] { PreordenExecute(); });
-    Conectar(ui->Postorden, [this] { PostordenExecute(); });
-    Conectar(ui->Insertar, [this] { InsertarExecute(); });
-    Conectar(ui->InsertarIterativo, [this] { InsertarIterativoExecute(); });
-    Conectar(ui->Buscar, [this] { BuscarExecute(); });
-    Conectar(ui->Dibujar, [this] { DibujarExecute(); });
+    Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    Directorio = ::Aplicacion::Carpeta();
+    PrepararDibujo(
+        ui->PaintBox1,
+        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbolOrdenado(lienzo, Arbol.get(), tamano); }, ui->Dibujar);
+    PrepararImagenes(QStringLiteral(":/imagenes/nodo_fruta.png"),
+                     QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
+    PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
+    PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
+    ConectarRecorridos(ui->Inorden, ui->Preorden, ui->Postorden);
+    ConectarMedidas({ui->Altura, ui->Peso, ui->Menor, ui->Mayor, ui->Completo});
+    PrepararArchivos({QStringLiteral("Quelmira"), QStringLiteral("Quelmira - Nuevo.arb"),
+                      QStringLiteral("Quelmira (*.arb)"), QStringLiteral("arb"), QStringLiteral("Arbol"),
+                      QStringLiteral("Abrir Arbol Binario Ordenado ..."),
+                      QStringLiteral("Guardar Arbol Binario Ordenado Como ...")});
+
+    Conectar(ui->Nuevo, [this] { NuevoArbol(); });
+    Conectar(ui->Guardar, [this] { GuardarArbol(); });
+    Conectar(ui->Abrir, [this] { AbrirArbol(); });
+    Conectar(ui->Insertar, [this] { Insertar(&Arbin::Insertar); });
+    Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
+    Conectar(ui->Buscar, [this] { BuscarResaltando(); });
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
-    Conectar(ui->Eliminar, [this] { EliminarExecute(); });
-    Conectar(ui->Altura, [this] { AlturaExecute(); });
-    Conectar(ui->Peso, [this] { PesoExecute(); });
-    Conectar(ui->Menor, [this] { MenorExecute(); });
-    Conectar(ui->Mayor, [this] { MayorExecute(); });
-    Conectar(ui->Completo, [this] { CompletoExecute(); });
-    Conectar(ui->DestruirArbol, [this] { DestruirArbolExecute(); });
-    Conectar(ui->EliminarHojas, [this] { EliminarHojasExecute(); });
+    Conectar(ui->Eliminar, [this] { EliminarConAnimacion(); });
+    Conectar(ui->DestruirArbol, [this] { DestruirArbol(); });
+    Conectar(ui->EliminarHojas, [this] { EliminarHojas(); });
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
     Conectar(ui->BalanceadoAVL, [this] { BalanceadoAVLExecute(); });
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });
@@ -75,104 +66,10 @@ TForm1::TForm1(QWidget* padre)
     Conectar(ui->Tipos, [this] { TiposExecute(); });
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Salir?"), ui->ProgressBar);
     PrepararAcciones(this);
-
-    ui->PaintBox1->FijarImagen(Imagen::Nodo, QStringLiteral(":/imagenes/nodo_fruta.png"));
-    ui->PaintBox1->FijarImagen(Imagen::Resaltado, QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
-    ui->Image1->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), devicePixelRatioF()));
-    ui->Image4->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/proyectil.png"), devicePixelRatioF()));
-    connect(ui->PaintBox1, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarExecute(); }); });
-
-    Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    Directorio = QDir::toNativeSeparators(QFileInfo(Aplicacion).absolutePath() + QLatin1Char('/'));
-    animacion = new Animacion(ui->Image1, ui->Image4, ui->Button1, Directorio, this);
-    animacion->DestinoX = ui->PaintBox1->x() + ui->PaintBox1->width() / 2 + 16;
-    animacion->DestinoY = 32;
-    connect(animacion, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarExecute(); }); });
     setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
-
-    const QString archivos = Directorio + QDir::toNativeSeparators(QStringLiteral("Archivos/"));
-    const QString filtro = QStringLiteral("Quelmira (*.arb)");
-    OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, QStringLiteral("Abrir Arbol Binario Ordenado ..."),
-                               filtro, QStringLiteral("arb"), QStringLiteral("Arbol"), archivos);
-    SaveDialog1
-        = CrearDialogo(QStringLiteral("SaveDialog1"), true, QStringLiteral("Guardar Arbol Binario Ordenado Como ..."),
-                       filtro, QStringLiteral("arb"), QStringLiteral("Arbol"), archivos);
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::LiberarArbol()
-{
-    Arbol = Arbin::Destruir(std::move(Arbol));
-}
-
-void TForm1::NuevoExecute()
-{
-    Arbol = Arbin::Destruir(std::move(Arbol));
-    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
-    VaciarRecorridos();
-    DibujarExecute();
-}
-
-void TForm1::GuardarExecute()
-{
-    GuardarArbol(*SaveDialog1, QStringLiteral("Quelmira"), Arbol);
-}
-
-void TForm1::AbrirExecute()
-{
-    if (!AbrirArbol(*OpenDialog1, QStringLiteral("Quelmira"), Arbol))
-        return;
-    VaciarRecorridos();
-    DibujarExecute();
-}
-
-void TForm1::VaciarRecorridos()
-{
-    ui->Edit1->clear();
-    ui->Edit2->clear();
-    ui->Edit3->clear();
-}
-
-void TForm1::InordenExecute()
-{
-    MostrarRecorrido(ui->Edit1, &Arbin::Inorden, Arbol.get());
-}
-
-void TForm1::PreordenExecute()
-{
-    MostrarRecorrido(ui->Edit2, &Arbin::Preorden, Arbol.get());
-}
-
-void TForm1::PostordenExecute()
-{
-    MostrarRecorrido(ui->Edit3, &Arbin::Postorden, Arbol.get());
-}
-
-void TForm1::InsertarExecute()
-{
-    const auto e = PedirParaInsertar(this);
-    if (!e)
-        return;
-    Arbol = Arbin::Insertar(std::move(Arbol), e->Valor, MostrarAviso);
-    DibujarExecute();
-}
-
-void TForm1::InsertarIterativoExecute()
-{
-    const auto e = PedirParaInsertar(this);
-    if (!e)
-        return;
-    Arbol = Arbin::InsertarIterativo(std::move(Arbol), e->Valor, MostrarAviso);
-    DibujarExecute();
-}
-
-void TForm1::BuscarExecute()
-{
-    BuscarEnDibujo(
-        *ui->PaintBox1, [this](Lienzo& lienzo) { DibujarSinBorrar(lienzo); },
-        [this](std::int32_t e, Lienzo& lienzo) { return Arbin::Buscar(Arbol.get(), e, lienzo); });
-}
 
 void TForm1::BuscarIterativoExecute()
 {
@@ -180,63 +77,6 @@ void TForm1::BuscarIterativoExecute()
     if (!e)
         return;
     MostrarResultadoBusqueda(Arbin::BuscarIterativo(Arbol.get(), e->Valor), e->Tecleado);
-}
-
-void TForm1::EliminarExecute()
-{
-    const auto e = PedirParaEliminar(this);
-    if (!e)
-        return;
-    NodoDestino = Arbin::BuscarNodo(Arbol.get(), e->Valor);
-    if (NodoDestino) {
-        // The position is copied before the wait: the tree may change meanwhile.
-        const std::int32_t x = NodoDestino->X;
-        const std::int32_t y = NodoDestino->Y;
-        NodoDestino = nullptr;
-        animacion->ApuntarYEsperar(x, y);
-    }
-    Arbol = Arbin::Eliminar(std::move(Arbol), ConvertirEntero(e->Tecleado.toStdString()));
-    DibujarExecute();
-}
-
-void TForm1::AlturaExecute()
-{
-    MostrarMensaje(QStringLiteral("La altura del arbol es: ") + Numero(Arbin::Altura(Arbol.get())));
-}
-
-void TForm1::PesoExecute()
-{
-    MostrarMensaje(QStringLiteral("El peso del arbol es: ") + Numero(Arbin::Peso(Arbol.get())));
-}
-
-void TForm1::MenorExecute()
-{
-    MostrarMensaje(QStringLiteral("El numero menor en el arbol es: ") + Numero(Arbin::Menor(Arbol.get(), 0)));
-}
-
-void TForm1::MayorExecute()
-{
-    MostrarMensaje(QStringLiteral("El numero mayor en el arbol es: ") + Numero(Arbin::Mayor(Arbol.get(), 0)));
-}
-
-void TForm1::CompletoExecute()
-{
-    MostrarMensaje(Arbin::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
-                                                : QStringLiteral("El arbol no es completo"));
-}
-
-void TForm1::DestruirArbolExecute()
-{
-    Arbol = Arbin::Destruir(std::move(Arbol));
-    DibujarExecute();
-    MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
-}
-
-void TForm1::EliminarHojasExecute()
-{
-    Arbol = Arbin::EliminarHojas(std::move(Arbol));
-    DibujarExecute();
-    MostrarMensaje(QStringLiteral("Las Hojas del arbol fueron eliminadas"));
 }
 
 void TForm1::EncPadreExecute()
@@ -279,25 +119,14 @@ void TForm1::TiposExecute()
         Arbol123Execute();
 }
 
-void TForm1::DibujarExecute()
+void DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano)
 {
-    LienzoQt lienzo(*ui->PaintBox1);
-    const int r = AltoImagenNodo / 2;
-    const int w = lienzo.Ancho();
-    lienzo.Borrar();
-    animacion->PintarFigura(lienzo);
+    constexpr int r = AltoImagenNodo / 2;
+    const int w = tamano.width();
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(r);
     lienzo.Negrita(true);
-    Arbin::Dibujar(Arbol.get(), w / 2 - r, 2 * r, r, w / 2, lienzo);
-}
-
-// Draws the tree over the picture as it stands, with the surface's current pen and font: it
-// refreshes every node's position and paints an earlier highlight over.
-void TForm1::DibujarSinBorrar(Lienzo& lienzo)
-{
-    const int w = lienzo.Ancho();
-    Arbin::Dibujar(Arbol.get(), w / 2 - 16, 32, 16, w / 2, lienzo);
+    Arbin::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The area between toolbar and status bar in the design, which the paint box fills.
-constexpr QSize DisenoCentral{792, 472};
 // The side of a record's cell; records are four cells wide and their rows 2 cells apart.
 constexpr int Celda = 32;
 
@@ -22,59 +20,47 @@ int RaizX(int ancho)
 }
 constexpr int RaizY = Celda / 2;
 
-void MostrarAviso(const std::string& texto)
-{
-    MostrarMensaje(QString::fromStdString(texto));
-}
-
 } // namespace
 
 TForm3::TForm3(QWidget* padre)
-    : VentanaArbol(padre)
+    : VentanaDeArbol(padre)
     , ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    Anclar(ui->PaintBox1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, DisenoCentral);
+    AnclarDibujo(nullptr, ui->PaintBox1, nullptr);
 
+    PrepararDibujo(
+        ui->PaintBox1,
+        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbolConPadre(lienzo, Arbol.get(), tamano); },
+        ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     Conectar(ui->EliminarPadre, [this] { EliminarPadreExecute(); });
-    Conectar(ui->DibujarPadre, [this] { DibujarPadreExecute(); });
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(this);
-
-    connect(ui->PaintBox1, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarPadreExecute(); }); });
     setWindowState(Qt::WindowMaximized);
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::LiberarArbol()
-{
-    Arbol = Arbin::Destruir(std::move(Arbol));
-}
-
 void TForm3::InsertarPadreExecute()
 {
-    const auto e = PedirParaInsertar(this);
-    if (!e)
-        return;
-    Arbol = Arbin::InsertarConPadre(std::move(Arbol), nullptr, e->Valor, MostrarAviso);
-    DibujarPadreExecute();
+    Insertar([](Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos) {
+        return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
+    });
 }
 
 void TForm3::BuscarPadreExecute()
 {
     // Only the latest search shows its mark.
-    DibujarPadreExecute();
+    DibujarArbol();
     const auto e = PedirParaBuscar(this);
     if (!e)
         return;
     bool encontrado = false;
     {
         LienzoQt lienzo(*ui->PaintBox1);
-        const int w = lienzo.Ancho();
-        encontrado = Arbin::BuscarConPadre(Arbol.get(), e->Valor, RaizX(w), RaizY, Celda, w / 2, lienzo);
+        encontrado = BuscarEnArbolConPadre(lienzo, Arbol.get(), e->Valor, ui->PaintBox1->size());
     }
     MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
@@ -85,18 +71,22 @@ void TForm3::EliminarPadreExecute()
     if (!e)
         return;
     Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
-    DibujarPadreExecute();
+    DibujarArbol();
 }
 
-void TForm3::DibujarPadreExecute()
+void DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano)
 {
-    LienzoQt lienzo(*ui->PaintBox1);
-    const int w = lienzo.Ancho();
-    lienzo.Borrar();
+    const int w = tamano.width();
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(Celda / 2);
     lienzo.Negrita(true);
-    Arbin::DibujarConPadre(Arbol.get(), RaizX(w), RaizY, Celda, w / 2, Arbin::LadoRaiz, lienzo);
+    Arbin::DibujarConPadre(arbol, RaizX(w), RaizY, Celda, w / 2, Arbin::LadoRaiz, lienzo);
+}
+
+bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano)
+{
+    const int w = tamano.width();
+    return Arbin::BuscarConPadre(arbol, e, RaizX(w), RaizY, Celda, w / 2, lienzo);
 }

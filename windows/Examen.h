@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Arbin.h"
-#include "VentanaArbol.h"
+#include "VentanaDeArbol.h"
 
+#include <QSize>
+#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -11,7 +13,7 @@ class TForm3;
 
 // The parent-linked tree window: insert, search and delete in an ordered binary tree whose nodes
 // also point to their parents, drawn as rows of link cells. No files, traversals or animation.
-class TForm3 : public VentanaArbol
+class TForm3 : public VentanaDeArbol<Arbin>
 {
     Q_OBJECT
 
@@ -19,18 +21,17 @@ public:
     explicit TForm3(QWidget* padre = nullptr);
     ~TForm3() override;
 
-    const Arbin* Raiz() const { return Arbol.get(); }
-
-protected:
-    void LiberarArbol() override;
-    void DibujarArbol() override { DibujarPadreExecute(); }
-
 private:
     void InsertarPadreExecute();
     void BuscarPadreExecute();
     void EliminarPadreExecute();
-    void DibujarPadreExecute();
 
     std::unique_ptr<Ui::TForm3> ui;
-    Arbin::Arbol Arbol;
 };
+
+// The parent-linked window's drawing of its tree on a surface of the paint box's size: records of
+// four 32-pixel cells, the root's at the top centre, links down to the children and up to the
+// parents. Sets its own pen, brush and font.
+void DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano);
+// Marks the record of e in a tree drawn by DibujarArbolConPadre on a surface of the same size.
+bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano);

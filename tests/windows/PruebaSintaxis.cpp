@@ -113,7 +113,7 @@ private slots:
         QVERIFY(ventana->windowState() & Qt::WindowMaximized);
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
-        QVERIFY(!ventana->RaizArbol());
+        QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->RaizTabla());
     }
 
@@ -124,7 +124,7 @@ private slots:
         Campo("Edit1")->clear();
         QTest::keyClicks(Campo("Edit1"), "((a+b)*(c-d))");
         QTest::mouseClick(Boton("Button1"), Qt::LeftButton);
-        const ArbSin* raiz = ventana->RaizArbol();
+        const ArbSin* raiz = ventana->Raiz();
         QVERIFY(raiz);
         QCOMPARE(raiz->Tipo, ArbSin::Multiplicacion);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0()(b=0()(c=0()(d=0)))");
@@ -188,14 +188,14 @@ private slots:
         Armar("(a+b)");
         Asignar("a", "4");
         Evaluar();
-        const ArbSin* arbol = ventana->RaizArbol();
+        const ArbSin* arbol = ventana->Raiz();
         const TabSim* tabla = ventana->RaizTabla();
         const QImage antes = Caja()->Imagen();
 
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, mensaje);
         Armar(texto, dialogos);
-        QCOMPARE(ventana->RaizArbol(), arbol);
+        QCOMPARE(ventana->Raiz(), arbol);
         QCOMPARE(ventana->RaizTabla(), tabla);
         QCOMPARE(Forma(tabla), "a=4()(b=0)");
         QCOMPARE(Campo("Edit2")->text(), "4");
@@ -208,7 +208,7 @@ private slots:
     void theDeepestExpressionAllowedBuildsAndEvaluates()
     {
         Armar(Anidada(4095));
-        QCOMPARE(Niveles(ventana->RaizArbol()), 4096);
+        QCOMPARE(Niveles(ventana->Raiz()), 4096);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
         Asignar("a", "5");
         Evaluar();
@@ -318,14 +318,14 @@ private slots:
         Armar("(a+b)");
         Asignar("a", "4");
         Evaluar();
-        const ArbSin* raiz = ventana->RaizArbol();
+        const ArbSin* raiz = ventana->Raiz();
         const QPoint dentro(raiz->X + 5, raiz->Y + 16);
         QCOMPARE(Pixel(dentro.x(), dentro.y()), qRgb(255, 255, 255));
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
         ventana->findChild<QAction*>("ItemDestruirArbol")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QVERIFY(!ventana->RaizArbol());
+        QVERIFY(!ventana->Raiz());
         QCOMPARE(Forma(ventana->RaizTabla()), "a=4()(b=0)");
         QCOMPARE(Campo("Edit2")->text(), "4");
         QCOMPARE(Pixel(dentro.x(), dentro.y()), Fondo());
@@ -339,7 +339,7 @@ private slots:
         dialogos.Aceptar(Titulo, Repetido);
         Armar("(a*a)", dialogos);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
-        QVERIFY(ventana->RaizArbol()->Der);
+        QVERIFY(ventana->Raiz()->Der);
         QVERIFY(Activar(ventana));
         Asignar("a", "5");
         Evaluar();
@@ -408,7 +408,7 @@ private slots:
     {
         Armar("(a+b)");
         Asignar("a", "1");
-        const ArbSin* arbol = ventana->RaizArbol();
+        const ArbSin* arbol = ventana->Raiz();
         const QImage antes = Caja()->Imagen();
         Dialogos dialogos; // expects no box at all
         for (const char* nombre :
@@ -421,7 +421,7 @@ private slots:
             QTest::keyClick(ventana, tecla);
         QTest::qWait(50); // a box would have been noticed by now
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(ventana->RaizArbol(), arbol);
+        QCOMPARE(ventana->Raiz(), arbol);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=0)");
         QVERIFY(Caja()->Imagen() == antes);
         QVERIFY(ventana->isVisible());
@@ -435,15 +435,15 @@ private slots:
         ventana->resize(1000, 640);
         QTRY_VERIFY(Caja()->width() != w);
         const int nuevo = Caja()->width();
-        QCOMPARE(ventana->RaizArbol()->X, nuevo / 4 - 16);
-        QCOMPARE(ventana->RaizArbol()->Izq->X, nuevo / 4 - 16 - nuevo / 8);
+        QCOMPARE(ventana->Raiz()->X, nuevo / 4 - 16);
+        QCOMPARE(ventana->Raiz()->Izq->X, nuevo / 4 - 16 - nuevo / 8);
         QCOMPARE(ventana->RaizTabla()->X, 3 * nuevo / 4 - 24);
         QCOMPARE(Forma(ventana->RaizTabla()), "b=0(a=0)(c=0)");
         QVERIFY(qGray(Pixel(nuevo / 2 - 1, 200)) < 100);
         QVERIFY(HayTrazo({160, 6, 100, 14}));
         QVERIFY(HayTrazo({540, 6, 100, 14}));
         ventana->showMaximized();
-        QTRY_COMPARE(ventana->RaizArbol()->X, Caja()->width() / 4 - 16);
+        QTRY_COMPARE(ventana->Raiz()->X, Caja()->width() / 4 - 16);
     }
 
     // Last: it hides the window and leaves it closed.
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(campos, (QStringList{"", "", "b", "9"}));
         QVERIFY(!ventana->isVisible());
         QVERIFY(Form1->isVisible());
-        QVERIFY(!ventana->RaizArbol());
+        QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->RaizTabla());
         const int w = Caja()->width();
         QCOMPARE(Pixel(w / 4 - 16 + 5, 41 + 16), Fondo()); // no old tree waits for the next opening

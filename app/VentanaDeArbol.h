@@ -1,0 +1,308 @@
+#pragma once
+
+#include "Anclaje.h"
+#include "Animacion.h"
+#include "Aplicacion.h"
+#include "CajaDibujo.h"
+#include "Conversion.h"
+#include "DialogoArchivo.h"
+#include "Mensajes.h"
+#include "Pedir.h"
+#include "VentanaArbol.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+class QAbstractButton;
+class QAction;
+
+// A tree window over the node class Nodo: it owns the tree (Arbol), shows it on its paint box
+// through the window's drawing function, and carries the commands that the tree windows share, so
+// that each is written once. A window states its form, its texts, its drawing and what it does
+// differently; it calls the Preparar functions in its constructor before PrepararServicios.
+template<class Nodo>
+class VentanaDeArbol : public VentanaArbol
+{
+public:
+    const Nodo* Raiz() const { return Arbol.get(); }
+    // The deletion animation, in the windows that play it.
+    Animacion& Animacion1() const { return *animacion_; }
+
+protected:
+    using Arbol_t = typename Nodo::Arbol;
+    // The window's drawing of its tree on a surface the size of the paint box. With marcas it adds
+    // what marks the tree (the AVL window's subtree out of balance); the search draws the tree alone.
+    using Dibujo = std::function<void(Lienzo&, QSize, bool marcas)>;
+    using Insercion = Arbol_t (*)(Arbol_t, std::int32_t, const Avisos&);
+
+    explicit VentanaDeArbol(QWidget* padre)
+        : VentanaArbol(padre)
+    { }
+
+    // The drawing panel grows with the window as the design has it (the area between toolbar and
+    // status bar 792 x 472, the panel 772 x 328 inside it): the paint box fills the panel and the
+    // animation's button keeps to its bottom-left corner. Without a panel the paint box fills the
+    // central area itself.
+    void AnclarDibujo(QWidget* panel, QWidget* caja, QWidget* boton)
+    {
+        constexpr QSize DisenoCentral{792, 472};
+        constexpr QSize DisenoPanel{772, 328};
+        constexpr Qt::Edges Todos = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+        if (!panel) {
+            Anclar(caja, Todos, DisenoCentral);
+            return;
+        }
+        Anclar(panel, Todos, DisenoCentral);
+        Anclar(caja, Todos, DisenoPanel);
+        if (boton)
+            Anclar(boton, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel);
+    }
+
+    // The paint box and how the tree is drawn on it; every full redraw starts with a clean box.
+    // The window's Dibujar command, if it has one, redraws.
+    void PrepararDibujo(CajaDibujo* caja, Dibujo dibujo, QAction* dibujar)
+    {
+        caja_ = caja;
+        dibujo_ = std::move(dibujo);
+        connect(caja_, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarArbol(); }); });
+        if (dibujar)
+            Conectar(dibujar, [this] { DibujarArbol(); });
+    }
+
+    // The node pictures of a window that draws them.
+    void PrepararImagenes(const QString& nodo, const QString& resaltado)
+    {
+        caja_->FijarImagen(Imagen::Nodo, nodo);
+        caja_->FijarImagen(Imagen::Resaltado, resaltado);
+    }
+
+    // The deletion animation: its figure and projectile on the drawing panel, the button and the
+    // command that start it by hand. The figure is part of every full redraw.
+    void PrepararAnimacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, QAction* animar)
+    {
+        figura->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), devicePixelRatioF()));
+        proyectil->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/proyectil.png"), devicePixelRatioF()));
+        animacion_ = new Animacion(figura, proyectil, boton, Aplicacion::Carpeta(), this);
+        animacion_->DestinoX = caja_->x() + caja_->width() / 2 + 16;
+        animacion_->DestinoY = 32;
+        connect(animacion_, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarArbol(); }); });
+        Conectar(animar, [this] { animacion_->AnimarExecute(); });
+    }
+
+    // What the file commands say and ask: the window's title (the caption is it, " - " and the
+    // file's name) and its caption for a new tree; the dialogs' filter, extension, first name and
+    // titles. The dialogs start in the program's folder of trees.
+    struct Archivos
+    {
+        QString Titulo;
+        QString TituloNuevo;
+        QString Filtro;
+        QString Extension;
+        QString Nombre;
+        QString TituloAbrir;
+        QString TituloGuardar;
+    };
+
+    void PrepararArchivos(const Archivos& archivos)
+    {
+        archivos_ = archivos;
+        const QString carpeta = Aplicacion::Carpeta() + QStringLiteral("Archivos") + QDir::separator();
+        OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, archivos.TituloAbrir, archivos.Filtro,
+                                   archivos.Extension, archivos.Nombre, carpeta);
+        SaveDialog1 = CrearDialogo(QStringLiteral("SaveDialog1"), true, archivos.TituloGuardar, archivos.Filtro,
+                                   archivos.Extension, archivos.Nombre, carpeta);
+    }
+
+    // The three traversal fields, which the file commands empty.
+    void PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden)
+    {
+        recorridos_ = {inorden, preorden, postorden};
+    }
+
+    // The three traversal commands, each writing into its field.
+    void ConectarRecorridos(QAction* inorden, QAction* preorden, QAction* postorden)
+    {
+        Conectar(inorden, [this] { Recorrer(0, &Nodo::Inorden); });
+        Conectar(preorden, [this] { Recorrer(1, &Nodo::Preorden); });
+        Conectar(postorden, [this] { Recorrer(2, &Nodo::Postorden); });
+    }
+
+    // The commands that measure the tree, where the window has them (nullptr where it has not).
+    struct Medidas
+    {
+        QAction* Altura = nullptr;
+        QAction* Peso = nullptr;
+        QAction* Menor = nullptr;
+        QAction* Mayor = nullptr;
+        QAction* Completo = nullptr;
+    };
+
+    void ConectarMedidas(const Medidas& medidas)
+    {
+        if constexpr (requires { Nodo::Altura(nullptr); }) {
+            if (medidas.Altura)
+                Conectar(medidas.Altura,
+                         [this] { Medida(QStringLiteral("La altura del arbol es: "), Nodo::Altura(Arbol.get())); });
+            if (medidas.Peso)
+                Conectar(medidas.Peso,
+                         [this] { Medida(QStringLiteral("El peso del arbol es: "), Nodo::Peso(Arbol.get())); });
+            if (medidas.Completo)
+                Conectar(medidas.Completo, [this] {
+                    MostrarMensaje(Nodo::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
+                                                               : QStringLiteral("El arbol no es completo"));
+                });
+        }
+        if (medidas.Menor)
+            Conectar(medidas.Menor, [this] {
+                Medida(QStringLiteral("El numero menor en el arbol es: "), Nodo::Menor(Arbol.get(), 0));
+            });
+        if (medidas.Mayor)
+            Conectar(medidas.Mayor, [this] {
+                Medida(QStringLiteral("El numero mayor en el arbol es: "), Nodo::Mayor(Arbol.get(), 0));
+            });
+    }
+
+    void LiberarArbol() override { Arbol = Nodo::Destruir(std::move(Arbol)); }
+
+    // The full redraw: the box cleared, the animation's figure, the tree.
+    void DibujarArbol() override
+    {
+        LienzoQt lienzo(*caja_);
+        lienzo.Borrar();
+        if (animacion_)
+            animacion_->PintarFigura(lienzo);
+        dibujo_(lienzo, caja_->size(), true);
+    }
+
+    // Nuevo: an empty tree under the new file's caption.
+    void NuevoArbol()
+    {
+        Arbol = Nodo::Destruir(std::move(Arbol));
+        setWindowTitle(archivos_.TituloNuevo);
+        VaciarRecorridos();
+        DibujarArbol();
+    }
+
+    // Abrir: the file becomes the tree only when it was read whole, and the old tree is released
+    // then; a file refused leaves the tree as it was.
+    void AbrirArbol()
+    {
+        const bool leido = AbrirArchivo(*OpenDialog1, archivos_.Titulo, [this](std::istream& archivo) {
+            auto leido = Nodo::Abrir(archivo);
+            if (!leido)
+                return false;
+            Arbol = Nodo::Destruir(std::move(Arbol));
+            Arbol = std::move(*leido);
+            return true;
+        });
+        if (!leido)
+            return;
+        VaciarRecorridos();
+        DibujarArbol();
+    }
+
+    // Guardar: the tree numbered and written as it stands once the sweep is over.
+    void GuardarArbol()
+    {
+        GuardarArchivo(*SaveDialog1, archivos_.Titulo, [this](std::ostream& archivo) {
+            std::int32_t contador = 0;
+            Nodo::Numerar(Arbol.get(), contador);
+            Nodo::Guardar(Arbol.get(), archivo);
+        });
+    }
+
+    // Inserts e with the given insertion (the duplicate and depth messages shown) and redraws.
+    void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar)
+    {
+        Arbol = insertar(std::move(Arbol), e,
+                         [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
+        DibujarArbol();
+    }
+
+    // The Insertar command: asks, then inserts.
+    void Insertar(Insercion insertar = &Nodo::Insertar)
+    {
+        if (const auto e = PedirParaInsertar(this))
+            InsertarElemento(e->Valor, insertar);
+    }
+
+    // The Buscar command: the highlight picture where the element is drawn, until the next drawing.
+    void BuscarResaltando()
+    {
+        BuscarEnDibujo(
+            *caja_, [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), false); },
+            [this](std::int32_t e, Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), e, lienzo); });
+    }
+
+    // The Eliminar command: asks, aims the animation at the element's node where it is drawn and
+    // waits for it, then removes the element (as the text converts once the animation is over) and
+    // redraws. antes runs just before the removal, with the element.
+    void EliminarConAnimacion(const std::function<void(std::int32_t)>& antes = {})
+    {
+        const auto e = PedirParaEliminar(this);
+        if (!e)
+            return;
+        if (const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e->Valor)) {
+            // The position is copied before the wait: the tree may change meanwhile.
+            const std::int32_t x = NodoDestino->X;
+            const std::int32_t y = NodoDestino->Y;
+            animacion_->ApuntarYEsperar(x, y);
+        }
+        const std::int32_t valor = ConvertirEntero(e->Tecleado.toStdString());
+        if (antes)
+            antes(valor);
+        Arbol = Nodo::Eliminar(std::move(Arbol), valor);
+        DibujarArbol();
+    }
+
+    void DestruirArbol()
+    {
+        Arbol = Nodo::Destruir(std::move(Arbol));
+        DibujarArbol();
+        MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
+    }
+
+    void EliminarHojas()
+    {
+        Arbol = Nodo::EliminarHojas(std::move(Arbol));
+        DibujarArbol();
+        MostrarMensaje(QStringLiteral("Las Hojas del arbol fueron eliminadas"));
+    }
+
+    // A traversal command: its field (0 Inorden, 1 Preorden, 2 Postorden) shows what it writes, from
+    // an empty text.
+    void Recorrer(int campo, void (*recorrido)(const Nodo*, std::string&))
+    {
+        std::string texto;
+        recorrido(Arbol.get(), texto);
+        recorridos_.value(campo)->setText(QString::fromStdString(texto));
+    }
+
+    void VaciarRecorridos()
+    {
+        for (QLineEdit* campo : recorridos_)
+            campo->clear();
+    }
+
+    Arbol_t Arbol;
+    DialogoArchivo* OpenDialog1 = nullptr;
+    DialogoArchivo* SaveDialog1 = nullptr;
+
+private:
+    static void Medida(const QString& texto, std::int32_t valor) { MostrarMensaje(texto + QString::number(valor)); }
+
+    CajaDibujo* caja_ = nullptr;
+    Dibujo dibujo_;
+    Animacion* animacion_ = nullptr; // holds DestinoX and DestinoY
+    Archivos archivos_;
+    QList<QLineEdit*> recorridos_;
+};

@@ -32,9 +32,6 @@
 
 namespace {
 
-QPointer<QWidget> ventanaPrincipal;
-QPointer<QDialog> ventanaAcercade;
-
 const QString PresioneF1 = QStringLiteral("Presione F1 si necesita Ayuda");
 
 struct Panel
@@ -120,19 +117,10 @@ void VentanaArbol::MostrarModal()
         visor->SeguirVentanaModal();
 }
 
-void VentanaArbol::FijarPrincipal(QWidget* principal)
+void VentanaArbol::FijarVecinas(QWidget* principal, QDialog* acercade)
 {
-    ventanaPrincipal = principal;
-}
-
-QWidget* VentanaArbol::Principal()
-{
-    return ventanaPrincipal;
-}
-
-void VentanaArbol::FijarAcercade(QDialog* acercade)
-{
-    ventanaAcercade = acercade;
+    principal_ = principal;
+    acercade_ = acercade;
 }
 
 QString VentanaArbol::TextoPanel(int panel) const
@@ -243,8 +231,8 @@ void VentanaArbol::ContenidoExecute()
 
 void VentanaArbol::AcercadeExecute()
 {
-    if (ventanaAcercade)
-        ventanaAcercade->exec();
+    if (acercade_)
+        acercade_->exec();
 }
 
 void VentanaArbol::SalirExecute()
@@ -256,8 +244,8 @@ void VentanaArbol::SalirExecute()
     pregunta.setEscapeButton(QMessageBox::No);
     if (pregunta.exec() != QMessageBox::Yes)
         return;
-    if (this != Principal())
-        Principal()->show();
+    if (principal_)
+        principal_->show();
     LiberarYBorrar();
     close();
 }
@@ -356,8 +344,8 @@ void VentanaArbol::LiberarYBorrar()
 void VentanaArbol::FormClose()
 {
     LiberarYBorrar();
-    if (this != Principal() && Principal())
-        Principal()->show();
+    if (principal_)
+        principal_->show();
 }
 
 void VentanaArbol::closeEvent(QCloseEvent* evento)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -33,11 +34,9 @@ public:
     // Shows the window and returns once it has closed; the rest of the program waits meanwhile.
     void MostrarModal();
 
-    // The window that the other tree windows give way to, and that comes back when they close;
-    // and the About window that every tree window shows.
-    static void FijarPrincipal(QWidget* principal);
-    static QWidget* Principal();
-    static void FijarAcercade(QDialog* acercade);
+    // The window this one gives way to and that comes back when it closes (none for the main
+    // window itself), and the About window it shows. Set once the program's windows exist.
+    void FijarVecinas(QWidget* principal, QDialog* acercade);
 
     // Status-bar panels, numbered from 0.
     QString TextoPanel(int panel) const;
@@ -99,6 +98,8 @@ private:
     static constexpr int AnchoDiseno = 792;
     static constexpr int AltoDiseno = 554;
 
+    QPointer<QWidget> principal_;
+    QPointer<QDialog> acercade_;
     QString confirmacion_;
     QSize tamanoDiseno_;
     QList<QLabel*> paneles_;

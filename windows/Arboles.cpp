@@ -11,7 +11,6 @@
 #include "Examen.h"
 #include "Mensajes.h"
 #include "Pedir.h"
-#include "Ventanas.h"
 #include "ui_Arboles.h"
 
 #include <QCoreApplication>
@@ -70,6 +69,14 @@ TForm1::TForm1(QWidget* padre)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::FijarVentanasDeArbol(TForm3* padre, TForm4* avl, TForm5* sintaxis, TForm6* arbol123)
+{
+    Form3 = padre;
+    Form4 = avl;
+    Form5 = sintaxis;
+    Form6 = arbol123;
+}
 
 void TForm1::BuscarIterativoExecute()
 {

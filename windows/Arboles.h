@@ -11,6 +11,11 @@ namespace Ui {
 class TForm1;
 }
 
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
 // The main window: an ordered binary tree, its commands, and the door to the other tree windows.
 class TForm1 : public VentanaDeArbol<Arbin>
 {
@@ -23,6 +28,9 @@ public:
     QString Aplicacion; // the running executable's full file name
     QString Directorio; // its folder, ending in a separator
 
+    // The tree windows that the chooser and the Arboles menu open.
+    void FijarVentanasDeArbol(TForm3* padre, TForm4* avl, TForm5* sintaxis, TForm6* arbol123);
+
 private:
     void BuscarIterativoExecute();
     void EncPadreExecute();
@@ -32,6 +40,10 @@ private:
     void TiposExecute();
 
     std::unique_ptr<Ui::TForm1> ui;
+    TForm3* Form3 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
 };
 
 // The main window's drawing of an ordered tree on a surface of the paint box's size: node pictures

@@ -8,44 +8,22 @@
 #include "Arboles.h"
 #include "Examen.h"
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
-
-namespace {
-
-template<class Ventana>
-Ventana* Crear(std::unique_ptr<Ventana>& dueno, Ventana*& global)
-{
-    dueno = std::make_unique<Ventana>();
-    global = dueno.get();
-    return global;
-}
-
-} // namespace
-
 Ventanas::Ventanas()
+    : form1_(std::make_unique<TForm1>())
+    , form2_(std::make_unique<TForm2>())
+    , form3_(std::make_unique<TForm3>())
+    , form4_(std::make_unique<TForm4>())
+    , form5_(std::make_unique<TForm5>())
+    , form6_(std::make_unique<TForm6>())
 {
-    VentanaArbol::FijarPrincipal(Crear(form1_, Form1));
-    VentanaArbol::FijarAcercade(Crear(form2_, Form2));
-    Crear(form3_, Form3);
-    Crear(form4_, Form4);
-    Crear(form5_, Form5);
-    Crear(form6_, Form6);
+    form1_->FijarVecinas(nullptr, form2_.get());
+    for (VentanaArbol* ventana :
+         std::initializer_list<VentanaArbol*>{form3_.get(), form4_.get(), form5_.get(), form6_.get()})
+        ventana->FijarVecinas(form1_.get(), form2_.get());
+    form1_->FijarVentanasDeArbol(form3_.get(), form4_.get(), form5_.get(), form6_.get());
 }
 
-Ventanas::~Ventanas()
-{
-    Form6 = nullptr;
-    Form5 = nullptr;
-    Form4 = nullptr;
-    Form3 = nullptr;
-    Form2 = nullptr;
-    Form1 = nullptr;
-}
+Ventanas::~Ventanas() = default;
 
 QWidget* Ventanas::Principal() const
 {

@@ -10,8 +10,9 @@ class TForm4;
 class TForm5;
 class TForm6;
 
-// The program's six windows, created once, in this order, with the main window first: the later
-// ones read the main window's Directorio while they are built. They live until the program ends.
+// The program's six windows, created once, in this order, with the main window first, and made
+// known to each other: the main window opens the tree windows, which give way to it, and every tree
+// window shows the About window. They live until the program ends.
 class Ventanas
 {
 public:
@@ -19,6 +20,13 @@ public:
     ~Ventanas();
 
     QWidget* Principal() const;
+
+    TForm1* Form1() const { return form1_.get(); }
+    TForm2* Form2() const { return form2_.get(); }
+    TForm3* Form3() const { return form3_.get(); }
+    TForm4* Form4() const { return form4_.get(); }
+    TForm5* Form5() const { return form5_.get(); }
+    TForm6* Form6() const { return form6_.get(); }
 
 private:
     std::unique_ptr<TForm1> form1_;
@@ -28,14 +36,6 @@ private:
     std::unique_ptr<TForm5> form5_;
     std::unique_ptr<TForm6> form6_;
 };
-
-// Each window as the others reach it; set while Ventanas exists.
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5* Form5;
-extern TForm6* Form6;
 
 // The program: the application object, the six windows, the event loop. Returns 0.
 int EjecutarQuelmira(int& argc, char** argv);

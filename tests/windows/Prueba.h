@@ -6,6 +6,14 @@
 #include <QTest>
 #include <QWidget>
 
+// The program's six windows as the tests reach them; set while a test runs.
+inline TForm1* Form1 = nullptr;
+inline TForm2* Form2 = nullptr;
+inline TForm3* Form3 = nullptr;
+inline TForm4* Form4 = nullptr;
+inline TForm5* Form5 = nullptr;
+inline TForm6* Form6 = nullptr;
+
 // A window test runs with the program's application object and its six windows, made as start-up
 // makes them, under the offscreen platform.
 #define QUELMIRA_PRUEBA(Clase)                                                                                         \
@@ -13,6 +21,12 @@
     {                                                                                                                  \
         Aplicacion aplicacion(argc, argv);                                                                             \
         Ventanas ventanas;                                                                                             \
+        Form1 = ventanas.Form1();                                                                                      \
+        Form2 = ventanas.Form2();                                                                                      \
+        Form3 = ventanas.Form3();                                                                                      \
+        Form4 = ventanas.Form4();                                                                                      \
+        Form5 = ventanas.Form5();                                                                                      \
+        Form6 = ventanas.Form6();                                                                                      \
         Clase prueba;                                                                                                  \
         return QTest::qExec(&prueba, argc, argv);                                                                      \
     }

@@ -4,6 +4,7 @@
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
 #include "Arboles.h"
+#include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Examen.h"
 #include "Prueba.h"
@@ -82,6 +83,26 @@ private slots:
             QVERIFY(!oculta->isVisible());
             QTRY_COMPARE(oculta->TextoPanel(1), hoy);
         }
+    }
+
+    // A window needs nothing but what it is given: each one built alone opens, draws its empty tree
+    // and closes.
+    void everyTreeWindowCanBeBuiltAlone()
+    {
+        const auto probar = [](auto&& ventana, const QString& titulo) {
+            ventana.showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+            QCOMPARE(ventana.windowTitle(), titulo);
+            QVERIFY(!ventana.template findChild<CajaDibujo*>("PaintBox1")->Imagen().isNull());
+            ventana.close();
+            QVERIFY(!ventana.isVisible());
+        };
+        probar(TForm1(), "Quelmira - Nuevo.arb");
+        probar(TForm3(), "Quelmira Encadenados al Padre");
+        probar(TForm4(), "Quelmira Balanceados AVL - Nuevoavl.avl");
+        probar(TForm5(), "Arbol de Sintaxis - Nuevo.ars");
+        probar(TForm6(), "Arboles 123 - Nuevo123.a13");
+        QVERIFY(Form1->isVisible());
     }
 
     void sweepRunsFromZeroToOneHundredAndPutsThePanelsBack()

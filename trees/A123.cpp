@@ -1,6 +1,5 @@
 #include "A123.h"
 
-#include "Arbin.h"
 #include "Registros.h"
 #include "Tipocursor123.h"
 
@@ -239,7 +238,7 @@ namespace {
 // Draws the subtree with its children h to either side. Each level's offset is a third of its
 // parent's, so a subtree stays within half its offset of its own column and the three subtrees of
 // a node never share a column.
-void DibujarConDesplazamiento(A123* nodo, int x, int y, int s, int h, Lienzo& lienzo)
+void DibujarConDesplazamiento(A123* nodo, int x, int y, int b, int h, Lienzo& lienzo)
 {
     if (!nodo)
         return;
@@ -247,35 +246,35 @@ void DibujarConDesplazamiento(A123* nodo, int x, int y, int s, int h, Lienzo& li
     nodo->Y = y;
     // Each line runs from the bottom of the node to where the child's two pictures meet.
     if (nodo->Izq) {
-        lienzo.MoverA(x, y + s - 2);
-        lienzo.LineaA(x - h + s, y + 3 * s);
+        lienzo.MoverA(x, y + b - 2);
+        lienzo.LineaA(x - h + b, y + 3 * b);
     }
     if (nodo->Centro) {
-        lienzo.MoverA(x + s - 1, y + s - 2);
-        lienzo.LineaA(x + s - 1, y + 3 * s);
+        lienzo.MoverA(x + b - 1, y + b - 2);
+        lienzo.LineaA(x + b - 1, y + 3 * b);
     }
     if (nodo->Der) {
-        lienzo.MoverA(x + 2 * s, y + s - 2);
-        lienzo.LineaA(x + h + s, y + 3 * s);
+        lienzo.MoverA(x + 2 * b, y + b - 2);
+        lienzo.LineaA(x + h + b, y + 3 * b);
     }
     lienzo.ColorPluma(Negro);
     lienzo.Dibujo(Imagen::Nodo, x, y);
     if (nodo->TieneDosClaves())
-        lienzo.Dibujo(Imagen::Nodo, x + s + 1, y);
+        lienzo.Dibujo(Imagen::Nodo, x + b + 1, y);
     lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + s / 4, y + s + 2, std::to_string(nodo->Info1));
+    lienzo.Texto(x + b / 4, y + b + 2, std::to_string(nodo->Info1));
     if (nodo->TieneDosClaves())
-        lienzo.Texto(x + s + s / 4, y + s + 2, std::to_string(nodo->Info2));
-    DibujarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * s, s, h / 3, lienzo);
-    DibujarConDesplazamiento(nodo->Centro.get(), x, y + 3 * s, s, h / 3, lienzo);
-    DibujarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * s, s, h / 3, lienzo);
+        lienzo.Texto(x + b + b / 4, y + b + 2, std::to_string(nodo->Info2));
+    DibujarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * b, b, h / 3, lienzo);
+    DibujarConDesplazamiento(nodo->Centro.get(), x, y + 3 * b, b, h / 3, lienzo);
+    DibujarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * b, b, h / 3, lienzo);
 }
 
 } // namespace
 
-void A123::Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo)
+void A123::Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo)
 {
-    DibujarConDesplazamiento(nodo, x, y, s, d / 2, lienzo);
+    DibujarConDesplazamiento(nodo, x, y, b, d / 2, lienzo);
 }
 
 void A123::Numerar(A123* raiz, std::int32_t& contador)

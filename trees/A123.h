@@ -59,11 +59,11 @@ struct A123
     // Draws the highlight picture over the found key at its drawn position: (X, Y) for Info1,
     // (X + 33, Y) for Info2.
     static bool Buscar(const A123* raiz, std::int32_t e, Lienzo& lienzo);
-    // Draws the subtree with its root's first key picture at (x, y), s the pictures' size, d the
-    // horizontal spread: the root's children stand d / 2 to either side of it (the middle one
-    // straight below), and every deeper level's offset is a third of the one above, rounded toward
-    // zero. Stores X and Y in every node.
-    static void Dibujar(A123* nodo, int x, int y, int s, int d, Lienzo& lienzo);
+    // Draws the subtree with its root's first key picture at (x, y), b the side of one key's
+    // picture (a whole picture, not half of it), d the horizontal spread: the root's children stand
+    // d / 2 to either side of it (the middle one straight below), and every deeper level's offset is
+    // a third of the one above, rounded toward zero. Stores X and Y in every node.
+    static void Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo);
 
     // Tree files (".a13"): one 20-byte record per node in preorder, record 0 the root
     // (TipoCursor123). Numerar gives every node its record number, counting on from contador;

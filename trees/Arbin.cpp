@@ -110,26 +110,9 @@ Arbin::Arbol Arbin::EliminarHojas(Arbol raiz)
     return OrdenBinario::EliminarHojas<Arbin>(std::move(raiz));
 }
 
-void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo)
+void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    if (!nodo)
-        return;
-    nodo->X = x;
-    nodo->Y = y;
-    const int h = s / 2;
-    if (nodo->Izq) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x - h + r, y + 5 * r);
-    }
-    if (nodo->Der) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x + h + r, y + 5 * r);
-    }
-    lienzo.Dibujo(Imagen::Nodo, x, y);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
-    Dibujar(nodo->Izq.get(), x - h, y + 4 * r, r, h, lienzo);
-    Dibujar(nodo->Der.get(), x + h, y + 4 * r, r, h, lienzo);
+    OrdenBinario::Dibujar(nodo, x, y, r, d, lienzo);
 }
 
 namespace {
@@ -162,7 +145,7 @@ Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, c
     return InsertarConPadreEnNivel(std::move(raiz), padre, e, avisos, 1);
 }
 
-void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int lado, Lienzo& lienzo)
+void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int d, int lado, Lienzo& lienzo)
 {
     if (!nodo)
         return;
@@ -170,11 +153,11 @@ void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int l
     // white cells drawn next cover the part of these lines inside the record.
     if (nodo->Izq) {
         lienzo.MoverA(x + b / 2, y + b / 2);
-        lienzo.LineaA(x - c / 2 + b + b / 2, y + 2 * b);
+        lienzo.LineaA(x - d / 2 + b + b / 2, y + 2 * b);
     }
     if (nodo->Der) {
         lienzo.MoverA(x + 3 * b + b / 2, y + b / 2);
-        lienzo.LineaA(x + c / 2 + b + b / 2, y + 2 * b);
+        lienzo.LineaA(x + d / 2 + b + b / 2, y + 2 * b);
     }
     lienzo.ColorBrocha(Blanco);
     lienzo.Brocha(EstiloBrocha::Solida);
@@ -183,25 +166,25 @@ void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int l
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.Texto(x + b + b / 4, y + b / 4, std::to_string(nodo->Info));
 
-    // The parent's record lies c to the side and 2b higher: a left child points to where the
+    // The parent's record lies d to the side and 2b higher: a left child points to where the
     // parent's first and second cells meet, a right child to where its third and fourth meet.
     lienzo.ColorPluma(Granate);
     lienzo.MoverA(x + 2 * b + b / 2, y + b / 2);
     if (!nodo->Padre)
         lienzo.LineaA(x + 2 * b + b / 2, y + b + b / 2);
     else if (lado == LadoIzquierdo)
-        lienzo.LineaA(x + c + b, y - b);
+        lienzo.LineaA(x + d + b, y - b);
     else if (lado == LadoDerecho)
-        lienzo.LineaA(x - c + 3 * b, y - b);
+        lienzo.LineaA(x - d + 3 * b, y - b);
     lienzo.ColorPluma(Negro);
 
-    DibujarConPadre(nodo->Izq.get(), x - c / 2, y + 4 * (b / 2), b, c / 2, LadoIzquierdo, lienzo);
-    DibujarConPadre(nodo->Der.get(), x + c / 2, y + 4 * (b / 2), b, c / 2, LadoDerecho, lienzo);
+    DibujarConPadre(nodo->Izq.get(), x - d / 2, y + 4 * (b / 2), b, d / 2, LadoIzquierdo, lienzo);
+    DibujarConPadre(nodo->Der.get(), x + d / 2, y + 4 * (b / 2), b, d / 2, LadoDerecho, lienzo);
 }
 
-bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int c, Lienzo& lienzo)
+bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int d, Lienzo& lienzo)
 {
-    for (const Arbin* p = raiz; p; y += 4 * (b / 2), c /= 2) {
+    for (const Arbin* p = raiz; p; y += 4 * (b / 2), d /= 2) {
         if (e == p->Info) {
             lienzo.ColorPluma(Granate);
             lienzo.AnchoPluma(3);
@@ -211,7 +194,7 @@ bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int 
             lienzo.AnchoPluma(2);
             return true;
         }
-        x += e < p->Info ? -(c / 2) : c / 2;
+        x += e < p->Info ? -(d / 2) : d / 2;
         p = e < p->Info ? p->Izq.get() : p->Der.get();
     }
     return false;

@@ -75,9 +75,9 @@ struct Arbin
     // nothing at all; a zero-length file gives the empty tree.
     static std::optional<Arbol> Abrir(std::istream& archivo);
 
-    // Draws the subtree with its root's picture at (x, y), r half the picture's height, s the
-    // horizontal spread; stores X and Y in every node.
-    static void Dibujar(Arbin* nodo, int x, int y, int r, int s, Lienzo& lienzo);
+    // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
+    // horizontal spread (OrdenBinario::Dibujar); stores X and Y in every node.
+    static void Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
 
     // The parent-linked tree: the same order, and every node's Padre is the node whose Izq or Der
     // holds it; the root's Padre is padre (the window passes the empty parent). Refuses e as
@@ -90,12 +90,12 @@ struct Arbin
     static constexpr int LadoDerecho = -1;
 
     // Draws the subtree as records of four b x b cells (left link, element, parent link, right link),
-    // the root's record with its top-left corner at (x, y), its children c / 2 to either side and 2b
+    // the root's record with its top-left corner at (x, y), its children d / 2 to either side and 2b
     // lower: black lines from the link cells down to the children, a maroon line from the parent
     // cell up to the parent's record (a short stub downwards for an empty Padre). Expects the pen
     // black and the font set; leaves the pen black and the brush clear. Records no positions.
-    static void DibujarConPadre(const Arbin* nodo, int x, int y, int b, int c, int lado, Lienzo& lienzo);
-    // Searches e in a tree drawn by DibujarConPadre with the same x, y, b and c, and marks the found
+    static void DibujarConPadre(const Arbin* nodo, int x, int y, int b, int d, int lado, Lienzo& lienzo);
+    // Searches e in a tree drawn by DibujarConPadre with the same x, y, b and d, and marks the found
     // node's element cell with a maroon frame inside it. Draws nothing when e is absent.
-    static bool BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int c, Lienzo& lienzo);
+    static bool BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int d, Lienzo& lienzo);
 };

@@ -240,52 +240,52 @@ struct Etiqueta
     int Y;
 };
 
-// The label of a node drawn at (x, y) with circles of diameter 2b.
-Etiqueta EtiquetaDe(const ArbSin& nodo, int x, int y, int b)
+// The label of a node drawn at (x, y) with circles of diameter 2r.
+Etiqueta EtiquetaDe(const ArbSin& nodo, int x, int y, int r)
 {
     switch (nodo.Tipo) {
     case ArbSin::Suma:
-        return {"+", 16, x + b / 2, y + b / 3};
+        return {"+", 16, x + r / 2, y + r / 3};
     case ArbSin::Resta:
-        return {"-", 24, x + b / 2, y - b / 2 + 2};
+        return {"-", 24, x + r / 2, y - r / 2 + 2};
     case ArbSin::Multiplicacion:
-        return {"*", 24, x + b / 2, y + b / 3};
+        return {"*", 24, x + r / 2, y + r / 3};
     case ArbSin::Division:
-        return {"/", 12, x + b / 2 + 4, y + b / 3};
+        return {"/", 12, x + r / 2 + 4, y + r / 3};
     case ArbSin::Variable:
-        return {std::string(1, static_cast<char>(nodo.Info)), 10, x + b / 2, y + b / 2};
+        return {std::string(1, static_cast<char>(nodo.Info)), 10, x + r / 2, y + r / 2};
     default:
-        return {std::to_string(nodo.Info), 10, x + b / 2, y + b / 2};
+        return {std::to_string(nodo.Info), 10, x + r / 2, y + r / 2};
     }
 }
 
 } // namespace
 
-void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int b, int c, Lienzo& lienzo)
+void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
-    const int h = c / 2;
-    const int y2 = y + 4 * b; // the children's row
+    const int h = d / 2;
+    const int y2 = y + 4 * r; // the children's row
     // From the node's centre to its children's centres; the circles cover the ends.
     if (nodo->Izq) {
-        lienzo.MoverA(x + b, y + b);
-        lienzo.LineaA(x + b - h, y2 + b);
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x + r - h, y2 + r);
     }
     if (nodo->Der) {
-        lienzo.MoverA(x + b, y + b);
-        lienzo.LineaA(x + b + h, y2 + b);
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x + r + h, y2 + r);
     }
     lienzo.ColorPluma(Negro);
     lienzo.ColorBrocha(Blanco);
     lienzo.Brocha(EstiloBrocha::Solida);
-    lienzo.Elipse(x, y, x + 2 * b, y + 2 * b);
+    lienzo.Elipse(x, y, x + 2 * r, y + 2 * r);
     lienzo.Brocha(EstiloBrocha::Transparente);
-    const Etiqueta etiqueta = EtiquetaDe(*nodo, x, y, b);
+    const Etiqueta etiqueta = EtiquetaDe(*nodo, x, y, r);
     lienzo.FuentePuntos(etiqueta.Puntos);
     lienzo.Texto(etiqueta.X, etiqueta.Y, etiqueta.Texto);
-    Dibujar(nodo->Izq.get(), x - h, y2, b, h, lienzo);
-    Dibujar(nodo->Der.get(), x + h, y2, b, h, lienzo);
+    Dibujar(nodo->Izq.get(), x - h, y2, r, h, lienzo);
+    Dibujar(nodo->Der.get(), x + h, y2, r, h, lienzo);
 }

@@ -69,10 +69,10 @@ struct ArbSin
     // Always returns the empty tree.
     static Arbol Destruir(Arbol raiz);
 
-    // Draws the subtree as circles of diameter 2b with their labels, the root's circle at top-left
-    // (x, y), horizontal spread c; stores X and Y in every node. Uses the pen width and font the
-    // caller has set; leaves the font at the size of the last label.
-    static void Dibujar(ArbSin* nodo, int x, int y, int b, int c, Lienzo& lienzo);
+    // Draws the subtree as circles of diameter 2r with their labels (r half the picture's size), the
+    // root's circle at top-left (x, y), horizontal spread d; stores X and Y in every node. Uses the
+    // pen width and font the caller has set; leaves the font at the size of the last label.
+    static void Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
 };
 
 inline constexpr const char* MensajeDivisionPorCero = "División por cero";

@@ -1,6 +1,5 @@
 #include "Avl.h"
 
-#include "Arbin.h"
 #include "OrdenBinario.h"
 
 #include <algorithm>
@@ -184,27 +183,9 @@ AVL::Arbol AVL::Balancear(Arbol raiz, std::int32_t e, std::int32_t modo)
     return raiz;
 }
 
-void AVL::Dibujar(AVL* raiz, int x, int y, int s, int d, Lienzo& lienzo)
+void AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    if (!raiz)
-        return;
-    raiz->X = x;
-    raiz->Y = y;
-    const int h = d / 2;
-    const int fila = y + 4 * s;
-    if (raiz->Izq) {
-        lienzo.MoverA(x + s, y + s);
-        lienzo.LineaA(x - h + s, fila + s);
-    }
-    if (raiz->Der) {
-        lienzo.MoverA(x + s, y + s);
-        lienzo.LineaA(x + h + s, fila + s);
-    }
-    lienzo.Dibujo(Imagen::Nodo, x, y);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + s / 2, y + 2 * s + 2, std::to_string(raiz->Info));
-    Dibujar(raiz->Izq.get(), x - h, fila, s, h, lienzo);
-    Dibujar(raiz->Der.get(), x + h, fila, s, h, lienzo);
+    OrdenBinario::Dibujar(raiz, x, y, r, d, lienzo);
 }
 
 bool AVL::Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo)

@@ -84,9 +84,10 @@ struct AVL
     // call may leave the tree out of balance; another call continues the repair.
     static Arbol Balancear(Arbol raiz, std::int32_t e, std::int32_t modo);
 
-    // Draws the subtree with its root's picture at (x, y), s half the picture's size, d the
-    // horizontal spread; stores X and Y in every node.
-    static void Dibujar(AVL* raiz, int x, int y, int s, int d, Lienzo& lienzo);
+    // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
+    // horizontal spread, as the ordered tree is drawn (OrdenBinario::Dibujar); stores X and Y in
+    // every node.
+    static void Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo);
     // Draws the highlight picture at the found node's drawn position.
     static bool Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo);
     // Highlights the subtree of the first node, in postorder, that is out of balance, unless marcado

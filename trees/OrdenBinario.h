@@ -96,6 +96,34 @@ bool Buscar(const N* raiz, std::int32_t e, Lienzo& lienzo)
     return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
 }
 
+// The root's picture has its top-left corner at (x, y), r half the picture's size; each child
+// stands half the spread d to its side and 4r lower, with the spread halved (rounded toward zero)
+// at every level. Lines go first, from the picture's centre to the child's, so the pictures cover
+// their ends; every label is written with a clear brush. Stores X and Y in every node.
+template<Nodo N>
+void Dibujar(N* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    nodo->X = x;
+    nodo->Y = y;
+    const int h = d / 2;
+    const int y2 = y + 4 * r; // the children's row
+    if (nodo->Izq) {
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x - h + r, y2 + r);
+    }
+    if (nodo->Der) {
+        lienzo.MoverA(x + r, y + r);
+        lienzo.LineaA(x + h + r, y2 + r);
+    }
+    lienzo.Dibujo(Imagen::Nodo, x, y);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
+    Dibujar(nodo->Izq.get(), x - h, y2, r, h, lienzo);
+    Dibujar(nodo->Der.get(), x + h, y2, r, h, lienzo);
+}
+
 template<Nodo N>
 N* Reemplazar(N* raiz, std::int32_t a, std::int32_t b)
 {

@@ -1,7 +1,5 @@
 #include "Tabsim.h"
 
-#include "Arbin.h"
-
 #include <string>
 #include <utility>
 
@@ -59,13 +57,13 @@ TabSim::Tabla TabSim::Destruir(Tabla raiz)
     return nullptr;
 }
 
-void TabSim::Dibujar(TabSim* nodo, int x, int y, int b, int c, Lienzo& lienzo)
+void TabSim::Dibujar(TabSim* nodo, int x, int y, int b, int d, Lienzo& lienzo)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
-    const int h = c / 2;
+    const int h = d / 2;
     const int y2 = y + 3 * b; // the children's row
     // From near the box's lower corners to the middle of the child box's top edge.
     if (nodo->Izq) {

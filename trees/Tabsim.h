@@ -31,7 +31,7 @@ struct TabSim
     static Tabla Destruir(Tabla raiz);
 
     // Draws the table as boxes of two cells, b wide and b high each (the letter, the value), with the
-    // root's box at top-left (x, y) and horizontal spread c; stores X and Y in every node. Uses the
+    // root's box at top-left (x, y) and horizontal spread d; stores X and Y in every node. Uses the
     // pen width and font the caller has set.
-    static void Dibujar(TabSim* nodo, int x, int y, int b, int c, Lienzo& lienzo);
+    static void Dibujar(TabSim* nodo, int x, int y, int b, int d, Lienzo& lienzo);
 };

@@ -5,7 +5,9 @@
 #include <ostream>
 
 // One record of a tree file: a node's element and the record numbers of its children (-1 for none).
-// On disk, 12 bytes: Info, Izq, Der, each a little-endian signed 32-bit number.
+// On disk, 12 bytes: Info, Izq, Der, each a little-endian signed 32-bit number. Escribir and Leer
+// are not virtual: a class that extends the record derives from it privately (TipoCursor123), so no
+// reference of this type can stand for a longer record.
 class TipoCursor
 {
 public:
@@ -22,7 +24,7 @@ public:
     // Reads the record from its Tamano bytes.
     void Leer(const char* bytes);
 
-protected:
+private:
     std::int32_t Info = 0;
     std::int32_t Izq = -1;
     std::int32_t Der = -1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -50,6 +51,12 @@ std::string Hex(const std::string& bytes)
     }
     return texto;
 }
+
+// Outside code never sees a 2-3 record as a plain one, so it cannot write or read one as 12 bytes.
+static_assert(std::is_final_v<TipoCursor123>);
+static_assert(!std::is_convertible_v<TipoCursor123&, TipoCursor&>);
+static_assert(!std::is_convertible_v<TipoCursor123*, const TipoCursor*>);
+static_assert(!std::is_constructible_v<TipoCursor, const TipoCursor123&>);
 
 TEST(TipoCursor123, IsTheInheritedRecordFollowedByTheSecondKeyAndTheRightChild)
 {

@@ -5,6 +5,9 @@
 # with Alt+X and Sí, and expects exit code 0. Screenshots of each step go to e2e/.
 # Usage: arranque.sh path/to/quelmira   (screenshots go to the current folder)
 set -euo pipefail
+# shellcheck source=../requerir.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
+requerir Xvfb openbox xdotool xprop xclip import
 programa="$1"
 salida="$(pwd)/e2e"
 mkdir -p "$salida"

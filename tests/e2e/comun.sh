@@ -31,7 +31,11 @@ xdo() {
     timeout 10 xdotool "$@" || falla "xdotool $* did not complete"
 }
 
+# shellcheck source=../requerir.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
+
 iniciar() { # name, program
+    requerir Xvfb openbox xdotool xprop xclip import convert
     salida="$(pwd)/e2e/$1"
     programa="$2"
     rm -rf "$salida"

@@ -4,6 +4,9 @@
 # starts the installed program under Xvfb until its main window shows.
 # Usage: instalar.sh <build folder>
 set -euo pipefail
+# shellcheck source=../requerir.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
+requerir cpack dpkg-deb Xvfb xdotool
 construccion="$1"
 raiz="$(mktemp -d)"
 pids=()

@@ -33,7 +33,8 @@ enum class Disco
 
 // A small file system mounted over a folder for one test and unmounted after it, so that a full
 // disk and a read-only folder are real (a permission alone does not stop the superuser). Mounting
-// needs the superuser; where it fails, Error says why.
+// needs the superuser; where it fails, Error says why, and the test skips (fails where
+// QUELMIRA_SIN_OMITIR is set, as CI sets it).
 class Montaje
 {
 public:
@@ -297,7 +298,7 @@ private slots:
         QTemporaryDir punto;
         Montaje montaje(punto.path());
         if (!montaje.Montado()) {
-            if (qEnvironmentVariableIsSet("QUELMIRA_EXIGIR_MONTAJE"))
+            if (qEnvironmentVariableIsSet("QUELMIRA_SIN_OMITIR"))
                 QFAIL(qPrintable(montaje.Error()));
             QSKIP(qPrintable(montaje.Error()));
         }

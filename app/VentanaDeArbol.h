@@ -128,17 +128,21 @@ protected:
         recorridos_ = {inorden, preorden, postorden};
     }
 
-    // The three traversal commands, each writing into its field.
-    void ConectarRecorridos(QAction* inorden, QAction* preorden, QAction* postorden)
+    // The shared commands that a window offers as they are (nullptr for those it has not, or has
+    // a command of its own for).
+    struct Comandos
     {
-        Conectar(inorden, [this] { Recorrer(0, &Nodo::Inorden); });
-        Conectar(preorden, [this] { Recorrer(1, &Nodo::Preorden); });
-        Conectar(postorden, [this] { Recorrer(2, &Nodo::Postorden); });
-    }
-
-    // The commands that measure the tree, where the window has them (nullptr where it has not).
-    struct Medidas
-    {
+        QAction* Nuevo = nullptr;
+        QAction* Abrir = nullptr;
+        QAction* Guardar = nullptr;
+        QAction* Insertar = nullptr;
+        QAction* Buscar = nullptr;
+        QAction* Eliminar = nullptr;
+        QAction* DestruirArbol = nullptr;
+        QAction* EliminarHojas = nullptr;
+        QAction* Inorden = nullptr;
+        QAction* Preorden = nullptr;
+        QAction* Postorden = nullptr;
         QAction* Altura = nullptr;
         QAction* Peso = nullptr;
         QAction* Menor = nullptr;
@@ -146,29 +150,37 @@ protected:
         QAction* Completo = nullptr;
     };
 
-    void ConectarMedidas(const Medidas& medidas)
+    void ConectarComandos(const Comandos& c)
     {
-        if constexpr (requires { Nodo::Altura(nullptr); }) {
-            if (medidas.Altura)
-                Conectar(medidas.Altura,
-                         [this] { Medida(QStringLiteral("La altura del arbol es: "), Nodo::Altura(Arbol.get())); });
-            if (medidas.Peso)
-                Conectar(medidas.Peso,
-                         [this] { Medida(QStringLiteral("El peso del arbol es: "), Nodo::Peso(Arbol.get())); });
-            if (medidas.Completo)
-                Conectar(medidas.Completo, [this] {
-                    MostrarMensaje(Nodo::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
-                                                               : QStringLiteral("El arbol no es completo"));
-                });
+        const auto conectar = [](QAction* accion, auto comando) {
+            if (accion)
+                Conectar(accion, comando);
+        };
+        conectar(c.Nuevo, [this] { NuevoArbol(); });
+        conectar(c.DestruirArbol, [this] { DestruirArbol(); });
+        if constexpr (requires { Nodo::Abrir; }) {
+            conectar(c.Abrir, [this] { AbrirArbol(); });
+            conectar(c.Guardar, [this] { GuardarArbol(); });
         }
-        if (medidas.Menor)
-            Conectar(medidas.Menor, [this] {
-                Medida(QStringLiteral("El numero menor en el arbol es: "), Nodo::Menor(Arbol.get(), 0));
+        if constexpr (requires { Nodo::Insertar; }) {
+            conectar(c.Insertar, [this] { Insertar(); });
+            conectar(c.Buscar, [this] { BuscarResaltando(); });
+            conectar(c.Eliminar, [this] { EliminarConAnimacion(); });
+            conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
+            conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });
+        }
+        if constexpr (requires { Nodo::Inorden; }) {
+            conectar(c.EliminarHojas, [this] { EliminarHojas(); });
+            conectar(c.Inorden, [this] { Recorrer(0, &Nodo::Inorden); });
+            conectar(c.Preorden, [this] { Recorrer(1, &Nodo::Preorden); });
+            conectar(c.Postorden, [this] { Recorrer(2, &Nodo::Postorden); });
+            conectar(c.Altura, [this] { Medida("La altura del arbol es: ", Nodo::Altura(Arbol.get())); });
+            conectar(c.Peso, [this] { Medida("El peso del arbol es: ", Nodo::Peso(Arbol.get())); });
+            conectar(c.Completo, [this] {
+                MostrarMensaje(Nodo::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
+                                                           : QStringLiteral("El arbol no es completo"));
             });
-        if (medidas.Mayor)
-            Conectar(medidas.Mayor, [this] {
-                Medida(QStringLiteral("El numero mayor en el arbol es: "), Nodo::Mayor(Arbol.get(), 0));
-            });
+        }
     }
 
     void LiberarArbol() override { Arbol = Nodo::Destruir(std::move(Arbol)); }
@@ -298,7 +310,10 @@ protected:
     DialogoArchivo* SaveDialog1 = nullptr;
 
 private:
-    static void Medida(const QString& texto, std::int32_t valor) { MostrarMensaje(texto + QString::number(valor)); }
+    static void Medida(const char* texto, std::int32_t valor)
+    {
+        MostrarMensaje(QString::fromUtf8(texto) + QString::number(valor));
+    }
 
     CajaDibujo* caja_ = nullptr;
     Dibujo dibujo_;

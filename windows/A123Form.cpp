@@ -36,19 +36,20 @@ TForm6::TForm6(QWidget* padre)
     // Inorden, Preorden and Postorden have no command in this window: they stay disabled, and their
     // fields are emptied by the file commands only.
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
-    ConectarMedidas({.Menor = ui->Menor, .Mayor = ui->Mayor});
     PrepararArchivos({QStringLiteral("Arboles 123"), TituloNuevo, QStringLiteral("Arboles 123 (*.a13)"),
                       QStringLiteral("a13"), QStringLiteral("Arbol123"), QStringLiteral("Abrir Arbol 123 ..."),
                       QStringLiteral("Guardar Arbol 123 Como ...")});
 
-    Conectar(ui->Nuevo, [this] { NuevoArbol(); });
-    Conectar(ui->Abrir, [this] { AbrirArbol(); });
-    Conectar(ui->Guardar, [this] { GuardarArbol(); });
-    Conectar(ui->Insertar, [this] { Insertar(); });
-    Conectar(ui->Buscar, [this] { BuscarResaltando(); });
-    // Aimed at the node's first picture, whichever key goes.
-    Conectar(ui->Eliminar, [this] { EliminarConAnimacion(); });
-    Conectar(ui->DestruirArbol, [this] { DestruirArbol(); });
+    // The deletion aims at the node's first picture, whichever key goes.
+    ConectarComandos({.Nuevo = ui->Nuevo,
+                      .Abrir = ui->Abrir,
+                      .Guardar = ui->Guardar,
+                      .Insertar = ui->Insertar,
+                      .Buscar = ui->Buscar,
+                      .Eliminar = ui->Eliminar,
+                      .DestruirArbol = ui->DestruirArbol,
+                      .Menor = ui->Menor,
+                      .Mayor = ui->Mayor});
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this);
     setWindowTitle(TituloNuevo);

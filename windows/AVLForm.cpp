@@ -40,22 +40,29 @@ TForm4::TForm4(QWidget* padre)
                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->AnimarAVL);
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
-    ConectarRecorridos(ui->InordenAVL, ui->PreordenAVL, ui->PostordenAVL);
-    ConectarMedidas({ui->AlturaAVL, ui->PesoAVL, ui->MenorAVL, ui->MayorAVL, ui->CompletoAVL});
     const QString filtro = QStringLiteral("Arboles Binarios Balanceados AVL (*.avl)");
     PrepararArchivos({Titulo, TituloNuevo, filtro, QStringLiteral("avl"), QStringLiteral("Arbolavl"),
                       QStringLiteral("Abrir Arbol Binario Balanceado AVL ..."),
                       QStringLiteral("Guardar Arbol Binario Balanceado AVL Como ...")});
 
-    Conectar(ui->NuevoAVL, [this] { NuevoArbol(); });
-    // The tree read is not tested for balance: it is shown with its marking.
-    Conectar(ui->AbrirAVL, [this] { AbrirArbol(); });
+    // The tree read is not tested for balance: it is shown with its marking. Saving, inserting and
+    // deleting are refused while the tree is out of balance.
+    ConectarComandos({.Nuevo = ui->NuevoAVL,
+                      .Abrir = ui->AbrirAVL,
+                      .Buscar = ui->BuscarAVL,
+                      .DestruirArbol = ui->DestruirArbolAVL,
+                      .EliminarHojas = ui->EliminarHojasAVL,
+                      .Inorden = ui->InordenAVL,
+                      .Preorden = ui->PreordenAVL,
+                      .Postorden = ui->PostordenAVL,
+                      .Altura = ui->AlturaAVL,
+                      .Peso = ui->PesoAVL,
+                      .Menor = ui->MenorAVL,
+                      .Mayor = ui->MayorAVL,
+                      .Completo = ui->CompletoAVL});
     Conectar(ui->GuardarAVL, [this] { GuardarAVLExecute(); });
     Conectar(ui->InsertarAVL, [this] { InsertarAVLExecute(); });
-    Conectar(ui->BuscarAVL, [this] { BuscarResaltando(); });
     Conectar(ui->EliminarAVL, [this] { EliminarAVLExecute(); });
-    Conectar(ui->DestruirArbolAVL, [this] { DestruirArbol(); });
-    Conectar(ui->EliminarHojasAVL, [this] { EliminarHojas(); });
     Conectar(ui->FactorBalanceAVL, [this] { FactorBalanceAVLExecute(); });
     Conectar(ui->BalancearAVL, [this] { BalancearAVLExecute(); });
     Conectar(ui->VerToolBarAVL, [this] { VerToolBarAVLExecute(); });

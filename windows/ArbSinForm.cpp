@@ -76,7 +76,7 @@ TForm5::TForm5(QWidget* padre)
     Conectar(ui->ArmarArbol, [this] { ArmarArbolExecute(); });
     Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
-    Conectar(ui->DestruirArbol, [this] { DestruirArbol(); });
+    ConectarComandos({.DestruirArbol = ui->DestruirArbol});
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this);
     // The menu's own items that stand for no command: enabled, and choosing them does nothing.

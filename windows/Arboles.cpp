@@ -41,23 +41,29 @@ TForm1::TForm1(QWidget* padre)
                      QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
-    ConectarRecorridos(ui->Inorden, ui->Preorden, ui->Postorden);
-    ConectarMedidas({ui->Altura, ui->Peso, ui->Menor, ui->Mayor, ui->Completo});
     PrepararArchivos({QStringLiteral("Quelmira"), QStringLiteral("Quelmira - Nuevo.arb"),
                       QStringLiteral("Quelmira (*.arb)"), QStringLiteral("arb"), QStringLiteral("Arbol"),
                       QStringLiteral("Abrir Arbol Binario Ordenado ..."),
                       QStringLiteral("Guardar Arbol Binario Ordenado Como ...")});
 
-    Conectar(ui->Nuevo, [this] { NuevoArbol(); });
-    Conectar(ui->Guardar, [this] { GuardarArbol(); });
-    Conectar(ui->Abrir, [this] { AbrirArbol(); });
-    Conectar(ui->Insertar, [this] { Insertar(&Arbin::Insertar); });
+    ConectarComandos({.Nuevo = ui->Nuevo,
+                      .Abrir = ui->Abrir,
+                      .Guardar = ui->Guardar,
+                      .Insertar = ui->Insertar,
+                      .Buscar = ui->Buscar,
+                      .Eliminar = ui->Eliminar,
+                      .DestruirArbol = ui->DestruirArbol,
+                      .EliminarHojas = ui->EliminarHojas,
+                      .Inorden = ui->Inorden,
+                      .Preorden = ui->Preorden,
+                      .Postorden = ui->Postorden,
+                      .Altura = ui->Altura,
+                      .Peso = ui->Peso,
+                      .Menor = ui->Menor,
+                      .Mayor = ui->Mayor,
+                      .Completo = ui->Completo});
     Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
-    Conectar(ui->Buscar, [this] { BuscarResaltando(); });
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
-    Conectar(ui->Eliminar, [this] { EliminarConAnimacion(); });
-    Conectar(ui->DestruirArbol, [this] { DestruirArbol(); });
-    Conectar(ui->EliminarHojas, [this] { EliminarHojas(); });
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
     Conectar(ui->BalanceadoAVL, [this] { BalanceadoAVLExecute(); });
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });

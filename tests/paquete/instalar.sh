@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into a scratch root, checks what a Debian user gets (the
-# version, the dependencies, the program's folder, the launcher, the desktop entry, the icons) and
-# starts the installed program under Xvfb until its main window shows.
-# Usage: instalar.sh <build folder>
+# Checks the Debian package made in a build folder (`cpack --preset desarrollo`, as CI does before
+# the tests): its version, its dependencies, then, installed into a scratch root, what a Debian user
+# gets (the program's folder, the launcher, the desktop entry, the icons), and starts the installed
+# program under Xvfb until its main window shows. Where there is no package, or only one older than
+# the built program, there is nothing to check: the test is skipped, except in CI.
+# Usage: instalar.sh <build folder> <built program>
 set -euo pipefail
 # shellcheck source=../requerir.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
-requerir cpack dpkg-deb Xvfb xdotool
+requerir dpkg-deb desktop-file-validate Xvfb xdotool
 construccion="$1"
+construido="$2"
+omitir() { # reason
+    echo "OMITIDA: $*" >&2
+    [[ -n "${QUELMIRA_SIN_OMITIR:-}" ]] && exit 1
+    exit 77
+}
+falla() { echo "FALLO: $*" >&2; exit 1; }
+
+# The newest package in the folder; one made before the last build would not hold what is tested.
+paquete=""
+for candidato in "$construccion"/quelmira_*.deb; do
+    if [[ -e "$candidato" && (-z "$paquete" || "$candidato" -nt "$paquete") ]]; then paquete="$candidato"; fi
+done
+[[ -n "$paquete" ]] || omitir "no hay paquete .deb en $construccion (cpack --preset desarrollo lo hace)"
+if [[ "$construido" -nt "$paquete" ]]; then
+    omitir "$(basename "$paquete") es anterior al programa compilado (cpack --preset desarrollo lo rehace)"
+fi
+
 raiz="$(mktemp -d)"
 pids=()
 terminar() {
@@ -15,13 +35,10 @@ terminar() {
     rm -rf "$raiz"
 }
 trap terminar EXIT
-falla() { echo "FALLO: $*" >&2; exit 1; }
 
 # The program has one version, project()'s in the top-level CMakeLists.txt; the package carries it.
 version="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
 [[ -n "$version" ]] || falla "no version in project()"
-(cd "$construccion" && cpack -G DEB >/dev/null)
-paquete="$(ls -t "$construccion"/quelmira_*_*.deb | head -1)"
 [[ "$(dpkg-deb -f "$paquete" Version)" == "$version" ]] || falla "the package's version is not $version"
 depende="$(dpkg-deb -f "$paquete" Depends)"
 for necesario in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n; do
@@ -51,4 +68,4 @@ pids+=("$programa")
 timeout 30 bash -c 'until xdotool search --onlyvisible --name "^Quelmira - Nuevo\.arb$" >/dev/null 2>&1; do sleep 0.2; done' ||
     falla "the installed program showed no main window"
 kill "$programa"
-echo ok
+echo "ok: $(basename "$paquete")"

@@ -242,15 +242,18 @@ tamano_ventana() { # window -> "width height" of its client area
 
 # The deletion animation greys the "Animar" button until the projectile arrives: its black caption
 # is back when the command goes on to delete. The button sits at the bottom left of the drawing
-# panel: its centre 59 pixels from the left and 51 above the bottom of the client area.
-esperar_animacion() { # window
+# panel: its centre 59 pixels from the left and 51 above the bottom of the client area. With a file
+# name, the screen as it was at the last look while the animation played is kept there.
+esperar_animacion() { # window, [screenshot]
     local alto negro limite=$((SECONDS + 10)) vio_gris=0
     read -r _ alto < <(tamano_ventana "$1")
     while :; do
         negro="$(contar_color "$1" black 30 40 10 39 $((alto - 56)))"
         if ((negro < 8)); then
             vio_gris=1
+            if [[ -n "${2:-}" ]]; then captura "en_curso_$2"; fi
         elif ((vio_gris)); then
+            if [[ -n "${2:-}" ]]; then mv "$salida/en_curso_$2" "$salida/$2"; fi
             return 0
         fi
         if ((SECONDS >= limite)); then

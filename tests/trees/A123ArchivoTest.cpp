@@ -1,5 +1,6 @@
 #include "A123.h"
 #include "Arboles123.h"
+#include "ArbolesDePrueba.h"
 #include "Registros.h"
 #include "Tipocursor123.h"
 
@@ -9,48 +10,19 @@
 #include <type_traits>
 #include <vector>
 
+// The 2-3 tree's files as it writes them. What every reader refuses or takes is in LectoresTest.cpp.
+
 namespace {
 
 using Arbol = A123::Arbol;
 using Arboles123::Construir;
 using Arboles123::Forma;
 
-std::string Guardar(A123* arbol)
-{
-    std::int32_t contador = 0;
-    A123::Numerar(arbol, contador);
-    std::ostringstream archivo;
-    A123::Guardar(arbol, archivo);
-    return archivo.str();
-}
-
-std::optional<Arbol> Abrir(const std::string& bytes)
-{
-    std::istringstream archivo(bytes);
-    return A123::Abrir(archivo);
-}
-
-// A record as the file holds it: first key, left, middle, second key, right.
-std::string Registro(std::int32_t info, std::int32_t izq, std::int32_t centro, std::int32_t info2, std::int32_t der)
-{
-    std::ostringstream bytes;
-    for (std::int32_t campo : {info, izq, centro, info2, der})
-        Registros::EscribirEntero(bytes, campo);
-    return bytes.str();
-}
-
-std::string Hex(const std::string& bytes)
-{
-    static const char* cifras = "0123456789ABCDEF";
-    std::string texto;
-    for (unsigned char b : bytes) {
-        if (!texto.empty())
-            texto += ' ';
-        texto += cifras[b >> 4];
-        texto += cifras[b & 15];
-    }
-    return texto;
-}
+using ArbolesDePrueba::Abrir;
+using ArbolesDePrueba::Cadena123;
+using ArbolesDePrueba::Guardar;
+using ArbolesDePrueba::Hex;
+using ArbolesDePrueba::Registro;
 
 // Outside code never sees a 2-3 record as a plain one, so it cannot write or read one as 12 bytes.
 static_assert(std::is_final_v<TipoCursor123>);
@@ -103,7 +75,7 @@ TEST_P(A123IdaYVuelta, ATreeReadsBackWithTheSameKeysInTheSamePlaces)
 {
     Arbol arbol = Construir(GetParam());
     const std::string bytes = Guardar(arbol.get());
-    auto leido = Abrir(bytes);
+    auto leido = Abrir<A123>(bytes);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(Forma(leido->get()), Forma(arbol.get()));
     EXPECT_EQ(Guardar(leido->get()), bytes);
@@ -116,79 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, A123IdaYVuelta,
 
 TEST(A123Guardar, TheEmptyTreeIsTheEmptyFileAndOneKeyHasMinusOneAtByte12)
 {
-    EXPECT_EQ(Guardar(nullptr), "");
+    EXPECT_EQ(Guardar<A123>(nullptr), "");
     Arbol uno = Construir({5});
     EXPECT_EQ(Hex(Guardar(uno.get())), "05 00 00 00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
 }
 
-TEST(A123Abrir, AnEmptyFileIsTheEmptyTree)
-{
-    auto leido = Abrir("");
-    ASSERT_TRUE(leido.has_value());
-    EXPECT_FALSE(*leido);
-}
-
-TEST(A123Abrir, FollowsTheLinksWhereverTheRecordsStandAndLeavesOutTheRest)
-{
-    const std::string bytes = Registro(10, 3, 1, 20, 2) + Registro(15, -1, -1, -1, -1) + Registro(30, -1, -1, -1, -1)
-        + Registro(5, -1, -1, -1, -1) + Registro(99, -1, -1, -1, -1);
-    auto leido = Abrir(bytes);
-    ASSERT_TRUE(leido.has_value());
-    EXPECT_EQ(Forma(leido->get()), "[10 20]([5],[15],[30])");
-}
-
-std::string Cadena(int largo)
-{
-    std::string bytes;
-    for (int k = 0; k < largo; ++k)
-        bytes += Registro(largo - k, k + 1 < largo ? k + 1 : -1, -1, -1, -1);
-    return bytes;
-}
-
-struct Danado
-{
-    const char* Nombre;
-    std::string Bytes;
-};
-
-class A123ArchivosDanados : public testing::TestWithParam<Danado>
-{
-};
-
-TEST_P(A123ArchivosDanados, AreRefusedWhole)
-{
-    EXPECT_FALSE(Abrir(GetParam().Bytes).has_value());
-}
-
-const std::string Hoja = Registro(3, -1, -1, -1, -1);
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, A123ArchivosDanados,
-    testing::Values(Danado{"truncado", Registro(5, 1, -1, 8, -1) + Hoja.substr(0, 19)},
-                    Danado{"un byte de mas", Hoja + "x"}, Danado{"menos de un registro", Hoja.substr(0, 12)},
-                    Danado{"izquierdo hacia atras", Registro(5, 1, -1, 8, -1) + Registro(3, 0, -1, -1, -1)},
-                    Danado{"centro a si mismo", Registro(5, -1, 0, 8, -1)},
-                    Danado{"derecho fuera del archivo", Registro(5, -1, -1, 8, 1)},
-                    Danado{"enlace negativo", Registro(5, -2, -1, 8, -1) + Hoja},
-                    Danado{"hijo compartido", Registro(5, -1, 1, 8, 1) + Hoja},
-                    Danado{"hijo de dos padres", Registro(5, 1, 2, 8, -1) + Registro(3, 2, -1, -1, -1) + Hoja},
-                    Danado{"demasiado profundo", Cadena(Registros::ProfundidadMaxima + 1)},
-                    Danado{"clave menos uno", Registro(-1, -1, -1, 8, -1)},
-                    Danado{"una clave con hijo del centro", Registro(5, -1, 1, -1, -1) + Hoja},
-                    Danado{"una clave con hijo derecho", Registro(5, -1, -1, -1, 1) + Registro(9, -1, -1, -1, -1)}),
-    [](const testing::TestParamInfo<Danado>& info) {
-        std::string nombre = info.param.Nombre;
-        for (char& c : nombre)
-            c = c == ' ' ? '_' : c;
-        return nombre;
-    });
-
 // The deepest tree a file may hold opens, and the program's recursive walks survive it.
 TEST(A123Abrir, TheDeepestAllowedTreeOpensAndCanBeWalked)
 {
-    auto leido = Abrir(Cadena(Registros::ProfundidadMaxima));
+    auto leido = Abrir<A123>(Cadena123(Registros::ProfundidadMaxima));
     ASSERT_TRUE(leido.has_value());
-    EXPECT_EQ(Guardar(leido->get()), Cadena(Registros::ProfundidadMaxima));
+    EXPECT_EQ(Guardar(leido->get()), Cadena123(Registros::ProfundidadMaxima));
     EXPECT_EQ(A123::Menor(leido->get(), 0), 1);
     *leido = A123::Eliminar(std::move(*leido), 1);
     *leido = A123::Destruir(std::move(*leido));
@@ -200,17 +110,15 @@ TEST(A123Abrir, TheDeepestAllowedTreeOpensAndCanBeWalked)
 // down the left, middle and right children.
 TEST(A123Guardar, ATreeGrownToTheBoundOpensAgain)
 {
-    using Arboles123::Serie;
-    std::vector<int> zigzag;
-    for (int k = 0; k < 8400; ++k)
-        zigzag.push_back(k % 2 ? 100000 - k : k);
-    for (const std::vector<int>& elementos : {Serie(1, 9000, 1), Serie(9000, 8500, -1), zigzag}) {
+    using ArbolesDePrueba::Serie;
+    for (const std::vector<int>& elementos :
+         {Serie(1, 9000, 1), Serie(9000, 8500, -1), ArbolesDePrueba::Zigzag(8400)}) {
         std::vector<std::string> avisos;
         Arbol arbol = Construir(elementos, &avisos);
         ASSERT_EQ(Arboles123::Niveles(arbol.get()), Registros::ProfundidadMaxima);
         EXPECT_FALSE(avisos.empty());
         const std::string bytes = Guardar(arbol.get());
-        auto leido = Abrir(bytes);
+        auto leido = Abrir<A123>(bytes);
         ASSERT_TRUE(leido.has_value());
         EXPECT_EQ(Forma(leido->get()), Forma(arbol.get()));
         EXPECT_EQ(Guardar(leido->get()), bytes);

@@ -1,4 +1,5 @@
 #include "Arbin.h"
+#include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@ using Trazos = std::vector<std::string>;
 
 Arbol Construir(const std::vector<int>& elementos)
 {
-    Arbol arbol;
-    for (int e : elementos)
-        arbol = Arbin::Insertar(std::move(arbol), e, [](const std::string&) {});
-    return arbol;
+    return ArbolesDePrueba::Construir<Arbin>(elementos);
 }
 
 // The window's layout: root at (W / 2 - 16, 32), first spread W / 2, r = 16.

@@ -1,4 +1,5 @@
 #include "Arbin.h"
+#include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ Arbol ConPadres(const std::vector<int>& elementos, Textos* avisos = nullptr)
     return arbol;
 }
 
-std::string Preorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return texto;
-}
+using ArbolesDePrueba::Preorden;
 
 // Empty when every Padre is right: the root has none, every child points to the node that holds
 // it, and following Padre from any node reaches the root. Otherwise, what is wrong.

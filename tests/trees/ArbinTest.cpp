@@ -1,9 +1,12 @@
 #include "Arbin.h"
 
+#include "ArbolesDePrueba.h"
+#include "Avl.h"
 #include "LienzoGrabador.h"
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -23,27 +26,12 @@ struct Avisador
     }
 };
 
+using ArbolesDePrueba::Inorden;
+using ArbolesDePrueba::Preorden;
+
 Arbol Construir(const std::vector<int>& elementos)
 {
-    Avisador avisos;
-    Arbol arbol;
-    for (int e : elementos)
-        arbol = Arbin::Insertar(std::move(arbol), e, avisos.Sink());
-    return arbol;
-}
-
-std::string Preorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return texto;
-}
-
-std::string Inorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Inorden(a, texto);
-    return texto;
+    return ArbolesDePrueba::Construir<Arbin>(elementos);
 }
 
 using Insercion = Arbol (*)(Arbol, std::int32_t, const Avisos&);
@@ -91,10 +79,19 @@ Arbol InsertarConPadre(Arbol raiz, std::int32_t e, const Avisos& avisos)
 INSTANTIATE_TEST_SUITE_P(RecursivaEIterativa, Inserciones,
                          testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo));
 
+std::string NombreDe(Insercion insertar)
+{
+    return insertar == &Arbin::Insertar         ? "Insertar"
+        : insertar == &Arbin::InsertarIterativo ? "InsertarIterativo"
+                                                : "InsertarConPadre";
+}
+
 const std::string Profundidad = "No se puede insertar el elemento: el árbol no puede tener más de 4096 niveles";
 
 // No insertion makes a tree deeper than a file may hold: on a right chain 1, 2, ... of the given
-// number of levels, an element is refused only where its new node would stand below the bound.
+// number of levels, an element is refused only where its new node would stand below the bound, and
+// the tree saves and opens again. The same for every insertion of the ordered tree and the AVL
+// tree's.
 struct CasoNiveles
 {
     const char* Nombre;
@@ -103,77 +100,179 @@ struct CasoNiveles
     std::vector<std::string> Avisos;
     int Altura; // afterwards
     int Peso;
+
+    friend void PrintTo(const CasoNiveles& caso, std::ostream* salida) { *salida << caso.Nombre; }
 };
 
-class LimiteDeNiveles : public testing::TestWithParam<std::tuple<Insercion, CasoNiveles>>
+// What the chain and the one insertion after it came to.
+struct Desenlace
+{
+    std::vector<std::string> AvisosDeLaCadena;
+    std::vector<std::string> Avisos;
+    int Altura = 0;
+    int Peso = 0;
+    bool Hallado = false; // the element is in the tree
+    bool SinCambio = false; // the tree is the chain as it was
+    bool Reabre = false; // the tree saved opens again to the same file
+};
+
+template<class Nodo, typename Nodo::Arbol (*Insertar)(typename Nodo::Arbol, std::int32_t, const Avisos&)>
+Desenlace AlLimite(const CasoNiveles& caso)
+{
+    Desenlace desenlace;
+    std::vector<std::string>* destino = &desenlace.AvisosDeLaCadena;
+    const Avisos anotar = [&destino](const std::string& texto) { destino->push_back(texto); };
+    typename Nodo::Arbol arbol;
+    for (int e = 1; e <= caso.Niveles; ++e)
+        arbol = Insertar(std::move(arbol), e, anotar);
+    const std::string antes = ArbolesDePrueba::Preorden(arbol.get());
+
+    destino = &desenlace.Avisos;
+    arbol = Insertar(std::move(arbol), caso.Elemento, anotar);
+    desenlace.Altura = Nodo::Altura(arbol.get());
+    desenlace.Peso = Nodo::Peso(arbol.get());
+    desenlace.Hallado = Nodo::BuscarNodo(arbol.get(), caso.Elemento) != nullptr;
+    desenlace.SinCambio = ArbolesDePrueba::Preorden(arbol.get()) == antes;
+    const std::string bytes = ArbolesDePrueba::Guardar(arbol.get());
+    auto leido = ArbolesDePrueba::Abrir<Nodo>(bytes);
+    desenlace.Reabre = leido && ArbolesDePrueba::Guardar(leido->get()) == bytes;
+    return desenlace;
+}
+
+struct Insertador
+{
+    const char* Nombre;
+    Desenlace (*Probar)(const CasoNiveles& caso);
+
+    friend void PrintTo(const Insertador& c, std::ostream* salida) { *salida << c.Nombre; }
+};
+
+class LimiteDeNiveles : public testing::TestWithParam<std::tuple<Insertador, CasoNiveles>>
 {
 };
 
 TEST_P(LimiteDeNiveles, NoNodeGoesBelowTheDeepestLevelAFileHolds)
 {
-    const auto& [insertar, caso] = GetParam();
-    Avisador avisos;
-    Arbol arbol;
-    for (int e = 1; e <= caso.Niveles; ++e)
-        arbol = insertar(std::move(arbol), e, avisos.Sink());
-    ASSERT_TRUE(avisos.Textos.empty());
-    const std::string antes = Preorden(arbol.get());
-
-    arbol = insertar(std::move(arbol), caso.Elemento, avisos.Sink());
-    EXPECT_EQ(avisos.Textos, caso.Avisos);
-    EXPECT_EQ(Arbin::Altura(arbol.get()), caso.Altura);
-    EXPECT_EQ(Arbin::Peso(arbol.get()), caso.Peso);
-    if (avisos.Textos.empty())
-        EXPECT_NE(Arbin::BuscarNodo(arbol.get(), caso.Elemento), nullptr);
+    const auto& [insertador, caso] = GetParam();
+    const Desenlace desenlace = insertador.Probar(caso);
+    ASSERT_TRUE(desenlace.AvisosDeLaCadena.empty());
+    EXPECT_EQ(desenlace.Avisos, caso.Avisos);
+    EXPECT_EQ(desenlace.Altura, caso.Altura);
+    EXPECT_EQ(desenlace.Peso, caso.Peso);
+    if (caso.Avisos.empty())
+        EXPECT_TRUE(desenlace.Hallado);
     else
-        EXPECT_EQ(Preorden(arbol.get()), antes);
+        EXPECT_TRUE(desenlace.SinCambio);
+    EXPECT_TRUE(desenlace.Reabre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LimiteDeNiveles,
-    testing::Combine(testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo, &InsertarConPadre),
+    testing::Combine(testing::Values(Insertador{"Insertar", &AlLimite<Arbin, &Arbin::Insertar>},
+                                     Insertador{"InsertarIterativo", &AlLimite<Arbin, &Arbin::InsertarIterativo>},
+                                     Insertador{"InsertarConPadre", &AlLimite<Arbin, &InsertarConPadre>},
+                                     Insertador{"AVL", &AlLimite<AVL, &AVL::Insertar>}),
                      testing::Values(CasoNiveles{"bajo_el_fondo", 4096, 4097, {Profundidad}, 4096, 4096},
                                      CasoNiveles{"en_el_ultimo_nivel", 4095, 4096, {}, 4096, 4096},
                                      CasoNiveles{"mas_arriba", 4096, 0, {}, 4096, 4097},
                                      CasoNiveles{"repetido_en_el_fondo", 4096, 4096, {MensajeRepetido}, 4096, 4096},
                                      CasoNiveles{"repetido_en_la_raiz", 4096, 1, {MensajeRepetido}, 4096, 4096})),
-    [](const testing::TestParamInfo<std::tuple<Insercion, CasoNiveles>>& info) {
-        const Insercion insertar = std::get<0>(info.param);
-        const char* clase = insertar == &Arbin::Insertar ? "Insertar"
-            : insertar == &Arbin::InsertarIterativo      ? "InsertarIterativo"
-                                                         : "InsertarConPadre";
-        return std::string(clase) + "_" + std::get<1>(info.param).Nombre;
+    [](const testing::TestParamInfo<std::tuple<Insertador, CasoNiveles>>& info) {
+        return std::string(std::get<0>(info.param).Nombre) + "_" + std::get<1>(info.param).Nombre;
     });
+
+// Whatever the insertions build, the program opens again: elements that would go deeper than a
+// file may hold are refused, and the tree saved at the bound reads back as it was.
+struct Crecimiento
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+};
+
+class ArbolesAlLimite : public testing::TestWithParam<std::tuple<Insercion, Crecimiento>>
+{
+};
+
+TEST_P(ArbolesAlLimite, SaveAndOpenAgain)
+{
+    const auto& [insertar, crecimiento] = GetParam();
+    int rechazos = 0;
+    Arbol arbol;
+    for (int e : crecimiento.Elementos)
+        arbol = insertar(std::move(arbol), e, [&rechazos](const std::string&) { ++rechazos; });
+    ASSERT_EQ(Arbin::Altura(arbol.get()), Registros::ProfundidadMaxima);
+    EXPECT_EQ(rechazos, static_cast<int>(crecimiento.Elementos.size()) - Arbin::Peso(arbol.get()));
+
+    const std::string bytes = ArbolesDePrueba::Guardar(arbol.get());
+    auto leido = ArbolesDePrueba::Abrir<Arbin>(bytes);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(Preorden(leido->get()), Preorden(arbol.get()));
+    EXPECT_EQ(ArbolesDePrueba::Guardar(leido->get()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArbolesAlLimite,
+    testing::Combine(testing::Values(&Arbin::Insertar, &Arbin::InsertarIterativo, &InsertarConPadre),
+                     testing::Values(Crecimiento{"ascendente", ArbolesDePrueba::Serie(1, 5000, 1)},
+                                     Crecimiento{"descendente", ArbolesDePrueba::Serie(5000, 4500, -1)},
+                                     Crecimiento{"zigzag", ArbolesDePrueba::Zigzag(4200)})),
+    [](const testing::TestParamInfo<std::tuple<Insercion, Crecimiento>>& info) {
+        return NombreDe(std::get<0>(info.param)) + "_" + std::get<1>(info.param).Nombre;
+    });
+
+// Deletion in the ordered tree, and in the AVL tree, which deletes alike and never rotates.
+struct Eliminador
+{
+    const char* Nombre;
+    std::string (*Eliminar)(const std::vector<int>& elementos, int eliminado); // the shape after it
+
+    friend void PrintTo(const Eliminador& e, std::ostream* salida) { *salida << e.Nombre; }
+};
+
+template<class Nodo>
+std::string FormaTrasEliminar(const std::vector<int>& elementos, int eliminado)
+{
+    auto arbol = Nodo::Eliminar(ArbolesDePrueba::Construir<Nodo>(elementos), eliminado);
+    return ArbolesDePrueba::Forma(arbol.get());
+}
 
 struct CasoEliminar
 {
+    const char* Nombre;
     std::vector<int> Elementos;
     int Eliminado;
-    std::string Preorden;
+    std::string Forma;
+
+    friend void PrintTo(const CasoEliminar& caso, std::ostream* salida) { *salida << caso.Nombre; }
 };
 
-class Eliminar : public testing::TestWithParam<CasoEliminar>
+class Eliminar : public testing::TestWithParam<std::tuple<Eliminador, CasoEliminar>>
 {
 };
 
 TEST_P(Eliminar, LeavesTheExpectedTree)
 {
-    const auto& caso = GetParam();
-    Arbol arbol = Construir(caso.Elementos);
-    arbol = Arbin::Eliminar(std::move(arbol), caso.Eliminado);
-    EXPECT_EQ(Preorden(arbol.get()), caso.Preorden);
+    const auto& [eliminador, caso] = GetParam();
+    EXPECT_EQ(eliminador.Eliminar(caso.Elementos, caso.Eliminado), caso.Forma);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Eliminar,
-    testing::Values(CasoEliminar{{5, 3, 8}, 5, "8 , 3 , "}, // root with two children: successor moves up
-                    CasoEliminar{{5, 3}, 5, "3 , "}, // only a left child: it takes the place
-                    CasoEliminar{{5, 8, 7}, 5, "7 , 8 , "}, // successor deep in the right subtree
-                    CasoEliminar{{5, 3, 8, 1, 4}, 3, "5 , 4 , 1 , 8 , "}, // inner node, successor is a leaf
-                    CasoEliminar{{5, 3, 8}, 1, "5 , 3 , 8 , "}, // absent element
-                    CasoEliminar{{}, 1, ""}, // empty tree
-                    CasoEliminar{{5}, 5, ""}, // last node
-                    CasoEliminar{{5, 3, 2, 1}, 3, "5 , 2 , 1 , "})); // left chain lifted
+    testing::Combine(
+        testing::Values(Eliminador{"Arbin", &FormaTrasEliminar<Arbin>}, Eliminador{"AVL", &FormaTrasEliminar<AVL>}),
+        testing::Values(CasoEliminar{"raiz_con_dos_hijos", {5, 3, 8}, 5, "8(3,-)"}, // the successor moves up
+                        CasoEliminar{"solo_hijo_izquierdo", {5, 3}, 5, "3"}, // it takes the place
+                        CasoEliminar{"sucesor_hondo", {5, 8, 7}, 5, "7(-,8)"}, // deep in the right subtree
+                        CasoEliminar{"nodo_interior", {5, 3, 8, 1, 4}, 3, "5(4(1,-),8)"}, // the successor is a leaf
+                        CasoEliminar{"ausente", {5, 3, 8}, 1, "5(3,8)"}, CasoEliminar{"arbol_vacio", {}, 1, "-"},
+                        CasoEliminar{"ultimo_nodo", {5}, 5, "-"},
+                        CasoEliminar{"cadena_izquierda", {5, 3, 2, 1}, 3, "5(2(1,-),-)"}, // lifted
+                        CasoEliminar{"sucesor_con_hijo_izquierdo", {2, 1, 3}, 2, "3(1,-)"},
+                        CasoEliminar{"hijo_izquierdo_elevado", {5, 3, 2}, 3, "5(2,-)"},
+                        CasoEliminar{"sin_rotar", {2, 1, 3, 4}, 1, "2(-,3(-,4))"})), // out of balance now
+    [](const testing::TestParamInfo<std::tuple<Eliminador, CasoEliminar>>& info) {
+        return std::string(std::get<0>(info.param).Nombre) + "_" + std::get<1>(info.param).Nombre;
+    });
 
 TEST(Eliminar, NodeWithRightSubtreeKeepsItsPlaceAndPosition)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "A123.h"
+#include "ArbolesDePrueba.h"
 
 #include <algorithm>
 #include <string>
@@ -9,15 +10,11 @@
 // Helpers of the 2-3 tree tests: a tree built by insertion, and its shape as text.
 namespace Arboles123 {
 
+using ArbolesDePrueba::Serie;
+
 inline A123::Arbol Construir(const std::vector<int>& elementos, std::vector<std::string>* avisos = nullptr)
 {
-    A123::Arbol arbol;
-    for (int e : elementos)
-        arbol = A123::Insertar(std::move(arbol), e, [avisos](const std::string& texto) {
-            if (avisos)
-                avisos->push_back(texto);
-        });
-    return arbol;
+    return ArbolesDePrueba::Construir<A123>(elementos, avisos);
 }
 
 // "[30 50]([10 20],[40],[60 70](,,[80]))": a node's keys, then its left, middle and right
@@ -54,15 +51,6 @@ inline int Niveles(const A123* nodo)
     if (!nodo)
         return 0;
     return 1 + std::max({Niveles(nodo->Izq.get()), Niveles(nodo->Centro.get()), Niveles(nodo->Der.get())});
-}
-
-// start, start + step, ...: count elements.
-inline std::vector<int> Serie(int inicio, int cantidad, int paso)
-{
-    std::vector<int> elementos;
-    for (int k = 0; k < cantidad; ++k)
-        elementos.push_back(inicio + k * paso);
-    return elementos;
 }
 
 } // namespace Arboles123

@@ -1,7 +1,7 @@
 #include "Avl.h"
 
+#include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
-#include "Registros.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -16,29 +16,12 @@ using Trazos = std::vector<std::string>;
 
 const Avisos Callar = [](const std::string&) {};
 
+using ArbolesDePrueba::Forma;
+using ArbolesDePrueba::Inorden;
+
 Arbol Construir(const std::vector<int>& elementos)
 {
-    Arbol arbol;
-    for (int e : elementos)
-        arbol = AVL::Insertar(std::move(arbol), e, Callar);
-    return arbol;
-}
-
-// The shape of a tree: "2(1,3)", "1(-,2)" for a missing left child, a leaf as its element.
-std::string Forma(const AVL* a)
-{
-    if (!a)
-        return "-";
-    if (!a->Izq && !a->Der)
-        return std::to_string(a->Info);
-    return std::to_string(a->Info) + "(" + Forma(a->Izq.get()) + "," + Forma(a->Der.get()) + ")";
-}
-
-std::string Inorden(const AVL* a)
-{
-    std::string texto;
-    AVL::Inorden(a, texto);
-    return texto;
+    return ArbolesDePrueba::Construir<AVL>(elementos);
 }
 
 // The tree as the window's redraw draws it on a surface 768 pixels wide, with its marking.
@@ -53,28 +36,8 @@ Trazos DibujarYMarcar(AVL* arbol)
     return lienzo.Trazos();
 }
 
-std::string Guardar(AVL* arbol)
-{
-    std::int32_t contador = 0;
-    AVL::Numerar(arbol, contador);
-    std::ostringstream archivo;
-    AVL::Guardar(arbol, archivo);
-    return archivo.str();
-}
-
-std::optional<Arbol> Abrir(const std::string& bytes)
-{
-    std::istringstream archivo(bytes);
-    return AVL::Abrir(archivo);
-}
-
-std::string Registro(std::int32_t info, std::int32_t izq, std::int32_t der)
-{
-    std::ostringstream bytes;
-    for (std::int32_t campo : {info, izq, der})
-        Registros::EscribirEntero(bytes, campo);
-    return bytes.str();
-}
+using ArbolesDePrueba::Abrir;
+using ArbolesDePrueba::Guardar;
 
 // The ordered-tree operations.
 
@@ -90,71 +53,8 @@ TEST(AVL, InsertsWithoutRebalancingAndReportsADuplicate)
     EXPECT_EQ(AVL::BuscarNodo(arbol.get(), 4), nullptr);
 }
 
-// No insertion makes a tree deeper than a file may hold: on a right chain 1, 2, ... an element is
-// refused only where its new node would stand below the bound, and the chain saves and opens again.
-TEST(AVL, NoNodeGoesBelowTheDeepestLevelAFileHolds)
-{
-    const std::string profundidad = "No se puede insertar el elemento: el árbol no puede tener más de 4096 niveles";
-    struct Caso
-    {
-        const char* Nombre;
-        int Niveles; // of the chain
-        std::int32_t Elemento;
-        std::vector<std::string> Avisos;
-        int Altura; // afterwards
-        int Peso;
-    };
-    for (const Caso& caso : {
-             Caso{"below the bottom", 4096, 4097, {profundidad}, 4096, 4096},
-             Caso{"on the last level", 4095, 4096, {}, 4096, 4096},
-             Caso{"higher up", 4096, 0, {}, 4096, 4097},
-             Caso{"repeated at the bottom", 4096, 4096, {MensajeRepetido}, 4096, 4096},
-         }) {
-        std::vector<std::string> avisos;
-        const Avisos anotar = [&avisos](const std::string& t) { avisos.push_back(t); };
-        Arbol arbol;
-        for (int e = 1; e <= caso.Niveles; ++e)
-            arbol = AVL::Insertar(std::move(arbol), e, anotar);
-        const std::string antes = Inorden(arbol.get());
-        arbol = AVL::Insertar(std::move(arbol), caso.Elemento, anotar);
-        EXPECT_EQ(avisos, caso.Avisos) << caso.Nombre;
-        EXPECT_EQ(AVL::Altura(arbol.get()), caso.Altura) << caso.Nombre;
-        EXPECT_EQ(AVL::Peso(arbol.get()), caso.Peso) << caso.Nombre;
-        if (!avisos.empty()) {
-            EXPECT_EQ(Inorden(arbol.get()), antes) << caso.Nombre;
-        }
-
-        const std::string bytes = Guardar(arbol.get());
-        auto leido = Abrir(bytes);
-        ASSERT_TRUE(leido.has_value()) << caso.Nombre;
-        EXPECT_EQ(Guardar(leido->get()), bytes) << caso.Nombre;
-    }
-}
-
-struct CasoEliminar
-{
-    std::vector<int> Elementos;
-    int Elemento;
-    std::string Resultado;
-};
-
-class AvlEliminar : public testing::TestWithParam<CasoEliminar>
-{
-};
-
-TEST_P(AvlEliminar, GivesTheOrderedTreesResultAndNeverRotates)
-{
-    Arbol arbol = Construir(GetParam().Elementos);
-    arbol = AVL::Eliminar(std::move(arbol), GetParam().Elemento);
-    EXPECT_EQ(Forma(arbol.get()), GetParam().Resultado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, AvlEliminar,
-                         testing::Values(CasoEliminar{{2, 1, 3}, 2, "3(1,-)"}, // the successor's element moves up
-                                         CasoEliminar{{5, 3, 2}, 3, "5(2,-)"}, // only a left child: it is lifted
-                                         CasoEliminar{{2, 1, 3, 4}, 1, "2(-,3(-,4))"}, // out of balance now
-                                         CasoEliminar{{2, 1, 3}, 7, "2(1,3)"}, CasoEliminar{{4}, 4, "-"},
-                                         CasoEliminar{{}, 4, "-"}));
+// How deep an insertion may go, and what a deletion leaves, are tested with the ordered tree's, in
+// ArbinTest.cpp.
 
 TEST(AVL, MeasuresAndTraversals)
 {
@@ -379,49 +279,18 @@ TEST(AVL, SearchHighlightsOnlyTheFoundNode)
     EXPECT_EQ(lienzo.Trazos(), (Trazos{"dibujo resaltado 560,96"}));
 }
 
-// Files.
+// Files. What the readers refuse or take is in LectoresTest.cpp.
 
 TEST(AVL, SavesThePreorderRecordsAndOpensThemBack)
 {
     Arbol arbol = Construir({2, 1, 3});
     const std::string bytes = Guardar(arbol.get());
-    EXPECT_EQ(bytes, Registro(2, 1, 2) + Registro(1, -1, -1) + Registro(3, -1, -1));
-    auto leido = Abrir(bytes);
+    EXPECT_EQ(bytes, ArbolesDePrueba::Archivo({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}}));
+    auto leido = Abrir<AVL>(bytes);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(Forma(leido->get()), "2(1,3)");
     EXPECT_EQ(Guardar(leido->get()), bytes);
-
-    EXPECT_EQ(Guardar(nullptr), "");
-    auto vacio = Abrir("");
-    ASSERT_TRUE(vacio.has_value());
-    EXPECT_FALSE(*vacio);
-
-    // A file may hold a tree out of balance: it opens as it is.
-    auto cadena = Abrir(Registro(1, -1, 1) + Registro(2, -1, 2) + Registro(3, -1, -1));
-    ASSERT_TRUE(cadena.has_value());
-    EXPECT_EQ(Forma(cadena->get()), "1(-,2(-,3))");
-}
-
-std::string Cadena(int largo)
-{
-    std::string bytes;
-    for (int k = 0; k < largo; ++k)
-        bytes += Registro(k, -1, k + 1 < largo ? k + 1 : -1);
-    return bytes;
-}
-
-TEST(AVL, ADamagedFileIsRefusedWhole)
-{
-    const std::vector<std::string> danados{
-        Registro(2, 1, -1) + Registro(1, -1, -1).substr(0, 11), // truncated
-        Registro(2, 1, -1) + Registro(1, 0, -1), // back to the root
-        Registro(2, 0, -1), // to itself
-        Registro(2, -1, 1), // past the end
-        Registro(2, 1, 1) + Registro(1, -1, -1), // one child twice
-        Cadena(Registros::ProfundidadMaxima + 1), // too deep
-    };
-    for (const std::string& bytes : danados)
-        EXPECT_FALSE(Abrir(bytes).has_value()) << bytes.size() << " bytes";
+    EXPECT_EQ(Guardar<AVL>(nullptr), "");
 }
 
 } // namespace

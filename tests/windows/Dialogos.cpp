@@ -17,15 +17,24 @@ Dialogos::Dialogos()
     reloj_.start();
 }
 
+QInputDialog* Dialogos::Entrada(QWidget* widget, const Esperado& e)
+{
+    auto* entrada = qobject_cast<QInputDialog*>(widget);
+    if (!entrada) {
+        Fallo(QStringLiteral("'%1' is not an input box").arg(e.Titulo));
+        return nullptr;
+    }
+    if (entrada->labelText() != e.Texto)
+        Fallo(QStringLiteral("prompt '%1', expected '%2'").arg(entrada->labelText(), e.Texto));
+    return entrada;
+}
+
 void Dialogos::Escribir(const QString& titulo, const QString& indicacion, const QString& texto)
 {
     esperados_.push_back({titulo, indicacion, [this, texto](QWidget* caja, Esperado& e) {
-                              auto* entrada = qobject_cast<QInputDialog*>(caja);
+                              QInputDialog* entrada = Entrada(caja, e);
                               if (!entrada)
-                                  return Fallo(QStringLiteral("'%1' is not an input box").arg(e.Titulo));
-                              if (entrada->labelText() != e.Texto)
-                                  Fallo(
-                                      QStringLiteral("prompt '%1', expected '%2'").arg(entrada->labelText(), e.Texto));
+                                  return;
                               if (!entrada->textValue().isEmpty())
                                   Fallo(QStringLiteral("the input box did not start empty"));
                               entrada->setTextValue(texto);
@@ -36,13 +45,8 @@ void Dialogos::Escribir(const QString& titulo, const QString& indicacion, const 
 void Dialogos::Cancelar(const QString& titulo, const QString& indicacion)
 {
     esperados_.push_back({titulo, indicacion, [this](QWidget* caja, Esperado& e) {
-                              auto* entrada = qobject_cast<QInputDialog*>(caja);
-                              if (!entrada)
-                                  return Fallo(QStringLiteral("'%1' is not an input box").arg(e.Titulo));
-                              if (entrada->labelText() != e.Texto)
-                                  Fallo(
-                                      QStringLiteral("prompt '%1', expected '%2'").arg(entrada->labelText(), e.Texto));
-                              entrada->reject();
+                              if (QInputDialog* entrada = Entrada(caja, e))
+                                  entrada->reject();
                           }});
 }
 
@@ -55,16 +59,28 @@ QMessageBox* Caja(QWidget* widget)
 
 } // namespace
 
+QMessageBox* Dialogos::Mensaje(QWidget* widget, const Esperado& e, const QString& clase, int icono,
+                               const QString& otroIcono)
+{
+    QMessageBox* caja = Caja(widget);
+    if (!caja) {
+        Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
+        return nullptr;
+    }
+    if (caja->text() != e.Texto)
+        Fallo(QStringLiteral("%1 '%2', expected '%3'").arg(clase, caja->text(), e.Texto));
+    if (caja->icon() != icono)
+        Fallo(otroIcono);
+    return caja;
+}
+
 void Dialogos::Aceptar(const QString& titulo, const QString& texto)
 {
     esperados_.push_back({titulo, texto, [this](QWidget* widget, Esperado& e) {
-                              QMessageBox* caja = Caja(widget);
+                              QMessageBox* caja = Mensaje(widget, e, "message", QMessageBox::NoIcon,
+                                                          "a plain message box has no icon");
                               if (!caja)
-                                  return Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
-                              if (caja->text() != e.Texto)
-                                  Fallo(QStringLiteral("message '%1', expected '%2'").arg(caja->text(), e.Texto));
-                              if (caja->icon() != QMessageBox::NoIcon)
-                                  Fallo(QStringLiteral("a plain message box has no icon"));
+                                  return;
                               if (caja->buttons().size() != 1 || caja->buttons().front()->text() != "Aceptar")
                                   Fallo(QStringLiteral("a plain message box has one button, Aceptar"));
                               caja->accept();
@@ -73,35 +89,27 @@ void Dialogos::Aceptar(const QString& titulo, const QString& texto)
 
 void Dialogos::Responder(const QString& titulo, const QString& texto, int boton)
 {
-    esperados_.push_back({titulo, texto, [this, boton](QWidget* widget, Esperado& e) {
-                              QMessageBox* caja = Caja(widget);
-                              if (!caja)
-                                  return Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
-                              if (caja->text() != e.Texto)
-                                  Fallo(QStringLiteral("question '%1', expected '%2'").arg(caja->text(), e.Texto));
-                              if (caja->icon() != QMessageBox::Question)
-                                  Fallo(QStringLiteral("a question box shows the question icon"));
-                              QAbstractButton* si = caja->button(QMessageBox::Yes);
-                              QAbstractButton* no = caja->button(QMessageBox::No);
-                              if (!si || !no || si->text() != QStringLiteral("&Sí")
-                                  || no->text() != QStringLiteral("&No"))
-                                  Fallo(QStringLiteral("a question box offers Sí and No"));
-                              if (QAbstractButton* elegido = caja->button(QMessageBox::StandardButton(boton)))
-                                  elegido->click();
-                          }});
+    esperados_.push_back(
+        {titulo, texto, [this, boton](QWidget* widget, Esperado& e) {
+             QMessageBox* caja
+                 = Mensaje(widget, e, "question", QMessageBox::Question, "a question box shows the question icon");
+             if (!caja)
+                 return;
+             QAbstractButton* si = caja->button(QMessageBox::Yes);
+             QAbstractButton* no = caja->button(QMessageBox::No);
+             if (!si || !no || si->text() != QStringLiteral("&Sí") || no->text() != QStringLiteral("&No"))
+                 Fallo(QStringLiteral("a question box offers Sí and No"));
+             if (QAbstractButton* elegido = caja->button(QMessageBox::StandardButton(boton)))
+                 elegido->click();
+         }});
 }
 
 void Dialogos::Error(const QString& titulo, const QString& texto)
 {
     esperados_.push_back({titulo, texto, [this](QWidget* widget, Esperado& e) {
-                              QMessageBox* caja = Caja(widget);
-                              if (!caja)
-                                  return Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
-                              if (caja->text() != e.Texto)
-                                  Fallo(QStringLiteral("error '%1', expected '%2'").arg(caja->text(), e.Texto));
-                              if (caja->icon() != QMessageBox::Critical)
-                                  Fallo(QStringLiteral("the error box shows the error icon"));
-                              caja->accept();
+                              if (QMessageBox* caja = Mensaje(widget, e, "error", QMessageBox::Critical,
+                                                              "the error box shows the error icon"))
+                                  caja->accept();
                           }});
 }
 

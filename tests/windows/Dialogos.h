@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
 // Answers the modal boxes and windows that a command opens, in the order they are expected.
@@ -61,6 +63,12 @@ private:
     };
 
     void Revisar();
+    // The input box the widget must be, with the expected prompt; what differs is written down,
+    // and nothing is returned when it is no input box.
+    QInputDialog* Entrada(QWidget* widget, const Esperado& e);
+    // The message box the widget must be, with the expected text and icon (a QMessageBox::Icon);
+    // what differs is written down, and nothing is returned when it is no message box.
+    QMessageBox* Mensaje(QWidget* widget, const Esperado& e, const QString& clase, int icono, const QString& otroIcono);
     void Fallo(const QString& texto) { fallos_ << texto; }
 
     std::deque<Esperado> esperados_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aplicacion.h"
+#include "Soporte.h"
 #include "Ventanas.h"
 
 #include <QTest>

@@ -3,65 +3,36 @@
 #include "Aplicacion.h"
 #include "Arboles.h"
 #include "CajaDibujo.h"
-#include "DialogoArchivo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
-#include "Registros.h"
 #include "Ventanas.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <sstream>
 
 namespace {
 
 const QString Titulo = QStringLiteral("Quelmira");
 const QString TituloNuevo = QStringLiteral("Arboles 123 - Nuevo123.a13");
-const QString TituloGuardar = QStringLiteral("Guardar Arbol 123 Como ...");
-const QString TituloAbrir = QStringLiteral("Abrir Arbol 123 ...");
-const QString NoSePudoAbrir = QStringLiteral("No se pudo abrir el archivo");
 const QString Repetido = QStringLiteral("No se pueden insertar elementos repetidos en el arbol");
 
 const QList<int> Ejemplo{50, 30, 70, 40, 20, 60, 80, 10};
 
-// "[30 50]([10 20],[40],[60 70](,,[80]))": keys, then the left, middle and right subtrees.
-QString Forma(const A123* nodo)
+QRgb Pez()
 {
-    if (!nodo)
-        return QString();
-    QString texto = QStringLiteral("[%1").arg(nodo->Info1);
-    if (nodo->TieneDosClaves())
-        texto += QStringLiteral(" %1").arg(nodo->Info2);
-    texto += QLatin1Char(']');
-    if (nodo->Izq || nodo->Centro || nodo->Der)
-        texto += QStringLiteral("(%1,%2,%3)")
-                     .arg(Forma(nodo->Izq.get()), Forma(nodo->Centro.get()), Forma(nodo->Der.get()));
-    return texto;
+    return ColorDe(":/imagenes/nodo_pez.png");
 }
 
-QByteArray Registro(std::int32_t info, std::int32_t izq, std::int32_t centro, std::int32_t info2, std::int32_t der)
+QRgb PezVerde()
 {
-    std::ostringstream bytes;
-    for (std::int32_t campo : {info, izq, centro, info2, der})
-        Registros::EscribirEntero(bytes, campo);
-    return QByteArray::fromStdString(bytes.str());
-}
-
-QByteArray Leer(const QString& ruta)
-{
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("(missing)");
+    return ColorDe(":/imagenes/nodo_pez_resaltado.png");
 }
 
 } // namespace
@@ -70,72 +41,25 @@ class PruebaA123 : public QObject
 {
     Q_OBJECT
 
-    TForm6* ventana = nullptr;
-    QTemporaryDir carpeta;
-
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
-    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
-    QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
+    TForm6* ventana = Form6;
+    Alumno alumno{Form6};
 
     // The colour on screen inside the picture of a node's first (0) or second (1) key.
-    QRgb ColorEnClave(const A123* nodo, int clave)
-    {
-        const QImage& imagen = Caja()->Imagen();
-        const qreal dpr = imagen.devicePixelRatio();
-        return imagen.pixel(qRound((nodo->X + 33 * clave + 16) * dpr), qRound((nodo->Y + 16) * dpr));
-    }
-    static QRgb ColorDe(const char* recurso) { return QImage(QLatin1String(recurso)).pixel(16, 16); }
-    static QRgb Pez() { return ColorDe(":/imagenes/nodo_pez.png"); }
-    static QRgb PezVerde() { return ColorDe(":/imagenes/nodo_pez_resaltado.png"); }
-
-    void Ejecutar(const char* accion, Dialogos& dialogos)
-    {
-        Accion(accion)->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
-    void Construir(const QList<int>& elementos)
-    {
-        Accion("Nuevo")->trigger();
-        for (int e : elementos) {
-            Dialogos dialogos;
-            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", QString::number(e));
-            Ejecutar("Insertar", dialogos);
-        }
-    }
-
-    void Guardar(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloGuardar, ruta);
-        Ejecutar("Guardar", dialogos);
-    }
-
-    void Abrir(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, ruta);
-        Ejecutar("Abrir", dialogos);
-    }
+    QRgb ColorEnClave(const A123* nodo, int clave) { return ColorEnNodo(ventana, nodo, 33 * clave); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(carpeta.isValid());
-        ventana = Form6;
         QVERIFY(ventana->windowState() & Qt::WindowMaximized);
         QCOMPARE(ventana->windowTitle(), TituloNuevo);
-        QCOMPARE(ventana->Animacion1().DestinoX, 402);
-        QCOMPARE(ventana->Animacion1().DestinoY, 32);
         ventana->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
     }
 
     void init()
     {
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-        Construir({});
+        QVERIFY(Activar(ventana));
+        alumno.Construir({});
     }
 
     void commandsHaveTheirCaptionsHintsAndShortcuts_data()
@@ -181,7 +105,7 @@ private slots:
         QFETCH(QString, sugerencia);
         QFETCH(QString, atajo);
         QFETCH(bool, activa);
-        QAction* a = Accion(qPrintable(accion));
+        QAction* a = alumno.Accion(accion);
         QVERIFY(a);
         QCOMPARE(a->text(), texto);
         QCOMPARE(a->property("categoria").toString(), categoria);
@@ -242,16 +166,26 @@ private slots:
             QVERIFY(destino != "Mayor" && destino != "Menor");
         }
         for (const char* nombre : {"Mayor", "Menor"})
-            QCOMPARE(Accion(nombre)->associatedObjects(), QObjectList{static_cast<QObject*>(ventana)});
+            QCOMPARE(alumno.Accion(nombre)->associatedObjects(), QObjectList{static_cast<QObject*>(ventana)});
         QCOMPARE(ventana->findChild<QPushButton*>("Button1")->text(), "Animar");
+    }
+
+    // Before any deletion aims it, the button fires at the design's target, (402, 32) on the
+    // drawing panel, whatever the window's size.
+    void theAnimateButtonFiresAtTheDesignsTarget()
+    {
+        Vuelo vuelo(ventana);
+        PulsarAnimar(ventana);
+        QVERIFY2(vuelo.Alcanzo(402), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, 32 + 8);
     }
 
     void keysFillNodesTwoAtATimeAndEveryKeyIsAFish()
     {
-        Construir(Ejemplo);
+        alumno.Construir(Ejemplo);
         QCOMPARE(Forma(ventana->Raiz()), "[30 50]([10 20],[40],[60 70](,,[80]))");
         const A123* raiz = ventana->Raiz();
-        const int w = Caja()->width();
+        const int w = Caja(ventana)->width();
         QCOMPARE(raiz->X, w / 2 - 32);
         QCOMPARE(raiz->Y, 32);
         QCOMPARE(raiz->Centro->X, raiz->X);
@@ -261,45 +195,45 @@ private slots:
         QCOMPARE(ColorEnClave(raiz, 1), Pez());
         QCOMPARE(ColorEnClave(raiz->Centro.get(), 0), Pez());
         // A node with one key shows one fish.
-        QCOMPARE(ColorEnClave(raiz->Centro.get(), 1), Caja()->palette().color(QPalette::Window).rgb());
+        QCOMPARE(ColorEnClave(raiz->Centro.get(), 1), Papel(ventana));
 
-        Construir({1, 2, 3, 4, 5});
+        alumno.Construir({1, 2, 3, 4, 5});
         QCOMPARE(Forma(ventana->Raiz()), "[1 2](,,[3 4](,,[5]))");
     }
 
     void repeatedElementsAndMinusOneAreRefused()
     {
-        Construir({5});
+        alumno.Construir({5});
         Dialogos dialogos;
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "5"); // silently
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "9");
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "$9");
         dialogos.Aceptar(Titulo, Repetido);
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "-1");
         dialogos.Aceptar(Titulo, "No se puede insertar el -1: el arbol 123 lo usa para marcar un lugar vacio");
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         QCOMPARE(Forma(ventana->Raiz()), "[5 9]");
     }
 
     void cancelEmptyTextAndNonNumbersChangeNothing()
     {
-        Construir({5, 3});
+        alumno.Construir({5, 3});
         Dialogos dialogos;
         dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "");
-        Ejecutar("Eliminar", dialogos);
+        alumno.Ejecutar("Eliminar", dialogos);
         dialogos.Cancelar("Buscar Elemento", "Digite elemento a buscar");
-        Ejecutar("Buscar", dialogos);
+        alumno.Ejecutar("Buscar", dialogos);
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "abc");
         dialogos.Error(Titulo, "'abc' is not a valid integer value.");
-        Ejecutar("Insertar", dialogos);
+        alumno.Ejecutar("Insertar", dialogos);
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "99999999999");
         dialogos.Error(Titulo, "'99999999999' is not a valid integer value.");
-        Ejecutar("Eliminar", dialogos);
+        alumno.Ejecutar("Eliminar", dialogos);
         QCOMPARE(Forma(ventana->Raiz()), "[3 5]");
     }
 
@@ -325,7 +259,7 @@ private slots:
         QFETCH(QString, tecleado);
         QFETCH(QString, nodo);
         QFETCH(int, clave);
-        Construir(Ejemplo);
+        alumno.Construir(Ejemplo);
         const A123* encontrado = ventana->Raiz();
         for (QChar paso : nodo)
             encontrado = paso == 'l' ? encontrado->Izq.get()
@@ -336,7 +270,7 @@ private slots:
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", tecleado);
         dialogos.Aceptar(Titulo, "El elemento '" + tecleado + "' se encontró en el árbol");
-        Ejecutar("Buscar", dialogos);
+        alumno.Ejecutar("Buscar", dialogos);
         QCOMPARE(ColorEnClave(encontrado, clave), PezVerde());
         if (encontrado->TieneDosClaves())
             QCOMPARE(ColorEnClave(encontrado, 1 - clave), Pez());
@@ -346,19 +280,19 @@ private slots:
         // The next search first draws the tree over the picture, which covers the highlight.
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "45");
         dialogos.Aceptar(Titulo, "El elemento '45' no se encontró en el árbol");
-        Ejecutar("Buscar", dialogos);
+        alumno.Ejecutar("Buscar", dialogos);
         QCOMPARE(ColorEnClave(encontrado, clave), Pez());
     }
 
     void aChangeOfTheTreeRemovesTheHighlight()
     {
-        Construir({10, 20});
+        alumno.Construir({10, 20});
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "20");
         dialogos.Aceptar(Titulo, "El elemento '20' se encontró en el árbol");
-        Ejecutar("Buscar", dialogos);
+        alumno.Ejecutar("Buscar", dialogos);
         QCOMPARE(ColorEnClave(ventana->Raiz(), 1), PezVerde());
-        Accion("Dibujar")->trigger();
+        alumno.Accion("Dibujar")->trigger();
         QCOMPARE(ColorEnClave(ventana->Raiz(), 1), Pez());
     }
 
@@ -376,29 +310,32 @@ private slots:
     {
         QFETCH(QString, eliminado);
         QFETCH(QString, despues);
-        Construir(Ejemplo);
-        const int x = ventana->Raiz()->Der->X;
-        ventana->Animacion1().DestinoX = 402;
-        int ticks = 0;
-        QMetaObject::Connection contar
-            = connect(ventana->Animacion1().Timer2, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        alumno.Construir(Ejemplo);
+        const A123* nodo = ventana->Raiz()->Der.get();
+        const QPoint lugar(nodo->X, nodo->Y);
+        QCOMPARE(lugar.y(), 128);
+        Vuelo vuelo(ventana);
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", eliminado);
-        Ejecutar("Eliminar", dialogos);
-        QVERIFY(ticks > 10);
-        QCOMPARE(ventana->Animacion1().DestinoX, x);
-        QCOMPARE(ventana->Animacion1().DestinoY, 128);
+        alumno.Ejecutar("Eliminar", dialogos);
+        QVERIFY(vuelo.Ticks > 10);
+        // At the first fish: the second one stands 33 pixels further right.
+        QVERIFY2(vuelo.Alcanzo(lugar.x()), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, lugar.y() + 8);
         QVERIFY(!ventana->Animacion1().Activa());
         QCOMPARE(Forma(ventana->Raiz()), despues);
 
-        // An absent element plays nothing, says nothing and keeps the tree.
-        ticks = 0;
+        // An absent element plays nothing, says nothing and keeps the tree; the button still fires
+        // where the last deletion aimed.
+        Vuelo nada(ventana);
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "65");
-        Ejecutar("Eliminar", dialogos);
-        disconnect(contar);
-        QCOMPARE(ticks, 0);
-        QCOMPARE(ventana->Animacion1().DestinoX, x);
+        alumno.Ejecutar("Eliminar", dialogos);
+        QCOMPARE(nada.Ticks, 0);
         QCOMPARE(Forma(ventana->Raiz()), despues);
+        Vuelo otraVez(ventana);
+        PulsarAnimar(ventana);
+        QVERIFY2(otraVez.Alcanzo(lugar.x()), qPrintable(otraVez.Informe()));
+        QCOMPARE(otraVez.AlturaProyectil, lugar.y() + 8);
     }
 
     void smallestAndLargestKeyHaveTheirMessages_data()
@@ -423,99 +360,33 @@ private slots:
         QFETCH(QList<int>, elementos);
         QFETCH(QString, accion);
         QFETCH(QString, mensaje);
-        Construir(elementos);
+        alumno.Construir(elementos);
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, mensaje);
-        Ejecutar(qPrintable(accion), dialogos);
+        alumno.Ejecutar(accion, dialogos);
     }
 
     void destroyKeepsTheCaptionAndNewStartsAgain()
     {
-        Construir({5, 3});
+        alumno.Construir({5, 3});
         ventana->setWindowTitle("Arboles 123 - otro.a13");
-        Campo("Edit2")->setText("x");
+        Campo(ventana, "Edit2")->setText("x");
         {
             Dialogos dialogos;
             dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
-            Ejecutar("DestruirArbol", dialogos);
+            alumno.Ejecutar("DestruirArbol", dialogos);
         }
         QVERIFY(!ventana->Raiz());
         QCOMPARE(ventana->windowTitle(), "Arboles 123 - otro.a13");
-        QCOMPARE(Campo("Edit2")->text(), "x");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "x");
 
-        Construir({5});
-        Campo("Edit1")->setText("x");
-        Accion("Nuevo")->trigger();
+        alumno.Construir({5});
+        Campo(ventana, "Edit1")->setText("x");
+        alumno.Accion("Nuevo")->trigger();
         QVERIFY(!ventana->Raiz());
         QCOMPARE(ventana->windowTitle(), TituloNuevo);
         for (const char* campo : {"Edit1", "Edit2", "Edit3"})
-            QCOMPARE(Campo(campo)->text(), "");
-    }
-
-    void savesA13FilesAndOpensThemBack()
-    {
-        for (const char* nombre : {"OpenDialog1", "SaveDialog1"}) {
-            auto* dialogo = &ventana->findChild<DialogoArchivo*>(nombre)->Dialogo();
-            QVERIFY(dialogo);
-            QCOMPARE(QDir(dialogo->directory()).absolutePath(), QDir(Form1->Directorio + "Archivos").absolutePath());
-            QCOMPARE(dialogo->nameFilters(), QStringList{"Arboles 123 (*.a13)"});
-            QCOMPARE(dialogo->defaultSuffix(), "a13");
-        }
-        QCOMPARE(ventana->findChild<DialogoArchivo*>("OpenDialog1")->Dialogo().windowTitle(), TituloAbrir);
-        QCOMPARE(ventana->findChild<DialogoArchivo*>("SaveDialog1")->Dialogo().windowTitle(), TituloGuardar);
-
-        Construir(Ejemplo);
-        Guardar(carpeta.filePath("Ejemplo"));
-        const QString archivo = QDir::toNativeSeparators(carpeta.filePath("Ejemplo.a13"));
-        const QByteArray bytes = Leer(archivo);
-        QCOMPARE(bytes,
-                 Registro(30, 1, 2, 50, 3) + Registro(10, -1, -1, 20, -1) + Registro(40, -1, -1, -1, -1)
-                     + Registro(60, -1, -1, 70, 4) + Registro(80, -1, -1, -1, -1));
-        QCOMPARE(bytes.left(20).toHex(' ').toUpper(), "1E 00 00 00 01 00 00 00 02 00 00 00 32 00 00 00 03 00 00 00");
-        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + archivo);
-        QCOMPARE(ventana->TextoPanel(8), "Presione F1 si necesita Ayuda");
-
-        Accion("Nuevo")->trigger();
-        Abrir(archivo);
-        QCOMPARE(Forma(ventana->Raiz()), "[30 50]([10 20],[40],[60 70](,,[80]))");
-        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + archivo);
-        QCOMPARE(ventana->Raiz()->Der->Y, 128); // drawn
-
-        // The empty tree is the empty file, and opens empty.
-        Accion("Nuevo")->trigger();
-        Guardar(carpeta.filePath("vacio.a13"));
-        QCOMPARE(Leer(carpeta.filePath("vacio.a13")), QByteArray());
-        Construir({4});
-        Abrir(carpeta.filePath("vacio.a13"));
-        QVERIFY(!ventana->Raiz());
-    }
-
-    void aDamagedOrMissingFileIsRefusedAndTheTreeStays_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("truncado") << (Registro(5, 1, -1, 8, -1) + Registro(3, -1, -1, -1, -1)).left(39);
-        QTest::newRow("enlace hacia atras") << Registro(5, -1, 0, 8, -1);
-        QTest::newRow("clave menos uno") << Registro(-1, -1, -1, -1, -1);
-        QTest::newRow("no existe") << QByteArray();
-    }
-
-    void aDamagedOrMissingFileIsRefusedAndTheTreeStays()
-    {
-        QFETCH(QByteArray, bytes);
-        const QString archivo
-            = QDir::toNativeSeparators(carpeta.filePath(QStringLiteral("%1.a13").arg(QTest::currentDataTag())));
-        if (!bytes.isEmpty()) {
-            QFile escrito(archivo);
-            QVERIFY(escrito.open(QIODevice::WriteOnly));
-            escrito.write(bytes);
-        }
-        Construir({7, 2});
-        Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, archivo);
-        dialogos.Aceptar(Titulo, NoSePudoAbrir);
-        Ejecutar("Abrir", dialogos);
-        QCOMPARE(Forma(ventana->Raiz()), "[2 7]");
-        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + archivo);
+            QCOMPARE(Campo(ventana, campo)->text(), "");
     }
 
     // Last: it hides this window and shows it again through the main window.
@@ -531,7 +402,7 @@ private slots:
         dialogos.EnVentana(TituloNuevo, [&](QWidget*) {
             abierta = !Form1->isVisible();
             QTimer::singleShot(0, ventana, [&] {
-                Accion("Insertar")->trigger(); // answered by the next expectation
+                alumno.Accion("Insertar")->trigger(); // answered by the next expectation
                 forma = Forma(ventana->Raiz());
                 ventana->close();
             });

@@ -3,15 +3,11 @@
 #include "Aplicacion.h"
 #include "Arboles.h"
 #include "CajaDibujo.h"
-#include "DialogoArchivo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
 #include "Ventanas.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,44 +24,19 @@ namespace {
 
 const QString Titulo = QStringLiteral("Quelmira");
 const QString TituloNuevo = QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl");
-const QString TituloGuardar = QStringLiteral("Guardar Arbol Binario Balanceado AVL Como ...");
 const QString TituloAbrir = QStringLiteral("Abrir Arbol Binario Balanceado AVL ...");
 const QString YaBalanceado = QStringLiteral("No necesita balancear el arbol. El arbol ya está balanceado");
 
-// The shape of a tree: "2(1,3)", "1(-,2)" for a missing left child, a leaf as its element.
-QString Forma(const AVL* a)
-{
-    if (!a)
-        return "-";
-    if (!a->Izq && !a->Der)
-        return QString::number(a->Info);
-    return QStringLiteral("%1(%2,%3)").arg(a->Info).arg(Forma(a->Izq.get()), Forma(a->Der.get()));
-}
+using ArbolesDePrueba::Archivo;
 
-QByteArray Archivo(std::initializer_list<std::array<qint32, 3>> registros)
-{
-    QByteArray bytes;
-    for (const auto& registro : registros) {
-        for (qint32 campo : registro) {
-            for (int i = 0; i < 4; ++i)
-                bytes.append(static_cast<char>((static_cast<quint32>(campo) >> (8 * i)) & 0xFF));
-        }
-    }
-    return bytes;
-}
-
-QByteArray Leer(const QString& ruta)
-{
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("(missing)");
-}
-
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    archivo.write(bytes);
-}
+// Balancear is handed the element and the kind (insertion or deletion) of the last of those
+// commands. On a tree the student built the path of the last insertion and the walk over the whole
+// tree repair alike; on a tree opened from a file they differ, and show what the window remembers:
+// this right chain 6, 7, 8, 9, 10 is repaired at once along the path of an element of 8 or more,
+// and by the walk over the whole tree (or along the path of a smaller element) only one step.
+const QByteArray Cadena = Bytes(Archivo({{6, -1, 1}, {7, -1, 2}, {8, -1, 3}, {9, -1, 4}, {10, -1, -1}}));
+const QString PorElCamino = QStringLiteral("7(6,9(8,10))");
+const QString PorTodoElArbol = QStringLiteral("6(-,7(-,9(8,10)))");
 
 QStringList Sugerencias(QToolBar* barra)
 {
@@ -83,93 +54,49 @@ class PruebaAVL : public QObject
 {
     Q_OBJECT
 
-    TForm4* ventana = nullptr;
+    TForm4* ventana = Form4;
+    Alumno alumno{Form4, QStringLiteral("AVL")};
     QTemporaryDir carpeta;
 
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
-    template<class T>
-    T* Hijo(const char* nombre)
-    {
-        return ventana->findChild<T*>(QLatin1String(nombre));
-    }
-    CajaDibujo* Caja() { return Hijo<CajaDibujo>("PaintBox1"); }
-
-    QRgb ColorEnNodo(const AVL* nodo)
-    {
-        const QImage& imagen = Caja()->Imagen();
-        const qreal dpr = imagen.devicePixelRatio();
-        return imagen.pixel(qRound((nodo->X + 16) * dpr), qRound((nodo->Y + 16) * dpr));
-    }
-    static QRgb ColorDe(const char* recurso) { return QImage(QLatin1String(recurso)).pixel(16, 16); }
-    QRgb Figura() { return ColorDe(":/imagenes/nodo_figura.png"); }
-    QRgb Resaltado() { return ColorDe(":/imagenes/nodo_figura_resaltado.png"); }
+    static QRgb Figura() { return ColorDe(":/imagenes/nodo_figura.png"); }
+    static QRgb Resaltado() { return ColorDe(":/imagenes/nodo_figura_resaltado.png"); }
 
     // The colour at every node of the tree, in preorder: "n" for the node picture, "r" for the highlight.
     QString Colores(const AVL* a)
     {
         if (!a)
             return QString();
-        const QRgb color = ColorEnNodo(a);
+        const QRgb color = ColorEnNodo(ventana, a);
         const QString propio = color == Figura() ? "n" : color == Resaltado() ? "r" : "?";
         return propio + Colores(a->Izq.get()) + Colores(a->Der.get());
-    }
-
-    void Ejecutar(const char* accion, Dialogos& dialogos)
-    {
-        Accion(accion)->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
-    void Insertar(int e)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", QString::number(e));
-        Ejecutar("InsertarAVL", dialogos);
-    }
-
-    void Eliminar(int e)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", QString::number(e));
-        Ejecutar("EliminarAVL", dialogos);
     }
 
     void Balancear()
     {
         Dialogos dialogos;
-        Ejecutar("BalancearAVL", dialogos);
+        alumno.Ejecutar("BalancearAVL", dialogos);
     }
 
-    void Construir(std::initializer_list<int> elementos)
+    // What one Balancear makes of the chain opened from a file; then a new, empty tree. No other
+    // Dialogos may live meanwhile: it would take the file dialog.
+    QString ReparacionDeLaCadena()
     {
-        Accion("NuevoAVL")->trigger();
-        for (int e : elementos)
-            Insertar(e);
-    }
-
-    void Guardar(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloGuardar, ruta);
-        Ejecutar("GuardarAVL", dialogos);
-    }
-
-    void Abrir(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, ruta);
-        Ejecutar("AbrirAVL", dialogos);
+        const QString archivo = carpeta.filePath("cadena.avl");
+        Escribir(archivo, Cadena);
+        alumno.Abrir(TituloAbrir, archivo);
+        if (Forma(ventana->Raiz()) != "6(-,7(-,8(-,9(-,10))))")
+            return "not opened: " + Forma(ventana->Raiz());
+        Balancear();
+        const QString forma = Forma(ventana->Raiz());
+        alumno.Accion("NuevoAVL")->trigger();
+        return forma;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(carpeta.isValid());
-        ventana = Form4;
         QVERIFY(Figura() != Resaltado());
-        // The design's animation target, before the window is laid out.
-        QCOMPARE(ventana->Animacion1().DestinoX, 402);
-        QCOMPARE(ventana->Animacion1().DestinoY, 32);
         QCOMPARE(ventana->windowTitle(), TituloNuevo);
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
@@ -178,32 +105,39 @@ private slots:
 
     void init()
     {
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-        Construir({});
+        QVERIFY(Activar(ventana));
+        alumno.Construir({});
+    }
+
+    // Before any deletion aims it, the button fires at the design's target, (402, 32) on the
+    // drawing panel, whatever the window's size.
+    void theAnimateButtonFiresAtTheDesignsTarget()
+    {
+        Vuelo vuelo(ventana);
+        PulsarAnimar(ventana);
+        QVERIFY2(vuelo.Alcanzo(402), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, 32 + 8);
     }
 
     void theStudentSeesTheImbalanceThenRepairsIt()
     {
-        Construir({1, 2, 3});
+        alumno.Construir({1, 2, 3});
         QCOMPARE(Forma(ventana->Raiz()), "1(-,2(-,3))");
         QCOMPARE(Colores(ventana->Raiz()), "rrr"); // the root is the first node out of balance
-        QCOMPARE(ventana->UltimaOperacion, 1);
-        QCOMPARE(ventana->UltimoElemento, 3);
 
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "El Factor de Balance del arbol es: -2");
         dialogos.Aceptar(Titulo, "No se pueden insertar elementos en el arbol. El arbol no está balanceado");
-        Accion("FactorBalanceAVL")->trigger();
-        Ejecutar("InsertarAVL", dialogos); // no input box is shown
+        alumno.Accion("FactorBalanceAVL")->trigger();
+        alumno.Ejecutar("InsertarAVL", dialogos); // no input box is shown
 
         Balancear();
         QCOMPARE(Forma(ventana->Raiz()), "2(1,3)");
         QCOMPARE(Colores(ventana->Raiz()), "nnn");
         dialogos.Aceptar(Titulo, YaBalanceado);
-        QTest::mouseClick(Hijo<QPushButton>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QPushButton>(ventana, "Button2"), Qt::LeftButton);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(Hijo<QPushButton>("Button2")->text(), "&Balancear");
+        QCOMPARE(Hijo<QPushButton>(ventana, "Button2")->text(), "&Balancear");
     }
 
     void whileOutOfBalanceChangesAndSavingAreRefused_data()
@@ -218,102 +152,110 @@ private slots:
                                  << "No se puede guardar el arbol. El arbol no está balanceado";
     }
 
+    // A refused command is no insertion or deletion: Balancear still follows the last insertion.
     void whileOutOfBalanceChangesAndSavingAreRefused()
     {
         QFETCH(QString, accion);
         QFETCH(QString, mensaje);
-        Construir({3, 2, 1});
-        Dialogos dialogos;
-        dialogos.Aceptar(Titulo, mensaje);
-        Ejecutar(qPrintable(accion), dialogos);
-        QCOMPARE(Forma(ventana->Raiz()), "3(2(1,-),-)");
-        QCOMPARE(ventana->UltimoElemento, 1);
-        QCOMPARE(ventana->UltimaOperacion, 1);
+        alumno.Construir({8, 9, 10});
+        {
+            Dialogos dialogos;
+            dialogos.Aceptar(Titulo, mensaje);
+            alumno.Ejecutar(accion, dialogos);
+        }
+        QCOMPARE(Forma(ventana->Raiz()), "8(-,9(-,10))");
+        QCOMPARE(ReparacionDeLaCadena(), PorElCamino);
     }
 
     void aDeletionPlaysTheAnimationAndIsRepairedOverTheWholeTree()
     {
-        Construir({2, 1, 3, 4});
-        const AVL* uno = ventana->Raiz()->Izq.get();
-        const int x = uno->X;
-        QSignalSpy pasos(ventana->Animacion1().Timer2, &QTimer::timeout);
-        Eliminar(1);
-        QVERIFY(!pasos.isEmpty());
-        QCOMPARE(ventana->Animacion1().DestinoX, x);
-        QCOMPARE(Forma(ventana->Raiz()), "2(-,3(-,4))");
+        alumno.Construir({13, 12, 14, 11});
+        const AVL* catorce = ventana->Raiz()->Der.get();
+        const QPoint lugar(catorce->X, catorce->Y);
+        Vuelo vuelo(ventana);
+        alumno.Eliminar(14);
+        QVERIFY2(vuelo.Alcanzo(lugar.x()), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, lugar.y() + 8);
+        QCOMPARE(Forma(ventana->Raiz()), "13(12(11,-),-)");
         QCOMPARE(Colores(ventana->Raiz()), "rrr");
-        QCOMPARE(ventana->UltimaOperacion, 0);
-        QCOMPARE(ventana->UltimoElemento, 1);
         Balancear();
-        QCOMPARE(Forma(ventana->Raiz()), "3(2,4)");
+        QCOMPARE(Forma(ventana->Raiz()), "12(11,13)");
         QCOMPARE(Colores(ventana->Raiz()), "nnn");
+        QCOMPARE(ReparacionDeLaCadena(), PorTodoElArbol);
     }
 
+    // Insertions after deletions: the repair follows the path of the last element inserted, not of
+    // one before it nor of the last deletion.
     void afterInsertionsTheRepairFollowsTheLastElementsPath()
     {
-        Construir({2, 1, 3});
-        Eliminar(1);
-        Eliminar(3);
+        alumno.Construir({2, 1, 3});
+        alumno.Eliminar(1);
+        alumno.Eliminar(3);
         QCOMPARE(Forma(ventana->Raiz()), "2");
-        Insertar(3);
-        Insertar(4);
-        QCOMPARE(ventana->UltimaOperacion, 1);
-        QCOMPARE(ventana->UltimoElemento, 4);
+        alumno.Insertar(3);
+        alumno.Insertar(8);
         Balancear();
-        QCOMPARE(Forma(ventana->Raiz()), "3(2,4)");
+        QCOMPARE(Forma(ventana->Raiz()), "3(2,8)");
+        QCOMPARE(ReparacionDeLaCadena(), PorElCamino);
     }
 
     void theBookkeepingOfCommandsThatStopEarly()
     {
-        Construir({5});
+        alumno.Construir({5});
         // Deleting an absent element is a deletion: no animation, no message, but it counts.
         QSignalSpy pasos(ventana->Animacion1().Timer2, &QTimer::timeout);
-        Eliminar(9);
+        alumno.Eliminar(9);
         QVERIFY(pasos.isEmpty());
-        QCOMPARE(ventana->UltimaOperacion, 0);
-        QCOMPARE(ventana->UltimoElemento, 9);
-
-        Dialogos dialogos;
-        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "abc");
-        dialogos.Error(Titulo, "'abc' is not a valid integer value.");
-        Ejecutar("EliminarAVL", dialogos);
-        QCOMPARE(ventana->UltimaOperacion, 0);
-
-        // An insertion counts as soon as a text is typed, before it is converted.
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "abc");
-        dialogos.Error(Titulo, "'abc' is not a valid integer value.");
-        Ejecutar("InsertarAVL", dialogos);
-        QCOMPARE(ventana->UltimaOperacion, 1);
-        QCOMPARE(ventana->UltimoElemento, 9);
-
-        dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
-        Ejecutar("InsertarAVL", dialogos);
-        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "9");
-        Ejecutar("EliminarAVL", dialogos);
-        dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
-        Ejecutar("InsertarAVL", dialogos);
-        QCOMPARE(ventana->UltimaOperacion, 0);
+        {
+            Dialogos dialogos;
+            dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "abc");
+            dialogos.Error(Titulo, "'abc' is not a valid integer value.");
+            alumno.Ejecutar("EliminarAVL", dialogos);
+        }
         QCOMPARE(Forma(ventana->Raiz()), "5");
+        QCOMPARE(ReparacionDeLaCadena(), PorTodoElArbol);
+
+        // An insertion counts as soon as a text is typed, before it is converted; its element stays
+        // the deletion's 9.
+        {
+            Dialogos dialogos;
+            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "abc");
+            dialogos.Error(Titulo, "'abc' is not a valid integer value.");
+            alumno.Ejecutar("InsertarAVL", dialogos);
+        }
+        QVERIFY(!ventana->Raiz());
+        QCOMPARE(ReparacionDeLaCadena(), PorElCamino);
+
+        {
+            Dialogos dialogos;
+            dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
+            alumno.Ejecutar("InsertarAVL", dialogos);
+            dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "9");
+            alumno.Ejecutar("EliminarAVL", dialogos);
+            dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
+            alumno.Ejecutar("InsertarAVL", dialogos);
+        }
+        QVERIFY(!ventana->Raiz());
+        QCOMPARE(ReparacionDeLaCadena(), PorTodoElArbol);
     }
 
     void searchingCoversTheMarkingAndHighlightsOnlyTheFoundNode()
     {
-        Construir({1, 2, 3});
+        alumno.Construir({1, 2, 3});
         QCOMPARE(Colores(ventana->Raiz()), "rrr");
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$2");
         dialogos.Aceptar(Titulo, "El elemento '$2' se encontró en el árbol");
-        Ejecutar("BuscarAVL", dialogos);
+        alumno.Ejecutar("BuscarAVL", dialogos);
         QCOMPARE(Colores(ventana->Raiz()), "nrn");
 
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "7");
         dialogos.Aceptar(Titulo, "El elemento '7' no se encontró en el árbol");
-        Ejecutar("BuscarAVL", dialogos);
+        alumno.Ejecutar("BuscarAVL", dialogos);
         QCOMPARE(Colores(ventana->Raiz()), "nnn");
 
         // The full redraw brings the marking back.
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        QVERIFY(Activar(ventana));
         QTest::keyClick(ventana, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(Colores(ventana->Raiz()), "rrr");
     }
@@ -351,100 +293,38 @@ private slots:
         QFETCH(QList<int>, elementos);
         QFETCH(QString, accion);
         QFETCH(QString, mensaje);
-        Accion("NuevoAVL")->trigger();
+        alumno.Accion("NuevoAVL")->trigger();
         for (int e : elementos)
-            Insertar(e);
+            alumno.Insertar(e);
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, mensaje);
-        Ejecutar(qPrintable(accion), dialogos);
+        alumno.Ejecutar(accion, dialogos);
     }
 
     void leavesAndDestructionWorkAlsoOutOfBalance()
     {
-        Construir({1, 2, 3});
-        Accion("InordenAVL")->trigger();
+        alumno.Construir({1, 2, 3});
+        alumno.Accion("InordenAVL")->trigger();
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "Las Hojas del arbol fueron eliminadas");
-        Ejecutar("EliminarHojasAVL", dialogos);
+        alumno.Ejecutar("EliminarHojasAVL", dialogos);
         QCOMPARE(Forma(ventana->Raiz()), "1(-,2)");
         QCOMPARE(Colores(ventana->Raiz()), "nn");
         dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
-        Ejecutar("DestruirArbolAVL", dialogos);
+        alumno.Ejecutar("DestruirArbolAVL", dialogos);
         QVERIFY(!ventana->Raiz());
-        QCOMPARE(Hijo<QLineEdit>("Edit1")->text(), "1 , 2 , 3 , ");
-    }
-
-    void dialogsOfferTheAvlFilesOfTheProgramsFolder()
-    {
-        for (const char* nombre : {"OpenDialog1", "SaveDialog1"}) {
-            auto* dialogo = &Hijo<DialogoArchivo>(nombre)->Dialogo();
-            QVERIFY(dialogo);
-            QCOMPARE(QDir(dialogo->directory()).absolutePath(), QDir(Form1->Directorio + "Archivos").absolutePath());
-            QCOMPARE(dialogo->nameFilters(), QStringList{"Arboles Binarios Balanceados AVL (*.avl)"});
-            QCOMPARE(dialogo->defaultSuffix(), "avl");
-        }
-        QCOMPARE(Hijo<DialogoArchivo>("OpenDialog1")->Dialogo().windowTitle(), TituloAbrir);
-        QCOMPARE(Hijo<DialogoArchivo>("SaveDialog1")->Dialogo().windowTitle(), TituloGuardar);
-    }
-
-    void savesTheRecordsAndOpensThemBack()
-    {
-        Construir({2, 1, 3});
-        Guardar(carpeta.filePath("Arbolavl"));
-        const QString archivo = carpeta.filePath("Arbolavl.avl"); // the extension is added
-        QCOMPARE(Leer(archivo), Archivo({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}}));
-        QCOMPARE(ventana->windowTitle(), "Quelmira Balanceados AVL - " + QDir::toNativeSeparators(archivo));
-
-        Accion("PreordenAVL")->trigger();
-        Accion("NuevoAVL")->trigger();
-        QCOMPARE(ventana->windowTitle(), TituloNuevo);
-        QCOMPARE(Hijo<QLineEdit>("Edit2")->text(), "");
-        Accion("PreordenAVL")->trigger();
-        Abrir(archivo);
-        QCOMPARE(Forma(ventana->Raiz()), "2(1,3)");
-        QCOMPARE(Hijo<QLineEdit>("Edit2")->text(), "");
-        QCOMPARE(ventana->Raiz()->Y, 32); // drawn
-
-        Construir({});
-        Guardar(carpeta.filePath("vacio.avl"));
-        QCOMPARE(Leer(carpeta.filePath("vacio.avl")), QByteArray());
-        Construir({4});
-        Abrir(carpeta.filePath("vacio.avl"));
-        QVERIFY(!ventana->Raiz());
-    }
-
-    void aDamagedOrMissingFileIsRefusedAndTheTreeStays_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("truncado") << Archivo({{2, 1, -1}, {1, -1, -1}}).left(23);
-        QTest::newRow("enlace hacia atras") << Archivo({{2, 1, -1}, {1, 0, -1}});
-        QTest::newRow("enlace fuera") << Archivo({{2, -1, 1}});
-        QTest::newRow("no existe") << QByteArray();
-    }
-
-    void aDamagedOrMissingFileIsRefusedAndTheTreeStays()
-    {
-        QFETCH(QByteArray, bytes);
-        const QString archivo = carpeta.filePath(QStringLiteral("%1.avl").arg(QTest::currentDataTag()));
-        if (!bytes.isEmpty())
-            Escribir(archivo, bytes);
-        Construir({7, 2});
-        Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, archivo);
-        dialogos.Aceptar(Titulo, "No se pudo abrir el archivo");
-        Ejecutar("AbrirAVL", dialogos);
-        QCOMPARE(Forma(ventana->Raiz()), "7(2,-)");
-        QCOMPARE(ventana->windowTitle(), "Quelmira Balanceados AVL - " + QDir::toNativeSeparators(archivo));
+        QCOMPARE(Hijo<QLineEdit>(ventana, "Edit1")->text(), "1 , 2 , 3 , ");
     }
 
     void aTreeOutOfBalanceFromAFileIsMarkedAndCanBeRepaired()
     {
         // 10's left subtree 1(-,2(-,3)) is out of balance, off the path of the last insertion.
         const QString archivo = carpeta.filePath("desbalanceado.avl");
-        Escribir(archivo,
-                 Archivo({{10, 1, 4}, {1, -1, 2}, {2, -1, 3}, {3, -1, -1}, {20, 5, 6}, {15, -1, -1}, {30, -1, -1}}));
-        Construir({25});
-        Abrir(archivo);
+        Escribir(
+            archivo,
+            Bytes(Archivo({{10, 1, 4}, {1, -1, 2}, {2, -1, 3}, {3, -1, -1}, {20, 5, 6}, {15, -1, -1}, {30, -1, -1}})));
+        alumno.Construir({25});
+        alumno.Abrir(TituloAbrir, archivo);
         QCOMPARE(Colores(ventana->Raiz()), "nrrrnnn");
         Balancear();
         QCOMPARE(Forma(ventana->Raiz()), "10(2(1,3),20(15,30))");
@@ -453,10 +333,10 @@ private slots:
 
     void eitherToolbarItemSwapsTheToolbarsAndThePanelsStay()
     {
-        auto* grande = Hijo<QToolBar>("ToolBar2");
-        auto* pequena = Hijo<QToolBar>("ToolBar1");
-        auto* itemGrande = Accion("ItemGrande");
-        auto* itemPequena = Accion("ItemPequena");
+        auto* grande = Hijo<QToolBar>(ventana, "ToolBar2");
+        auto* pequena = Hijo<QToolBar>(ventana, "ToolBar1");
+        auto* itemGrande = alumno.Accion("ItemGrande");
+        auto* itemPequena = alumno.Accion("ItemPequena");
         QCOMPARE(itemPequena->text(), "&Pequeña");
         QVERIFY(grande->isVisible() && !pequena->isVisible());
         QVERIFY(itemGrande->isChecked() && !itemPequena->isChecked());
@@ -471,7 +351,7 @@ private slots:
         QCOMPARE(pequena->toolButtonStyle(), Qt::ToolButtonIconOnly);
 
         // The central area rises when the small toolbar is shown; the panels stay where they were.
-        auto* panel = Hijo<QFrame>("Panel1");
+        auto* panel = Hijo<QFrame>(ventana, "Panel1");
         const auto Lugar = [&] { return std::pair(panel->mapTo(ventana, QPoint(0, 0)), panel->height()); };
         const auto lugar = Lugar();
         const int arriba = ventana->centralWidget()->y();
@@ -493,11 +373,11 @@ private slots:
     void menusOfTheWindow()
     {
         QStringList titulos;
-        for (QAction* menu : Hijo<QMenuBar>("MainMenu1")->actions())
+        for (QAction* menu : Hijo<QMenuBar>(ventana, "MainMenu1")->actions())
             titulos << menu->text();
         QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "&Opciones", "Ay&uda"}));
-        QCOMPARE(Accion("ItemRegresar")->text(), "&Regresar\tAlt+X");
-        QCOMPARE(Accion("ItemGuardar")->text(), "&Guardar...\tF2");
+        QCOMPARE(alumno.Accion("ItemRegresar")->text(), "&Regresar\tAlt+X");
+        QCOMPARE(alumno.Accion("ItemGuardar")->text(), "&Guardar...\tF2");
         // The redraw and the sweep have no item; every command has its handler.
         for (QAction* accion : ventana->actions())
             QVERIFY2(accion->isEnabled(), qPrintable(accion->objectName()));
@@ -506,8 +386,8 @@ private slots:
     // Last: it closes the window.
     void reopenedFromTheMainWindowTheTreeIsGoneAndTheFieldsStay()
     {
-        Construir({2, 1});
-        Accion("InordenAVL")->trigger();
+        alumno.Construir({2, 1});
+        alumno.Accion("InordenAVL")->trigger();
         ventana->setWindowTitle("Quelmira Balanceados AVL - otro.avl");
         ventana->close();
         QVERIFY(!ventana->Raiz());
@@ -518,7 +398,7 @@ private slots:
         QString recorrido;
         dialogos.EnVentana(TituloNuevo, [&](QWidget* otra) {
             vacio = !ventana->Raiz();
-            recorrido = Hijo<QLineEdit>("Edit1")->text();
+            recorrido = Hijo<QLineEdit>(ventana, "Edit1")->text();
             otra->close();
         });
         Form1->findChild<QAction*>("BalanceadoAVL")->trigger();

@@ -12,54 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-QString Preorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return QString::fromStdString(texto);
-}
-
-// What the animation looked like after each of its ticks; it stops listening when it goes.
-struct Registro : QObject
-{
-    int Ticks = 0;
-    bool ProyectilVisto = false;
-    int AlturaProyectil = -1;
-    int AlturaFiguraAlLanzar = -1;
-    int IzquierdaMaxima = 0;
-};
-
-} // namespace
-
 class PruebaAnimacion : public QObject
 {
     Q_OBJECT
 
-    TForm1* ventana = nullptr;
+    TForm1* ventana = Form1;
+    Alumno alumno{Form1};
     QLabel* figura = nullptr;
     QLabel* proyectil = nullptr;
     QPushButton* boton = nullptr;
 
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
     Animacion& Animar() { return ventana->Animacion1(); }
-
-    std::unique_ptr<Registro> Observar()
-    {
-        auto registro = std::make_unique<Registro>();
-        connect(Animar().Timer2, &QTimer::timeout, registro.get(), [this, r = registro.get()] {
-            ++r->Ticks;
-            if (proyectil->isVisible()) {
-                if (!r->ProyectilVisto)
-                    r->AlturaFiguraAlLanzar = figura->y();
-                r->ProyectilVisto = true;
-                r->AlturaProyectil = proyectil->y();
-            }
-            r->IzquierdaMaxima = std::max(r->IzquierdaMaxima, proyectil->x());
-        });
-        return registro;
-    }
 
     void VerificarEnReposo()
     {
@@ -67,105 +30,90 @@ class PruebaAnimacion : public QObject
         QCOMPARE(Animar().Timer2->interval(), 100);
         QVERIFY(!proyectil->isVisible());
         QCOMPARE(proyectil->x(), 100);
-        QCOMPARE(proyectil->property("Tag").toInt(), 0);
         QCOMPARE(figura->y(), 10);
         QCOMPARE(figura->x(), 20);
         QVERIFY(boton->isEnabled());
     }
 
-    void Insertar(int e)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", QString::number(e));
-        Accion("Insertar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
 private slots:
     void initTestCase()
     {
-        ventana = Form1;
-        figura = ventana->findChild<QLabel*>("Image1");
-        proyectil = ventana->findChild<QLabel*>("Image4");
-        boton = ventana->findChild<QPushButton*>("Button1");
+        figura = Hijo<QLabel>(ventana, "Image1");
+        proyectil = Hijo<QLabel>(ventana, "Image4");
+        boton = Hijo<QPushButton>(ventana, "Button1");
         QVERIFY(figura && proyectil && boton);
-        // The design's target, before the window is shown and laid out.
-        QCOMPARE(Animar().DestinoX, 402);
-        QCOMPARE(Animar().DestinoY, 32);
         ventana->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
     }
 
+    // The design's target, (402, 32) on the drawing panel, whatever the window's size; played again
+    // from rest, the animation is the same.
     void theButtonPlaysTheWholeAnimationAtTheDefaultTarget()
     {
-        VerificarEnReposo();
-        const auto registro = Observar();
         QCOMPARE(boton->text(), "Animar");
-        QTest::mouseClick(boton, Qt::LeftButton);
-        QVERIFY(Animar().Activa());
-        QVERIFY(!boton->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!Animar().Activa(), 5000);
-        QVERIFY(registro->ProyectilVisto);
-        QCOMPARE(registro->AlturaProyectil, 40);
-        QCOMPARE(registro->AlturaFiguraAlLanzar, 10);
-        QCOMPARE(registro->IzquierdaMaxima, 400); // the last position before it reached 402
-        // 10 frame ticks, the launch, then 10 pixels a tick from 210 to 410.
-        QCOMPARE(registro->Ticks, 11 + 20);
-        VerificarEnReposo();
+        for (int vez = 1; vez <= 2; ++vez) {
+            VerificarEnReposo();
+            Vuelo vuelo(ventana);
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QVERIFY(Animar().Activa());
+            QVERIFY(!boton->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!Animar().Activa(), 5000);
+            QVERIFY(vuelo.ProyectilVisto);
+            QCOMPARE(vuelo.AlturaProyectil, 32 + 8);
+            QCOMPARE(vuelo.AlturaFiguraAlLanzar, 10);
+            QCOMPARE(vuelo.UltimaX, 400); // the last position before it reached 402
+            // 10 frame ticks, the launch, then 10 pixels a tick from 210 to 410.
+            QCOMPARE(vuelo.Ticks, 11 + 20);
+            VerificarEnReposo();
+        }
     }
 
     void aTargetNearTheLeftEndsDuringTheFrames()
     {
-        const auto registro = Observar();
+        Vuelo vuelo(ventana);
         Animar().ApuntarYEsperar(150, 96);
-        QCOMPARE(registro->Ticks, 5);
-        QVERIFY(!registro->ProyectilVisto);
+        QCOMPARE(vuelo.Ticks, 5);
+        QVERIFY(!vuelo.ProyectilVisto);
         VerificarEnReposo();
         QCOMPARE(proyectil->y(), 104); // set at the fourth tick, not put back
     }
 
     void deletingAPresentElementWaitsForTheAnimation()
     {
-        Accion("Nuevo")->trigger();
-        for (int e : {50, 25, 75})
-            Insertar(e);
-        const int columna = ventana->Raiz()->Izq->X;
-        const auto registro = Observar();
-        Dialogos dialogos;
-        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "25");
-        Accion("Eliminar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QVERIFY(registro->Ticks >= 5);
-        QCOMPARE(Animar().DestinoX, columna); // aimed at the node's column
-        QCOMPARE(Preorden(ventana->Raiz()), "50 , 75 , ");
+        alumno.Construir({50, 25, 75});
+        const QPoint lugar(ventana->Raiz()->Der->X, ventana->Raiz()->Der->Y);
+        Vuelo vuelo(ventana);
+        alumno.Eliminar(75);
+        QVERIFY(vuelo.Ticks >= 5);
+        // Aimed at the node: the projectile flew at its height until it reached its column.
+        QVERIFY2(vuelo.Alcanzo(lugar.x()), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, lugar.y() + 8);
+        QCOMPARE(Preorden(ventana->Raiz()), "50 , 25 , ");
         VerificarEnReposo();
 
-        // An absent element plays nothing and keeps the target.
-        const int destino = Animar().DestinoX;
-        const auto otro = Observar();
-        dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "99");
-        Accion("Eliminar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(otro->Ticks, 0);
-        QCOMPARE(Animar().DestinoX, destino);
+        // An absent element plays nothing and keeps the target: the button fires there.
+        Vuelo nada(ventana);
+        alumno.Eliminar(99);
+        QCOMPARE(nada.Ticks, 0);
+        Vuelo otraVez(ventana);
+        PulsarAnimar(ventana);
+        QVERIFY2(otraVez.Alcanzo(lugar.x()), qPrintable(otraVez.Informe()));
+        QCOMPARE(otraVez.AlturaProyectil, lugar.y() + 8);
     }
 
     void theTreeMayChangeWhileTheDeletionWaits()
     {
-        Accion("Nuevo")->trigger();
-        for (int e : {50, 25, 75})
-            Insertar(e);
+        alumno.Construir({50, 25, 75});
         // While the projectile flies, another command destroys the tree the deletion was aimed at.
         bool duranteLaAnimacion = false;
         QTimer::singleShot(300, this, [this, &duranteLaAnimacion] {
             duranteLaAnimacion = Animar().Activa();
-            Accion("DestruirArbol")->trigger();
+            alumno.Accion("DestruirArbol")->trigger();
         });
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "75");
         dialogos.Aceptar("Quelmira", "El arbol ha sido destruido");
-        Accion("Eliminar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        alumno.Ejecutar("Eliminar", dialogos);
         QVERIFY(duranteLaAnimacion);
         QVERIFY(!ventana->Raiz());
         VerificarEnReposo();

@@ -1,5 +1,8 @@
+#include "A123Form.h"
+#include "AVLForm.h"
 #include "Aplicacion.h"
 #include "Arboles.h"
+#include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
 #include "Ventanas.h"
@@ -8,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -88,190 +96,294 @@ private:
     QString error_;
 };
 
-QString Preorden(const Arbin* a)
+using ArbolesDePrueba::Archivo;
+
+const QByteArray Arbol538 = Bytes(Archivo({{5, 1, 2}, {3, -1, -1}, {8, -1, -1}}));
+
+// A tree window that keeps its tree in files, as the file tests reach it.
+struct ConArchivos
 {
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return QString::fromStdString(texto);
+    VentanaArbol* Ventana;
+    QString Sufijo; // of its commands' names
+    QString Titulo; // its caption: this, " - " and the file's name
+    QString TituloNuevo;
+    QString TituloAbrir;
+    QString TituloGuardar;
+    QString Filtro;
+    QString Propuesto; // the name the dialogs propose
+    std::function<QString()> Arbol; // its tree as text: the preorder, or the shape
+    QString Vacio; // the empty tree as Arbol gives it
+
+    QString Extension() const { return QFileInfo(Propuesto).suffix(); }
+};
+
+ConArchivos Principal()
+{
+    return {Form1,
+            QString(),
+            "Quelmira",
+            "Quelmira - Nuevo.arb",
+            TituloAbrir,
+            TituloGuardar,
+            "Quelmira (*.arb)",
+            "Arbol.arb",
+            [] { return Preorden(Form1->Raiz()); },
+            ""};
 }
 
-QByteArray Leer(const QString& ruta)
+ConArchivos Balanceado()
 {
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("(missing)");
+    return {Form4,
+            "AVL",
+            "Quelmira Balanceados AVL",
+            "Quelmira Balanceados AVL - Nuevoavl.avl",
+            "Abrir Arbol Binario Balanceado AVL ...",
+            "Guardar Arbol Binario Balanceado AVL Como ...",
+            "Arboles Binarios Balanceados AVL (*.avl)",
+            "Arbolavl.avl",
+            [] { return Forma(Form4->Raiz()); },
+            "-"};
 }
 
-void Escribir(const QString& ruta, const QByteArray& bytes)
+ConArchivos DosTres()
 {
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    archivo.write(bytes);
+    return {Form6,
+            QString(),
+            "Arboles 123",
+            "Arboles 123 - Nuevo123.a13",
+            "Abrir Arbol 123 ...",
+            "Guardar Arbol 123 Como ...",
+            "Arboles 123 (*.a13)",
+            "Arbol123.a13",
+            [] { return Forma(Form6->Raiz()); },
+            ""};
 }
-
-const QByteArray Arbol538 = QByteArray::fromHex("050000000100000002000000"
-                                                "03000000ffffffffffffffff"
-                                                "08000000ffffffffffffffff");
 
 } // namespace
 
 Q_DECLARE_METATYPE(Disco)
+Q_DECLARE_METATYPE(ConArchivos)
 
 class PruebaArchivos : public QObject
 {
     Q_OBJECT
 
-    TForm1* ventana = nullptr;
+    TForm1* ventana = Form1;
+    Alumno alumno{Form1};
     QTemporaryDir carpeta;
 
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
     QString Ruta(const QString& nombre) { return carpeta.filePath(nombre); }
 
-    void Ejecutar(const char* accion, Dialogos& dialogos)
+    // The window shown, maximised and active, as the student has it in front of them.
+    static void Mostrar(const ConArchivos& v)
     {
-        Accion(accion)->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        v.Ventana->showMaximized();
+        QVERIFY(Activar(v.Ventana));
     }
 
-    void Construir(std::initializer_list<int> elementos)
+    static void Ventanas()
     {
-        Accion("Nuevo")->trigger();
-        for (int e : elementos) {
-            Dialogos dialogos;
-            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", QString::number(e));
-            Ejecutar("Insertar", dialogos);
-        }
-    }
-
-    void Guardar(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloGuardar, ruta);
-        Ejecutar("Guardar", dialogos);
-    }
-
-    void Abrir(const QString& ruta)
-    {
-        Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, ruta);
-        Ejecutar("Abrir", dialogos);
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::newRow("principal") << Principal();
+        QTest::newRow("AVL") << Balanceado();
+        QTest::newRow("2-3") << DosTres();
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(carpeta.isValid());
-        ventana = Form1;
         ventana->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
     }
 
-    void dialogsStartInTheProgramsTreeFolder_data()
+    // Only the main window stays on screen between tests.
+    void cleanup()
     {
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("titulo");
-        QTest::newRow("abrir") << "Abrir" << TituloAbrir;
-        QTest::newRow("guardar") << "Guardar" << TituloGuardar;
+        for (QWidget* otra : std::initializer_list<QWidget*>{Form4, Form6})
+            otra->hide();
     }
 
+    void dialogsStartInTheProgramsTreeFolder_data()
+    {
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::addColumn<bool>("guardar");
+        for (const auto& [nombre, ventana] :
+             {std::pair{"principal", Principal()}, {"AVL", Balanceado()}, {"2-3", DosTres()}}) {
+            QTest::addRow("%s, abrir", nombre) << ventana << false;
+            QTest::addRow("%s, guardar", nombre) << ventana << true;
+        }
+    }
+
+    // The dialog offers the window's own files from the folder of sample trees beside the program,
+    // proposes its own name and asks before a file is replaced; cancelled, nothing happens.
     void dialogsStartInTheProgramsTreeFolder()
     {
-        QFETCH(QString, accion);
-        QFETCH(QString, titulo);
-        const QString caption = ventana->windowTitle();
+        QFETCH(ConArchivos, ventana);
+        QFETCH(bool, guardar);
+        Mostrar(ventana);
+        const QString caption = ventana.Ventana->windowTitle();
         Dialogos dialogos;
-        dialogos.EnVentana(titulo, [this](QWidget* widget) {
+        dialogos.EnVentana(guardar ? ventana.TituloGuardar : ventana.TituloAbrir, [&](QWidget* widget) {
             auto* dialogo = qobject_cast<QFileDialog*>(widget);
             QVERIFY(dialogo);
-            QCOMPARE(QDir(dialogo->directory()).absolutePath(), QDir(ventana->Directorio + "Archivos").absolutePath());
-            QCOMPARE(dialogo->nameFilters(), QStringList{"Quelmira (*.arb)"});
-            QCOMPARE(dialogo->defaultSuffix(), "arb");
-            QCOMPARE(dialogo->selectedFiles().value(0), QDir(dialogo->directory()).filePath("Arbol.arb"));
+            QCOMPARE(QDir(dialogo->directory()).absolutePath(), QDir(Form1->Directorio + "Archivos").absolutePath());
+            QCOMPARE(dialogo->nameFilters(), QStringList{ventana.Filtro});
+            QCOMPARE(dialogo->defaultSuffix(), ventana.Extension());
+            QCOMPARE(dialogo->selectedFiles().value(0), QDir(dialogo->directory()).filePath(ventana.Propuesto));
             QVERIFY(!dialogo->testOption(QFileDialog::DontConfirmOverwrite));
             dialogo->reject();
         });
-        Accion(qPrintable(accion))->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(ventana->windowTitle(), caption); // cancelled: nothing happens
+        Alumno(ventana.Ventana, ventana.Sufijo).Ejecutar((guardar ? "Guardar" : "Abrir") + ventana.Sufijo, dialogos);
+        QCOMPARE(ventana.Ventana->windowTitle(), caption);
         // The sample trees come with the program.
-        QVERIFY(QFile::exists(ventana->Directorio + "Archivos/Completo.arb"));
+        QVERIFY(QFile::exists(Form1->Directorio + "Archivos/Completo.arb"));
+    }
+
+    void savesTheRecordsAndOpensThemBack_data()
+    {
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::addColumn<QList<int>>("elementos");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("primero"); // the first record, byte by byte
+        QTest::addColumn<QString>("arbol");
+        QTest::newRow("principal") << Principal() << QList<int>{5, 3, 8} << Arbol538
+                                   << QByteArray("05 00 00 00 01 00 00 00 02 00 00 00") << "5 , 3 , 8 , ";
+        QTest::newRow("AVL") << Balanceado() << QList<int>{2, 1, 3}
+                             << Bytes(Archivo({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}}))
+                             << QByteArray("02 00 00 00 01 00 00 00 02 00 00 00") << "2(1,3)";
+        QTest::newRow("2-3") << DosTres() << QList<int>{50, 30, 70, 40, 20, 60, 80, 10}
+                             << Bytes(ArbolesDePrueba::Archivo123({{30, 1, 2, 50, 3},
+                                                                   {10, -1, -1, 20, -1},
+                                                                   {40, -1, -1, -1, -1},
+                                                                   {60, -1, -1, 70, 4},
+                                                                   {80, -1, -1, -1, -1}}))
+                             << QByteArray("1E 00 00 00 01 00 00 00 02 00 00 00 32 00 00 00 03 00 00 00")
+                             << "[30 50]([10 20],[40],[60 70](,,[80]))";
     }
 
     void savesTheRecordsAndOpensThemBack()
     {
-        Construir({5, 3, 8});
-        Guardar(Ruta("Arbol538"));
-        const QString archivo = Ruta("Arbol538.arb"); // the extension is added
-        QCOMPARE(Leer(archivo), Arbol538);
-        QCOMPARE(ventana->windowTitle(), "Quelmira - " + QDir::toNativeSeparators(archivo));
-        QCOMPARE(ventana->TextoPanel(8), "Presione F1 si necesita Ayuda");
+        QFETCH(ConArchivos, ventana);
+        QFETCH(QList<int>, elementos);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, primero);
+        QFETCH(QString, arbol);
+        Mostrar(ventana);
+        VentanaArbol* w = ventana.Ventana;
+        const Alumno alumno(w, ventana.Sufijo);
+        alumno.Construir(elementos);
+        const QImage dibujado = Caja(w)->Imagen().copy();
+        const QString nombre = QTest::currentDataTag();
+        alumno.Guardar(ventana.TituloGuardar, Ruta(nombre));
+        const QString archivo = Ruta(nombre + "." + ventana.Extension()); // the extension is added
+        QCOMPARE(Leer(archivo), bytes);
+        QCOMPARE(Leer(archivo).left((primero.size() + 1) / 3).toHex(' ').toUpper(), primero);
+        QCOMPARE(w->windowTitle(), ventana.Titulo + " - " + QDir::toNativeSeparators(archivo));
+        QCOMPARE(w->TextoPanel(8), "Presione F1 si necesita Ayuda");
 
-        Accion("Inorden")->trigger();
-        QKeySequence nuevo(Qt::Key_F3);
-        QCOMPARE(Accion("Nuevo")->shortcut(), nuevo);
-        Accion("Nuevo")->trigger();
-        QCOMPARE(ventana->windowTitle(), "Quelmira - Nuevo.arb");
-        QVERIFY(!ventana->Raiz());
-        QCOMPARE(ventana->findChild<QLineEdit*>("Edit1")->text(), "");
-
-        Abrir(archivo);
-        QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , 8 , ");
-        QCOMPARE(ventana->windowTitle(), "Quelmira - " + QDir::toNativeSeparators(archivo));
-        QCOMPARE(ventana->Raiz()->Y, 32); // drawn
+        // Nuevo empties the tree, the caption and the traversal fields; opening brings the tree back
+        // drawn as it was, and runs no traversal.
+        alumno.Accion("Preorden" + ventana.Sufijo)->trigger();
+        QCOMPARE(alumno.Accion("Nuevo" + ventana.Sufijo)->shortcut(), QKeySequence(Qt::Key_F3));
+        alumno.Accion("Nuevo" + ventana.Sufijo)->trigger();
+        QCOMPARE(w->windowTitle(), ventana.TituloNuevo);
+        QCOMPARE(ventana.Arbol(), ventana.Vacio);
+        for (const char* campo : {"Edit1", "Edit2", "Edit3"})
+            QCOMPARE(Campo(w, campo)->text(), "");
+        alumno.Abrir(ventana.TituloAbrir, archivo);
+        QCOMPARE(ventana.Arbol(), arbol);
+        QCOMPARE(w->windowTitle(), ventana.Titulo + " - " + QDir::toNativeSeparators(archivo));
+        QCOMPARE(Caja(w)->Imagen(), dibujado);
+        QCOMPARE(Campo(w, "Edit2")->text(), "");
 
         // Saving what was opened gives the same bytes; the existing file is replaced after asking.
         Dialogos dialogos;
-        dialogos.Archivo(TituloGuardar, archivo);
-        dialogos.EnVentana(TituloGuardar, [](QWidget* pregunta) {
+        dialogos.Archivo(ventana.TituloGuardar, archivo);
+        dialogos.EnVentana(ventana.TituloGuardar, [](QWidget* pregunta) {
             auto* caja = qobject_cast<QMessageBox*>(pregunta);
             QVERIFY(caja);
             caja->button(QMessageBox::Yes)->click();
         });
-        Ejecutar("Guardar", dialogos);
-        QCOMPARE(Leer(archivo), Arbol538);
+        alumno.Ejecutar("Guardar" + ventana.Sufijo, dialogos);
+        QCOMPARE(Leer(archivo), bytes);
     }
+
+    void theEmptyTreeIsAnEmptyFileAndOpensEmpty_data() { Ventanas(); }
 
     void theEmptyTreeIsAnEmptyFileAndOpensEmpty()
     {
-        Construir({});
-        Guardar(Ruta("vacio.arb"));
-        QCOMPARE(Leer(Ruta("vacio.arb")), QByteArray());
-        Construir({4});
-        Abrir(Ruta("vacio.arb"));
-        QVERIFY(!ventana->Raiz());
+        QFETCH(ConArchivos, ventana);
+        Mostrar(ventana);
+        const Alumno alumno(ventana.Ventana, ventana.Sufijo);
+        const QString archivo = Ruta(QTest::currentDataTag() + QStringLiteral("-vacio.") + ventana.Extension());
+        alumno.Construir({});
+        alumno.Guardar(ventana.TituloGuardar, archivo);
+        QCOMPARE(Leer(archivo), QByteArray());
+        alumno.Construir({4});
+        alumno.Abrir(ventana.TituloAbrir, archivo);
+        QCOMPARE(ventana.Arbol(), ventana.Vacio);
     }
 
     void aDamagedOrMissingFileIsRefusedAndTheTreeStays_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("truncado") << Arbol538.left(35);
-        QTest::newRow("enlace hacia atras") << QByteArray::fromHex("05000000ffffffff0000000"
-                                                                   "0");
-        QTest::newRow("enlace fuera") << QByteArray::fromHex("0500000001000000ffffffff");
-        QTest::newRow("no existe") << QByteArray();
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::addColumn<QByteArray>("bytes"); // none: there is no such file
+        QTest::addColumn<QString>("arbol"); // 7 and 2 as the window shows them
+        using ArbolesDePrueba::Archivo123;
+        const struct
+        {
+            const char* Caso;
+            ConArchivos Ventana;
+            QByteArray Bytes;
+            QString Arbol;
+        } filas[] = {
+            {"principal, truncado", Principal(), Arbol538.left(35), "7 , 2 , "},
+            {"principal, enlace a si mismo", Principal(), Bytes(Archivo({{5, -1, 0}})), "7 , 2 , "},
+            {"principal, enlace fuera", Principal(), Bytes(Archivo({{5, 1, -1}})), "7 , 2 , "},
+            {"principal, no existe", Principal(), QByteArray(), "7 , 2 , "},
+            {"AVL, truncado", Balanceado(), Bytes(Archivo({{2, 1, -1}, {1, -1, -1}})).left(23), "7(2,-)"},
+            {"AVL, enlace hacia atras", Balanceado(), Bytes(Archivo({{2, 1, -1}, {1, 0, -1}})), "7(2,-)"},
+            {"AVL, enlace fuera", Balanceado(), Bytes(Archivo({{2, -1, 1}})), "7(2,-)"},
+            {"AVL, no existe", Balanceado(), QByteArray(), "7(2,-)"},
+            {"2-3, truncado", DosTres(), Bytes(Archivo123({{5, 1, -1, 8, -1}, {3, -1, -1, -1, -1}})).left(39), "[2 7]"},
+            {"2-3, enlace a si mismo", DosTres(), Bytes(Archivo123({{5, -1, 0, 8, -1}})), "[2 7]"},
+            {"2-3, clave menos uno", DosTres(), Bytes(Archivo123({{-1, -1, -1, -1, -1}})), "[2 7]"},
+            {"2-3, no existe", DosTres(), QByteArray(), "[2 7]"},
+        };
+        for (const auto& f : filas)
+            QTest::newRow(f.Caso) << f.Ventana << f.Bytes << f.Arbol;
     }
 
     void aDamagedOrMissingFileIsRefusedAndTheTreeStays()
     {
+        QFETCH(ConArchivos, ventana);
         QFETCH(QByteArray, bytes);
-        const QString archivo = Ruta(QStringLiteral("%1.arb").arg(QTest::currentDataTag()));
+        QFETCH(QString, arbol);
+        Mostrar(ventana);
+        const QString archivo = QDir::toNativeSeparators(
+            Ruta(QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '_') + "." + ventana.Extension()));
         if (!bytes.isEmpty())
             Escribir(archivo, bytes);
-        Construir({7, 2});
+        const Alumno alumno(ventana.Ventana, ventana.Sufijo);
+        alumno.Construir({7, 2});
+        const QImage antes = Caja(ventana.Ventana)->Imagen().copy();
         Dialogos dialogos;
-        dialogos.Archivo(TituloAbrir, archivo);
+        dialogos.Archivo(ventana.TituloAbrir, archivo);
         dialogos.Aceptar(Titulo, NoSePudoAbrir);
-        Ejecutar("Abrir", dialogos);
-        QCOMPARE(Preorden(ventana->Raiz()), "7 , 2 , ");
-        QCOMPARE(ventana->windowTitle(), "Quelmira - " + QDir::toNativeSeparators(archivo));
+        alumno.Ejecutar("Abrir" + ventana.Sufijo, dialogos);
+        QCOMPARE(ventana.Arbol(), arbol);
+        QCOMPARE(Caja(ventana.Ventana)->Imagen(), antes);
+        QCOMPARE(ventana.Ventana->windowTitle(), ventana.Titulo + " - " + archivo);
     }
 
     void aSaveThatCannotBeWrittenSaysSo()
     {
-        Construir({1});
+        alumno.Construir({1});
         Dialogos dialogos;
         dialogos.Archivo(TituloGuardar, QStringLiteral("/proc/quelmira-prueba.arb"));
         dialogos.Aceptar(Titulo, NoSePudoAbrir);
-        Ejecutar("Guardar", dialogos);
+        alumno.Ejecutar("Guardar", dialogos);
     }
 
     void aFailedSaveSaysSoAndLeavesTheOldFileWhole_data()
@@ -320,7 +432,7 @@ private slots:
             vigia.start(5);
         }
 
-        Construir({9, 4, 12});
+        alumno.Construir({9, 4, 12});
         Dialogos dialogos;
         dialogos.Archivo(TituloGuardar, carpeta.filePath(nombre));
         if (nombre == "viejo.arb") {
@@ -329,7 +441,7 @@ private slots:
             });
         }
         dialogos.Aceptar(Titulo, mensaje);
-        Ejecutar("Guardar", dialogos);
+        alumno.Ejecutar("Guardar", dialogos);
 
         QCOMPARE(Leer(carpeta.filePath("viejo.arb")), Arbol538);
         antes.sort();

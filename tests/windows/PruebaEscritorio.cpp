@@ -44,26 +44,10 @@ struct Ventana
     const char* ImagenNodo;
 };
 
-QAction* Accion(QWidget* ventana, const char* nombre)
+// Inserts 50, 30 and 70 through the window's own insertion command, named with its suffix.
+std::function<void(VentanaArbol*)> Insertando(const char* sufijo)
 {
-    return ventana->findChild<QAction*>(QLatin1String(nombre));
-}
-
-CajaDibujo* Caja(QWidget* ventana)
-{
-    return ventana->findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
-}
-
-std::function<void(VentanaArbol*)> Insertando(const char* accion)
-{
-    return [accion](VentanaArbol* ventana) {
-        for (const char* e : {"50", "30", "70"}) {
-            Dialogos dialogos;
-            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", e);
-            Accion(ventana, accion)->trigger();
-            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        }
-    };
+    return [sufijo](VentanaArbol* ventana) { Alumno(ventana, QLatin1String(sufijo)).Insertar({50, 30, 70}); };
 }
 
 template<class Nodo>
@@ -79,7 +63,7 @@ Ventana Principal()
     return {[] { return Form1; },
             nullptr,
             QStringLiteral("Quelmira - Nuevo.arb"),
-            Insertando("Insertar"),
+            Insertando(""),
             "Salir",
             QStringLiteral("Confirma que Desea Salir?"),
             "Dibujar",
@@ -92,7 +76,7 @@ Ventana Padre()
     return {[] { return Form3; },
             "EncPadre",
             QStringLiteral("Quelmira Encadenados al Padre"),
-            Insertando("InsertarPadre"),
+            Insertando("Padre"),
             "SalirPadre",
             Regresar,
             "DibujarPadre",
@@ -105,7 +89,7 @@ Ventana Balanceado()
     return {[] { return Form4; },
             "BalanceadoAVL",
             QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl"),
-            Insertando("InsertarAVL"),
+            Insertando("AVL"),
             "SalirAVL",
             Regresar,
             "DibujarAVL",
@@ -134,7 +118,7 @@ Ventana DosTres()
     return {[] { return Form6; },
             "Arbol123",
             QStringLiteral("Arboles 123 - Nuevo123.a13"),
-            Insertando("Insertar"),
+            Insertando(""),
             "Salir",
             Regresar,
             "Dibujar",

@@ -28,11 +28,6 @@
 
 namespace {
 
-QAction* Accion(QWidget* ventana, const char* nombre)
-{
-    return ventana->findChild<QAction*>(QLatin1String(nombre));
-}
-
 // What a title bar needs for the whole title, measured apart from the program: the title in bold,
 // a margin a line of text wide on either side of it, and the icon and three buttons, each a line
 // of text tall with a border around it, and square.

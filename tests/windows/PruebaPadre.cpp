@@ -21,13 +21,6 @@ namespace {
 const QString Titulo = QStringLiteral("Quelmira");
 const QString TituloVentana = QStringLiteral("Quelmira Encadenados al Padre");
 
-QString Preorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return QString::fromStdString(texto);
-}
-
 bool EsGranate(QRgb c)
 {
     return qRed(c) > 90 && qGreen(c) < 50 && qBlue(c) < 50;
@@ -56,63 +49,33 @@ class PruebaPadre : public QObject
 {
     Q_OBJECT
 
-    TForm3* ventana = nullptr;
-
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
-    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
-
-    QRgb Pixel(int x, int y)
-    {
-        const QImage& imagen = Caja()->Imagen();
-        const qreal dpr = imagen.devicePixelRatio();
-        return imagen.pixel(qRound(x * dpr), qRound(y * dpr));
-    }
+    TForm3* ventana = Form3;
+    Alumno alumno{Form3, QStringLiteral("Padre")};
 
     // Whether some pixel of column x between y0 and y1 passes the test (for antialiased lines).
     bool HayEnColumna(int x, int y0, int y1, const std::function<bool(QRgb)>& es)
     {
         for (int y = y0; y <= y1; ++y) {
-            if (es(Pixel(x, y)))
+            if (es(Pixel(ventana, x, y)))
                 return true;
         }
         return false;
     }
 
-    Registro Raiz() { return {Caja()->width() / 2 - 64, 16}; }
-    Registro Izquierdo() { return {Raiz().X - Caja()->width() / 4, 80}; }
-    Registro Derecho() { return {Raiz().X + Caja()->width() / 4, 80}; }
+    Registro Raiz() { return {Caja(ventana)->width() / 2 - 64, 16}; }
+    Registro Izquierdo() { return {Raiz().X - Caja(ventana)->width() / 4, 80}; }
+    Registro Derecho() { return {Raiz().X + Caja(ventana)->width() / 4, 80}; }
 
     // The four cells of a record are white away from its lines and its text.
     bool EstaDibujado(Registro r)
     {
-        return EsBlanco(Pixel(r.X + 4, r.Y + 4)) && EsBlanco(Pixel(r.X + 32 + 4, r.Y + 28))
-            && EsBlanco(Pixel(r.X + 64 + 4, r.Y + 4)) && EsBlanco(Pixel(r.X + 96 + 28, r.Y + 4));
-    }
-
-    void Insertar(const QString& texto)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", texto);
-        Accion("InsertarPadre")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
-    void Construir(std::initializer_list<int> elementos)
-    {
-        for (int e : elementos)
-            Insertar(QString::number(e));
-    }
-
-    void Activar()
-    {
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        return EsBlanco(Pixel(ventana, r.X + 4, r.Y + 4)) && EsBlanco(Pixel(ventana, r.X + 32 + 4, r.Y + 28))
+            && EsBlanco(Pixel(ventana, r.X + 64 + 4, r.Y + 4)) && EsBlanco(Pixel(ventana, r.X + 96 + 28, r.Y + 4));
     }
 
 private slots:
     void initTestCase()
     {
-        ventana = Form3;
         QVERIFY(ventana);
         Form1->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -125,7 +88,7 @@ private slots:
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
         QVERIFY(!ventana->Raiz());
-        Activar();
+        QVERIFY(Activar(ventana));
     }
 
     void cleanupTestCase() { ventana->close(); }
@@ -150,9 +113,9 @@ private slots:
         QCOMPARE(textos(menus[0]->menu()->actions()),
                  (QStringList{"&Insertar", "&Buscar", "&Eliminar", "-", "&Regresar" + atajo("Alt+X")}));
         QCOMPARE(textos(menus[1]->menu()->actions()), (QStringList{"&Contenido" + atajo("F1"), "&Acercade"}));
-        QCOMPARE(Accion("InsertarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QCOMPARE(Accion("BuscarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
-        QCOMPARE(Accion("EliminarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(alumno.Accion("InsertarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(alumno.Accion("BuscarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QCOMPARE(alumno.Accion("EliminarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
         const QList<QAction*> botones = ventana->findChild<QToolBar*>("ToolBar2")->actions();
         QCOMPARE(textos(botones),
@@ -161,29 +124,29 @@ private slots:
         for (const QAction* boton : botones)
             sugerencias << boton->toolTip();
         QCOMPARE(sugerencias, (QStringList{"Insertar", "Buscar", "Eliminar", "", "Ayuda", "Acercade", "", "Regresar"}));
-        QCOMPARE(Accion("SalirPadre")->toolTip(), "Salir");
+        QCOMPARE(alumno.Accion("SalirPadre")->toolTip(), "Salir");
 
         // Redrawing has a shortcut and nothing else.
-        QCOMPARE(Accion("DibujarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-        QVERIFY(Accion("DibujarPadre")->isEnabled());
+        QCOMPARE(alumno.Accion("DibujarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(alumno.Accion("DibujarPadre")->isEnabled());
         for (const QAction* item : ventana->findChildren<QAction*>())
             QVERIFY(item->property("accion").toString() != "DibujarPadre");
-        for (const QObject* objeto : Accion("DibujarPadre")->associatedObjects())
+        for (const QObject* objeto : alumno.Accion("DibujarPadre")->associatedObjects())
             QCOMPARE(objeto, ventana);
     }
 
     void drawsLinkedRecordsWithMaroonLinksUpToTheParents()
     {
-        Construir({50, 30, 70});
+        alumno.Insertar({50, 30, 70});
         const Registro raiz = Raiz();
         const Registro izq = Izquierdo();
         const Registro der = Derecho();
         for (Registro r : {raiz, izq, der})
             QVERIFY(EstaDibujado(r));
         // The root's stub, straight down from its parent cell.
-        QVERIFY(EsGranate(Pixel(raiz.X + 80 - 1, raiz.Y + 40)));
-        QVERIFY(EsGranate(Pixel(raiz.X + 80, raiz.Y + 40)));
-        QVERIFY(!EsGranate(Pixel(raiz.X + 80, raiz.Y + 52)));
+        QVERIFY(EsGranate(Pixel(ventana, raiz.X + 80 - 1, raiz.Y + 40)));
+        QVERIFY(EsGranate(Pixel(ventana, raiz.X + 80, raiz.Y + 40)));
+        QVERIFY(!EsGranate(Pixel(ventana, raiz.X + 80, raiz.Y + 52)));
         // Halfway along each line, in the gap between the rows.
         const auto medio = [](int a, int b) { return (a + b) / 2; };
         QVERIFY(HayEnColumna(medio(izq.X + 80, raiz.X + 32), 68, 76, EsGranate));
@@ -191,33 +154,33 @@ private slots:
         QVERIFY(HayEnColumna(medio(raiz.X + 16, izq.X + 48), 52, 60, EsNegro));
         QVERIFY(HayEnColumna(medio(raiz.X + 112, der.X + 48), 52, 60, EsNegro));
         // The children have no stub of their own.
-        QVERIFY(!EsGranate(Pixel(izq.X + 80, izq.Y + 40)));
+        QVERIFY(!EsGranate(Pixel(ventana, izq.X + 80, izq.Y + 40)));
     }
 
     void deletingTheRootWithOnlyALeftChildDrawsThatChildAsTheRoot()
     {
-        Construir({50, 30});
+        alumno.Insertar({50, 30});
         QVERIFY(EstaDibujado(Izquierdo()));
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "50");
-        Accion("EliminarPadre")->trigger();
+        alumno.Accion("EliminarPadre")->trigger();
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "99");
-        Accion("EliminarPadre")->trigger();
+        alumno.Accion("EliminarPadre")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "30 , ");
         QCOMPARE(ventana->Raiz()->Padre, nullptr);
         QVERIFY(EstaDibujado(Raiz()));
-        QVERIFY(EsGranate(Pixel(Raiz().X + 80, Raiz().Y + 40)));
-        QVERIFY(!EsBlanco(Pixel(Izquierdo().X + 4, Izquierdo().Y + 4)));
+        QVERIFY(EsGranate(Pixel(ventana, Raiz().X + 80, Raiz().Y + 40)));
+        QVERIFY(!EsBlanco(Pixel(ventana, Izquierdo().X + 4, Izquierdo().Y + 4)));
     }
 
     void aRepeatedElementIsRefused()
     {
-        Construir({30});
+        alumno.Insertar({30});
         Dialogos dialogos;
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "30");
         dialogos.Aceptar(Titulo, "No se pueden insertar elementos repetidos en el arbol");
-        Accion("InsertarPadre")->trigger();
+        alumno.Accion("InsertarPadre")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "30 , ");
         QVERIFY(EstaDibujado(Raiz()));
@@ -225,15 +188,15 @@ private slots:
 
     void searchQuotesTheTextAndMarksTheFoundNodeUntilTheNextRedraw()
     {
-        Construir({50, 30, 70});
-        const QImage antes = Caja()->Imagen().copy();
-        const auto marcado = [this](Registro r) { return EsGranate(Pixel(r.X + 32 + 3, r.Y + 16)); };
+        alumno.Insertar({50, 30, 70});
+        const QImage antes = Caja(ventana)->Imagen().copy();
+        const auto marcado = [this](Registro r) { return EsGranate(Pixel(ventana, r.X + 32 + 3, r.Y + 16)); };
         QVERIFY(!marcado(Izquierdo()));
 
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "30");
         dialogos.Aceptar(Titulo, "El elemento '30' se encontró en el árbol");
-        Accion("BuscarPadre")->trigger();
+        alumno.Accion("BuscarPadre")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(marcado(Izquierdo()));
         QVERIFY(!marcado(Raiz()) && !marcado(Derecho()));
@@ -241,20 +204,20 @@ private slots:
         // The next search takes the earlier mark away, found or not.
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "-5");
         dialogos.Aceptar(Titulo, "El elemento '-5' no se encontró en el árbol");
-        Accion("BuscarPadre")->trigger();
+        alumno.Accion("BuscarPadre")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(Caja()->Imagen(), antes);
+        QCOMPARE(Caja(ventana)->Imagen(), antes);
 
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$46");
         dialogos.Aceptar(Titulo, "El elemento '$46' se encontró en el árbol");
-        Accion("BuscarPadre")->trigger();
+        alumno.Accion("BuscarPadre")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(marcado(Derecho()));
         QCOMPARE(Preorden(ventana->Raiz()), "50 , 30 , 70 , ");
 
-        Activar();
+        QVERIFY(Activar(ventana));
         QTest::keyClick(ventana, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(Caja()->Imagen(), antes);
+        QCOMPARE(Caja(ventana)->Imagen(), antes);
     }
 
     void badTextStopsACommandAndCancelEndsIt_data()
@@ -278,18 +241,18 @@ private slots:
         QFETCH(QString, accion);
         QFETCH(QString, titulo);
         QFETCH(QString, indicacion);
-        Construir({5});
+        alumno.Insertar({5});
         Dialogos dialogos;
         dialogos.Escribir(titulo, indicacion, "abc");
         dialogos.Error(Titulo, "'abc' is not a valid integer value.");
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         dialogos.Escribir(titulo, indicacion, "5000000000");
         dialogos.Error(Titulo, "'5000000000' is not a valid integer value.");
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         dialogos.Cancelar(titulo, indicacion);
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         dialogos.Escribir(titulo, indicacion, "");
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "5 , ");
         QVERIFY(EstaDibujado(Raiz()));
@@ -306,8 +269,8 @@ private slots:
             // Once the box has been handled, so that the boxes of these commands are answered.
             QTimer::singleShot(0, ventana, [&] {
                 principalOculta = !Form1->isVisible();
-                Accion("InsertarPadre")->trigger();
-                Accion("InsertarPadre")->trigger();
+                alumno.Accion("InsertarPadre")->trigger();
+                alumno.Accion("InsertarPadre")->trigger();
                 QVERIFY(EstaDibujado(Izquierdo()));
                 ventana->close(); // the title bar's button asks nothing
             });
@@ -323,13 +286,13 @@ private slots:
         bool vacia = false;
         dialogos.EnVentana(TituloVentana, [&](QWidget*) {
             QTimer::singleShot(0, ventana, [&] {
-                vacia = !ventana->Raiz() && !EsBlanco(Pixel(Raiz().X + 4, Raiz().Y + 4))
-                    && !EsBlanco(Pixel(Izquierdo().X + 4, Izquierdo().Y + 4));
-                Accion("InsertarPadre")->trigger();
-                Activar();
+                vacia = !ventana->Raiz() && !EsBlanco(Pixel(ventana, Raiz().X + 4, Raiz().Y + 4))
+                    && !EsBlanco(Pixel(ventana, Izquierdo().X + 4, Izquierdo().Y + 4));
+                alumno.Accion("InsertarPadre")->trigger();
+                QVERIFY(Activar(ventana));
                 QTest::keyClick(ventana, Qt::Key_X, Qt::AltModifier);
                 QVERIFY(ventana->isVisible() && ventana->Raiz());
-                Accion("ItemRegresar")->trigger();
+                alumno.Accion("ItemRegresar")->trigger();
             });
         });
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "5");

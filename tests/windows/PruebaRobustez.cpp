@@ -25,10 +25,9 @@ class PruebaRobustez : public QObject
 {
     Q_OBJECT
 
-    TForm1* ventana = nullptr;
+    TForm1* ventana = Form1;
+    Alumno alumno{Form1};
     QTemporaryDir carpeta;
-
-    QAction* Accion(const QString& nombre) { return ventana->findChild<QAction*>(nombre); }
 
     void Mostrar()
     {
@@ -36,22 +35,8 @@ class PruebaRobustez : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
     }
 
-    void Llenar()
-    {
-        Dialogos dialogos;
-        for (int e : {50, 25, 75, 12})
-            dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", QString::number(e));
-        for (int i = 0; i < 4; ++i)
-            Accion("Insertar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
 private slots:
-    void initTestCase()
-    {
-        ventana = Form1;
-        Mostrar();
-    }
+    void initTestCase() { Mostrar(); }
 
     void leavingDuringTheSaveSweepWritesNothing_data()
     {
@@ -63,7 +48,7 @@ private slots:
     void leavingDuringTheSaveSweepWritesNothing()
     {
         QFETCH(bool, conSalir);
-        Llenar();
+        alumno.Insertar({50, 25, 75, 12});
         const QString archivo = carpeta.filePath(QStringLiteral("%1.arb").arg(QTest::currentDataTag()));
         Dialogos dialogos;
         dialogos.Archivo("Guardar Arbol Binario Ordenado Como ...", archivo);
@@ -77,12 +62,12 @@ private slots:
                 return;
             vigia.stop();
             if (conSalir)
-                Accion("Salir")->trigger();
+                alumno.Accion("Salir")->trigger();
             else
                 ventana->close();
         });
         vigia.start(5);
-        Accion("Guardar")->trigger();
+        alumno.Accion("Guardar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(!ventana->isVisible());
         QVERIFY(!ventana->Raiz());
@@ -92,14 +77,14 @@ private slots:
 
     void leavingDuringTheDeletionAnimationEndsCleanly()
     {
-        Llenar();
+        alumno.Insertar({50, 25, 75, 12});
         QTimer::singleShot(400, ventana, [this] {
             QVERIFY(ventana->Animacion1().Activa());
             ventana->close();
         });
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "75");
-        Accion("Eliminar")->trigger();
+        alumno.Accion("Eliminar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->Animacion1().Activa());
@@ -139,7 +124,7 @@ private slots:
         const QString archivo = carpeta.filePath(QStringLiteral("otra-%1").arg(QTest::currentDataTag()));
         VentanaArbol* otra = abrir == "BalanceadoAVL" ? static_cast<VentanaArbol*>(Form4) : Form6;
         const auto accion
-            = [otra, &sufijo](const char* nombre) { return otra->findChild<QAction*>(QLatin1String(nombre) + sufijo); };
+            = [otra, &sufijo](const char* nombre) { return Accion(otra, QLatin1String(nombre) + sufijo); };
 
         // The moment to leave: the sweep is under way, or the projectile is in the air.
         QTimer vigia;
@@ -173,7 +158,7 @@ private slots:
         if (regresar)
             dialogos.Responder("Quelmira", "Confirma que Desea Regresar?", QMessageBox::Yes);
 
-        Accion(abrir)->trigger();
+        alumno.Accion(abrir)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(!otra->isVisible());
         QVERIFY(ventana->isVisible());
@@ -205,7 +190,7 @@ private slots:
         Dialogos dialogos;
         for (int i = 0; i < 100; ++i) {
             dialogos.ResponderCualquiera(QString::number(azar.bounded(-20, 20)));
-            Accion(comandos[static_cast<int>(azar.bounded(comandos.size()))])->trigger();
+            alumno.Accion(comandos[static_cast<int>(azar.bounded(comandos.size()))])->trigger();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!ventana->Animacion1().Activa(), 5000);
         QVERIFY(ventana->isVisible());
@@ -234,7 +219,7 @@ private slots:
             dialogos.Archivo("Abrir Arbol Binario Ordenado ...", archivo);
             if (!valido)
                 dialogos.Aceptar("Quelmira", "No se pudo abrir el archivo");
-            Accion("Abrir")->trigger();
+            alumno.Accion("Abrir")->trigger();
             QVERIFY2(dialogos.Cumplido(), qPrintable(archivo + ": " + dialogos.Informe()));
             QVERIFY2(ventana->windowTitle().endsWith(QDir::toNativeSeparators(archivo)),
                      qPrintable(ventana->windowTitle() + " / " + archivo));

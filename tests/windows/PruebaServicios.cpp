@@ -27,11 +27,6 @@ namespace {
 
 const QString PresioneF1 = QStringLiteral("Presione F1 si necesita Ayuda");
 
-QAction* Accion(QWidget* ventana, const char* nombre)
-{
-    return ventana->findChild<QAction*>(QLatin1String(nombre));
-}
-
 void Mover(QWidget* sobre)
 {
     QMouseEvent movimiento(QEvent::MouseMove, QPointF(5, 5), sobre->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
@@ -49,14 +44,6 @@ QColor ColorDe(QLabel* etiqueta)
 class PruebaServicios : public QObject
 {
     Q_OBJECT
-
-    void Insertar(const QString& texto)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", texto);
-        Accion(Form1, "Insertar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
 
 private slots:
     void initTestCase()
@@ -132,7 +119,7 @@ private slots:
 
     void answeringNoToTheExitQuestionChangesNothing()
     {
-        Insertar("5");
+        Alumno(Form1).Insertar(5);
         QSignalSpy cerrada(Form1, &VentanaArbol::Cerrada);
         Dialogos dialogos;
         dialogos.Responder("Quelmira", "Confirma que Desea Salir?", QMessageBox::No);

@@ -60,26 +60,15 @@ class PruebaSintaxis : public QObject
 {
     Q_OBJECT
 
-    TForm5* ventana = nullptr;
+    TForm5* ventana = Form5;
 
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
-    QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
-    QPushButton* Boton(const char* nombre) { return ventana->findChild<QPushButton*>(QLatin1String(nombre)); }
-    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
-
-    QRgb Pixel(int x, int y)
-    {
-        const QImage& imagen = Caja()->Imagen();
-        const qreal dpr = imagen.devicePixelRatio();
-        return imagen.pixel(qRound(x * dpr), qRound(y * dpr));
-    }
-    QRgb Fondo() { return Caja()->palette().color(QPalette::Window).rgb(); }
+    QPushButton* Boton(const char* nombre) { return Hijo<QPushButton>(ventana, nombre); }
     // Some dark (written or drawn) pixel in the rectangle.
     bool HayTrazo(const QRect& zona)
     {
         for (int y = zona.top(); y <= zona.bottom(); ++y)
             for (int x = zona.left(); x <= zona.right(); ++x)
-                if (qGray(Pixel(x, y)) < 100)
+                if (qGray(Pixel(ventana, x, y)) < 100)
                     return true;
         return false;
     }
@@ -87,7 +76,7 @@ class PruebaSintaxis : public QObject
     // The typed expression, built with the button; expected boxes go in dialogos first.
     void Armar(const QString& texto, Dialogos& dialogos)
     {
-        Campo("Edit1")->setText(texto);
+        Campo(ventana, "Edit1")->setText(texto);
         QTest::mouseClick(Boton("Button1"), Qt::LeftButton);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
     }
@@ -98,8 +87,8 @@ class PruebaSintaxis : public QObject
     }
     void Asignar(const QString& variable, const QString& valor)
     {
-        Campo("Edit3")->setText(variable);
-        Campo("Edit4")->setText(valor);
+        Campo(ventana, "Edit3")->setText(variable);
+        Campo(ventana, "Edit4")->setText(valor);
         QTest::mouseClick(Boton("Button3"), Qt::LeftButton);
     }
     void Evaluar() { QTest::mouseClick(Boton("Button2"), Qt::LeftButton); }
@@ -107,7 +96,6 @@ class PruebaSintaxis : public QObject
 private slots:
     void initTestCase()
     {
-        ventana = Form5;
         QVERIFY(ventana);
         QCOMPARE(ventana->windowTitle(), "Arbol de Sintaxis - Nuevo.ars");
         QVERIFY(ventana->windowState() & Qt::WindowMaximized);
@@ -121,8 +109,8 @@ private slots:
 
     void aStudentBuildsAssignsAndEvaluates()
     {
-        Campo("Edit1")->clear();
-        QTest::keyClicks(Campo("Edit1"), "((a+b)*(c-d))");
+        Campo(ventana, "Edit1")->clear();
+        QTest::keyClicks(Campo(ventana, "Edit1"), "((a+b)*(c-d))");
         QTest::mouseClick(Boton("Button1"), Qt::LeftButton);
         const ArbSin* raiz = ventana->Raiz();
         QVERIFY(raiz);
@@ -131,31 +119,31 @@ private slots:
 
         for (const auto& [letra, valor] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "5"}, {"d", "3"}})
             Asignar(letra, valor);
-        QCOMPARE(Campo("Edit2")->text(), ""); // assigning does not evaluate
+        QCOMPARE(Campo(ventana, "Edit2")->text(), ""); // assigning does not evaluate
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "6");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "6");
         QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=2()(c=5()(d=3)))");
 
         // The tree on the left half, the table on the right, a line between them.
-        const int w = Caja()->width();
+        const int w = Caja(ventana)->width();
         QCOMPARE(raiz->X, w / 4 - 16);
         QCOMPARE(raiz->Y, 41);
         QCOMPARE(raiz->Izq->Y, 41 + 64);
         QCOMPARE(ventana->RaizTabla()->X, 3 * w / 4 - 24);
         QCOMPARE(ventana->RaizTabla()->Der->Der->Der->Y, 41 + 3 * 72);
-        QCOMPARE(Pixel(raiz->X + 5, raiz->Y + 16), qRgb(255, 255, 255)); // inside the root's circle
+        QCOMPARE(Pixel(ventana, raiz->X + 5, raiz->Y + 16), qRgb(255, 255, 255)); // inside the root's circle
         const TabSim* d = ventana->RaizTabla()->Der->Der->Der.get();
-        QCOMPARE(Pixel(d->X + 20, d->Y + 20), qRgb(255, 255, 255)); // inside the value's cell
+        QCOMPARE(Pixel(ventana, d->X + 20, d->Y + 20), qRgb(255, 255, 255)); // inside the value's cell
         QVERIFY(HayTrazo({d->X + 24, d->Y + 3, 24, 16})); // the value 3
-        QVERIFY(qGray(Pixel(w / 2 - 1, Caja()->height() / 2)) < 100);
+        QVERIFY(qGray(Pixel(ventana, w / 2 - 1, Caja(ventana)->height() / 2)) < 100);
         QVERIFY(HayTrazo({160, 6, 100, 14}));
         QVERIFY(HayTrazo({540, 6, 100, 14}));
 
         // Building anew clears the fields and starts the table afresh.
         Armar("(x*2)");
-        QCOMPARE(Campo("Edit2")->text(), "");
-        QCOMPARE(Campo("Edit3")->text(), "");
-        QCOMPARE(Campo("Edit4")->text(), "");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "");
+        QCOMPARE(Campo(ventana, "Edit3")->text(), "");
+        QCOMPARE(Campo(ventana, "Edit4")->text(), "");
         QCOMPARE(Forma(ventana->RaizTabla()), "x=0");
     }
 
@@ -190,7 +178,7 @@ private slots:
         Evaluar();
         const ArbSin* arbol = ventana->Raiz();
         const TabSim* tabla = ventana->RaizTabla();
-        const QImage antes = Caja()->Imagen();
+        const QImage antes = Caja(ventana)->Imagen();
 
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, mensaje);
@@ -198,10 +186,10 @@ private slots:
         QCOMPARE(ventana->Raiz(), arbol);
         QCOMPARE(ventana->RaizTabla(), tabla);
         QCOMPARE(Forma(tabla), "a=4()(b=0)");
-        QCOMPARE(Campo("Edit2")->text(), "4");
-        QCOMPARE(Campo("Edit3")->text(), "a");
-        QCOMPARE(Campo("Edit4")->text(), "4");
-        QVERIFY(Caja()->Imagen() == antes);
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "4");
+        QCOMPARE(Campo(ventana, "Edit3")->text(), "a");
+        QCOMPARE(Campo(ventana, "Edit4")->text(), "4");
+        QVERIFY(Caja(ventana)->Imagen() == antes);
     }
 
     // 4095 nested operations make a tree of 4096 levels, as deep as a tree of the program may be.
@@ -212,19 +200,19 @@ private slots:
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
         Asignar("a", "5");
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "4100");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "4100");
     }
 
     // Longer than a field takes by default: a pasted expression is neither cut nor refused for it.
     void aLongExpressionIsKeptWhole()
     {
         const QString larga = "(a+b)" + QString(40000, '.');
-        Campo("Edit1")->setText(larga);
-        QCOMPARE(Campo("Edit1")->text().size(), larga.size());
-        Campo("Edit1")->clear();
+        Campo(ventana, "Edit1")->setText(larga);
+        QCOMPARE(Campo(ventana, "Edit1")->text().size(), larga.size());
+        Campo(ventana, "Edit1")->clear();
         QGuiApplication::clipboard()->setText(larga);
-        Campo("Edit1")->paste();
-        QCOMPARE(Campo("Edit1")->text().size(), larga.size());
+        Campo(ventana, "Edit1")->paste();
+        QCOMPARE(Campo(ventana, "Edit1")->text().size(), larga.size());
         Armar(larga);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0()(b=0)");
     }
@@ -288,7 +276,7 @@ private slots:
         Asignar(variable, valor);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Forma(ventana->RaizTabla()), tabla);
-        QCOMPARE(Campo("Edit2")->text(), "3");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "3");
     }
 
     void evaluationErrorsShowTheErrorBoxAndKeepTheResult()
@@ -297,7 +285,7 @@ private slots:
         Asignar("a", "6");
         Asignar("b", "3");
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "2");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "2");
         Dialogos dialogos;
         Asignar("b", "0");
         dialogos.Error(Titulo, "División por cero.");
@@ -307,10 +295,10 @@ private slots:
         dialogos.Error(Titulo, "Desbordamiento en la división: el cociente no cabe en 32 bits.");
         Evaluar();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(Campo("Edit2")->text(), "2");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "2");
         Asignar("b", "1");
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "-2147483648");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "-2147483648");
     }
 
     void destroyingKeepsTheTableAndTheResult()
@@ -320,17 +308,17 @@ private slots:
         Evaluar();
         const ArbSin* raiz = ventana->Raiz();
         const QPoint dentro(raiz->X + 5, raiz->Y + 16);
-        QCOMPARE(Pixel(dentro.x(), dentro.y()), qRgb(255, 255, 255));
+        QCOMPARE(Pixel(ventana, dentro.x(), dentro.y()), qRgb(255, 255, 255));
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
         ventana->findChild<QAction*>("ItemDestruirArbol")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QVERIFY(!ventana->Raiz());
         QCOMPARE(Forma(ventana->RaizTabla()), "a=4()(b=0)");
-        QCOMPARE(Campo("Edit2")->text(), "4");
-        QCOMPARE(Pixel(dentro.x(), dentro.y()), Fondo());
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "4");
+        QCOMPARE(Pixel(ventana, dentro.x(), dentro.y()), Papel(ventana));
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "0");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "0");
     }
 
     void aRepeatedVariableIsAnnouncedOnceAndTheBuildGoesOn()
@@ -343,22 +331,22 @@ private slots:
         QVERIFY(Activar(ventana));
         Asignar("a", "5");
         Evaluar();
-        QCOMPARE(Campo("Edit2")->text(), "25");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "25");
     }
 
     void buildAndEvaluateKeysWinOverTheFocusedExpressionField()
     {
         Armar("(x*2)");
-        Campo("Edit1")->setText("(a+2)");
-        Campo("Edit1")->setFocus();
-        QTRY_VERIFY(Campo("Edit1")->hasFocus());
-        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
+        Campo(ventana, "Edit1")->setText("(a+2)");
+        Campo(ventana, "Edit1")->setFocus();
+        QTRY_VERIFY(Campo(ventana, "Edit1")->hasFocus());
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=0");
-        QCOMPARE(Campo("Edit1")->selectedText(), "");
-        Campo("Edit1")->setCursorPosition(0);
-        QTest::keyClick(Campo("Edit1"), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(Campo("Edit2")->text(), "2");
-        QCOMPARE(Campo("Edit1")->cursorPosition(), 0); // not the field's own end-of-line key
+        QCOMPARE(Campo(ventana, "Edit1")->selectedText(), "");
+        Campo(ventana, "Edit1")->setCursorPosition(0);
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "2");
+        QCOMPARE(Campo(ventana, "Edit1")->cursorPosition(), 0); // not the field's own end-of-line key
     }
 
     void menusToolbarAndButtons()
@@ -381,17 +369,17 @@ private slots:
         QCOMPARE(Boton("Button1")->text(), "Armar Arbol");
         QCOMPARE(Boton("Button2")->text(), "Evaluar Expresion");
         QCOMPARE(Boton("Button3")->text(), "Asignar");
-        QVERIFY(Campo("Edit2")->isReadOnly());
+        QVERIFY(Campo(ventana, "Edit2")->isReadOnly());
         // Every label is whole, and ends before its field; the fields end where the design has them.
         const std::pair<const char*, const char*> pares[]
             = {{"Label3", "Edit1"}, {"Label4", "Edit2"}, {"Label1", "Edit3"}, {"Label5", "Edit4"}};
         for (const auto& [etiqueta, campo] : pares) {
             auto* label = ventana->findChild<QLabel*>(etiqueta);
             QVERIFY2(label->width() >= label->sizeHint().width(), etiqueta);
-            QVERIFY2(label->geometry().right() < Campo(campo)->x(), etiqueta);
+            QVERIFY2(label->geometry().right() < Campo(ventana, campo)->x(), etiqueta);
         }
-        QCOMPARE(Campo("Edit1")->geometry().right(), 65 + 240 - 1);
-        QCOMPARE(Campo("Edit4")->geometry().right(), 235 + 60 - 1);
+        QCOMPARE(Campo(ventana, "Edit1")->geometry().right(), 65 + 240 - 1);
+        QCOMPARE(Campo(ventana, "Edit4")->geometry().right(), 235 + 60 - 1);
         QCOMPARE(ventana->findChild<QLabel*>("Label4")->pos(), QPoint(10, 68));
 
         // The dialogs for syntax-tree files are there, but no command opens them.
@@ -409,7 +397,7 @@ private slots:
         Armar("(a+b)");
         Asignar("a", "1");
         const ArbSin* arbol = ventana->Raiz();
-        const QImage antes = Caja()->Imagen();
+        const QImage antes = Caja(ventana)->Imagen();
         Dialogos dialogos; // expects no box at all
         for (const char* nombre :
              {"ItemNuevo", "ItemAbrir", "ItemGuardar", "ItemInorden", "ItemPreorden", "ItemPostorden"}) {
@@ -423,36 +411,36 @@ private slots:
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(ventana->Raiz(), arbol);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=0)");
-        QVERIFY(Caja()->Imagen() == antes);
+        QVERIFY(Caja(ventana)->Imagen() == antes);
         QVERIFY(ventana->isVisible());
     }
 
     void theDrawingFollowsThePaintBoxWidthWhileTheHeadingsStay()
     {
         Armar("((b*c)+a)");
-        const int w = Caja()->width();
+        const int w = Caja(ventana)->width();
         ventana->showNormal();
         ventana->resize(1000, 640);
-        QTRY_VERIFY(Caja()->width() != w);
-        const int nuevo = Caja()->width();
+        QTRY_VERIFY(Caja(ventana)->width() != w);
+        const int nuevo = Caja(ventana)->width();
         QCOMPARE(ventana->Raiz()->X, nuevo / 4 - 16);
         QCOMPARE(ventana->Raiz()->Izq->X, nuevo / 4 - 16 - nuevo / 8);
         QCOMPARE(ventana->RaizTabla()->X, 3 * nuevo / 4 - 24);
         QCOMPARE(Forma(ventana->RaizTabla()), "b=0(a=0)(c=0)");
-        QVERIFY(qGray(Pixel(nuevo / 2 - 1, 200)) < 100);
+        QVERIFY(qGray(Pixel(ventana, nuevo / 2 - 1, 200)) < 100);
         QVERIFY(HayTrazo({160, 6, 100, 14}));
         QVERIFY(HayTrazo({540, 6, 100, 14}));
         ventana->showMaximized();
-        QTRY_COMPARE(ventana->Raiz()->X, Caja()->width() / 4 - 16);
+        QTRY_COMPARE(ventana->Raiz()->X, Caja(ventana)->width() / 4 - 16);
     }
 
     // Last: it hides the window and leaves it closed.
     void theMainWindowOpensItAndClosingReleasesTreeAndTable()
     {
         Armar("(a+b)");
-        Campo("Edit3")->setText("b");
-        Campo("Edit4")->setText("9");
-        Campo("Edit2")->setText("7");
+        Campo(ventana, "Edit3")->setText("b");
+        Campo(ventana, "Edit4")->setText("9");
+        Campo(ventana, "Edit2")->setText("7");
         ventana->hide();
         Form1->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -463,9 +451,9 @@ private slots:
         dialogos.EnVentana("Arbol de Sintaxis - Nuevo.ars", [&](QWidget* otra) {
             principalOculta = !Form1->isVisible();
             for (const char* nombre : {"Edit1", "Edit2", "Edit3", "Edit4"})
-                campos << Campo(nombre)->text();
-            Campo("Edit1")->setText("((a+b)*(c-d))");
-            Accion("ArmarArbol")->trigger();
+                campos << Campo(ventana, nombre)->text();
+            Campo(ventana, "Edit1")->setText("((a+b)*(c-d))");
+            Accion(ventana, "ArmarArbol")->trigger();
             otra->close();
         });
         Form1->findChild<QAction*>("ArbolSintaxis")->trigger();
@@ -476,8 +464,8 @@ private slots:
         QVERIFY(Form1->isVisible());
         QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->RaizTabla());
-        const int w = Caja()->width();
-        QCOMPARE(Pixel(w / 4 - 16 + 5, 41 + 16), Fondo()); // no old tree waits for the next opening
+        const int w = Caja(ventana)->width();
+        QCOMPARE(Pixel(ventana, w / 4 - 16 + 5, 41 + 16), Papel(ventana)); // no old tree waits for the next opening
     }
 };
 

@@ -22,62 +22,32 @@ namespace {
 const QString Titulo = QStringLiteral("Quelmira");
 const QString Repetido = QStringLiteral("No se pueden insertar elementos repetidos en el arbol");
 
-QString Preorden(const Arbin* a)
-{
-    std::string texto;
-    Arbin::Preorden(a, texto);
-    return QString::fromStdString(texto);
-}
-
 } // namespace
 
 class PruebaVentanaPrincipal : public QObject
 {
     Q_OBJECT
 
-    TForm1* ventana = nullptr;
-
-    QAction* Accion(const char* nombre) { return ventana->findChild<QAction*>(QLatin1String(nombre)); }
-    CajaDibujo* Caja() { return ventana->findChild<CajaDibujo*>("PaintBox1"); }
-
-    // The colour on screen at the centre of a node's picture, and the colours of the pictures there.
-    QRgb ColorEnNodo(const Arbin* nodo)
-    {
-        const QImage& imagen = Caja()->Imagen();
-        const qreal dpr = imagen.devicePixelRatio();
-        return imagen.pixel(qRound((nodo->X + 16) * dpr), qRound((nodo->Y + 16) * dpr));
-    }
-    static QRgb ColorDe(const char* recurso) { return QImage(QLatin1String(recurso)).pixel(16, 16); }
-
-    QLineEdit* Campo(const char* nombre) { return ventana->findChild<QLineEdit*>(QLatin1String(nombre)); }
-
-    void Insertar(const QString& texto)
-    {
-        Dialogos dialogos;
-        dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", texto);
-        Accion("Insertar")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
+    TForm1* ventana = Form1;
+    Alumno alumno{Form1};
 
     void Vaciar()
     {
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "El arbol ha sido destruido");
-        Accion("DestruirArbol")->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        alumno.Ejecutar("DestruirArbol", dialogos);
     }
 
-    void Construir(std::initializer_list<int> elementos)
+    // Destruction, unlike Nuevo, keeps the caption and the traversal fields.
+    void Construir(const QList<int>& elementos)
     {
         Vaciar();
-        for (int e : elementos)
-            Insertar(QString::number(e));
+        alumno.Insertar(elementos);
     }
 
 private slots:
     void initTestCase()
     {
-        ventana = Form1;
         QVERIFY(ventana);
         ventana->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
@@ -85,8 +55,7 @@ private slots:
 
     void init()
     {
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
+        QVERIFY(Activar(ventana));
         Construir({});
     }
 
@@ -106,18 +75,18 @@ private slots:
     void insertsAndShowsTheThreeTraversals()
     {
         Construir({5, 3, 8});
-        Accion("Inorden")->trigger();
-        Accion("Preorden")->trigger();
-        Accion("Postorden")->trigger();
-        QCOMPARE(Campo("Edit1")->text(), "3 , 5 , 8 , ");
-        QCOMPARE(Campo("Edit2")->text(), "5 , 3 , 8 , ");
-        QCOMPARE(Campo("Edit3")->text(), "3 , 8 , 5 , ");
+        alumno.Accion("Inorden")->trigger();
+        alumno.Accion("Preorden")->trigger();
+        alumno.Accion("Postorden")->trigger();
+        QCOMPARE(Campo(ventana, "Edit1")->text(), "3 , 5 , 8 , ");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "5 , 3 , 8 , ");
+        QCOMPARE(Campo(ventana, "Edit3")->text(), "3 , 8 , 5 , ");
 
         // The fields keep the old traversal until it is run again, also after destruction.
-        Insertar("1");
-        QCOMPARE(Campo("Edit1")->text(), "3 , 5 , 8 , ");
+        alumno.Insertar("1");
+        QCOMPARE(Campo(ventana, "Edit1")->text(), "3 , 5 , 8 , ");
         Vaciar();
-        QCOMPARE(Campo("Edit2")->text(), "5 , 3 , 8 , ");
+        QCOMPARE(Campo(ventana, "Edit2")->text(), "5 , 3 , 8 , ");
     }
 
     void bothInsertionsRefuseARepeatedElement_data()
@@ -134,12 +103,12 @@ private slots:
         Dialogos dialogos;
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "7");
         dialogos.Aceptar(Titulo, Repetido);
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "7 , ");
 
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "$A");
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "7 , 10 , ");
     }
@@ -150,10 +119,10 @@ private slots:
         Dialogos dialogos;
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "abc");
         dialogos.Error(Titulo, "'abc' is not a valid integer value.");
-        Accion("Insertar")->trigger();
+        alumno.Accion("Insertar")->trigger();
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "99999999999");
         dialogos.Error(Titulo, "'99999999999' is not a valid integer value.");
-        Accion("Eliminar")->trigger();
+        alumno.Accion("Eliminar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "5 , ");
     }
@@ -163,11 +132,11 @@ private slots:
         Construir({5});
         Dialogos dialogos;
         dialogos.Cancelar("Insertar Elemento", "Digite elemento a insertar");
-        Accion("Insertar")->trigger();
+        alumno.Accion("Insertar")->trigger();
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "");
-        Accion("Eliminar")->trigger();
+        alumno.Accion("Eliminar")->trigger();
         dialogos.Cancelar("Buscar Elemento", "Digite elemento a buscar");
-        Accion("BuscarIterativo")->trigger();
+        alumno.Accion("BuscarIterativo")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "5 , ");
     }
@@ -178,10 +147,10 @@ private slots:
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$10");
         dialogos.Aceptar(Titulo, "El elemento '$10' se encontró en el árbol");
-        Accion("BuscarIterativo")->trigger();
+        alumno.Accion("BuscarIterativo")->trigger();
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", " 17");
         dialogos.Aceptar(Titulo, "El elemento ' 17' no se encontró en el árbol");
-        Accion("BuscarIterativo")->trigger();
+        alumno.Accion("BuscarIterativo")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
     }
 
@@ -190,10 +159,10 @@ private slots:
         Construir({5, 3, 8});
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "4");
-        Accion("Eliminar")->trigger();
+        alumno.Accion("Eliminar")->trigger();
         QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , 8 , ");
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "5");
-        Accion("Eliminar")->trigger();
+        alumno.Accion("Eliminar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "8 , 3 , ");
     }
@@ -237,10 +206,10 @@ private slots:
         QFETCH(QString, mensaje);
         Vaciar();
         for (int e : elementos)
-            Insertar(QString::number(e));
+            alumno.Insertar(QString::number(e));
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, mensaje);
-        Accion(qPrintable(accion))->trigger();
+        alumno.Accion(accion)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
     }
 
@@ -249,7 +218,7 @@ private slots:
         Construir({5, 3, 8, 1});
         Dialogos dialogos;
         dialogos.Aceptar(Titulo, "Las Hojas del arbol fueron eliminadas");
-        Accion("EliminarHojas")->trigger();
+        alumno.Accion("EliminarHojas")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "5 , 3 , ");
     }
@@ -257,58 +226,55 @@ private slots:
     void shortcutsWinOverAFocusedField()
     {
         Construir({5, 3});
-        Campo("Edit1")->setText("3 , 5 , ");
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-        Campo("Edit1")->setFocus();
-        QTRY_VERIFY(Campo("Edit1")->hasFocus());
+        Campo(ventana, "Edit1")->setText("3 , 5 , ");
+        QVERIFY(Activar(ventana));
+        Campo(ventana, "Edit1")->setFocus();
+        QTRY_VERIFY(Campo(ventana, "Edit1")->hasFocus());
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "3");
-        QTest::keyClick(Campo("Edit1"), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_E, Qt::ControlModifier);
         // The offscreen platform does not hand activation back when a box closes; a desktop does.
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-        QTRY_VERIFY(Campo("Edit1")->hasFocus());
+        QVERIFY(Activar(ventana));
+        QTRY_VERIFY(Campo(ventana, "Edit1")->hasFocus());
         dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", "9");
-        QTest::keyClick(Campo("Edit1"), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_I, Qt::ControlModifier);
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(Preorden(ventana->Raiz()), "5 , 9 , ");
         // Keys that no command owns stay with the field; a command that owns one (here select-all,
         // which a line edit claims on every platform) takes it.
-        ventana->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Campo("Edit1")->selectedText(), "3 , 5 , ");
-        Campo("Edit1")->deselect();
+        QVERIFY(Activar(ventana));
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Campo(ventana, "Edit1")->selectedText(), "3 , 5 , ");
+        Campo(ventana, "Edit1")->deselect();
         QAction todo(QStringLiteral("Todo"));
         todo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
         int veces = 0;
         connect(&todo, &QAction::triggered, [&veces] { ++veces; });
         ventana->addAction(&todo);
-        QTest::keyClick(Campo("Edit1"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Campo(ventana, "Edit1"), Qt::Key_A, Qt::ControlModifier);
         ventana->removeAction(&todo);
         QCOMPARE(veces, 1);
-        QCOMPARE(Campo("Edit1")->selectedText(), "");
+        QCOMPARE(Campo(ventana, "Edit1")->selectedText(), "");
     }
 
     void drawsTheTreeAfterEveryChangeAndReLaysItOnResize()
     {
         Construir({5, 3, 8});
         const Arbin* raiz = ventana->Raiz();
-        const int w = Caja()->width();
+        const int w = Caja(ventana)->width();
         QCOMPARE(raiz->X, w / 2 - 16);
         QCOMPARE(raiz->Y, 32);
         QCOMPARE(raiz->Izq->X, w / 2 - 16 - w / 4);
-        QCOMPARE(ColorEnNodo(raiz), ColorDe(":/imagenes/nodo_fruta.png"));
-        QCOMPARE(Caja()->Imagen().deviceIndependentSize().toSize(), Caja()->size());
+        QCOMPARE(ColorEnNodo(ventana, raiz), ColorDe(":/imagenes/nodo_fruta.png"));
+        QCOMPARE(Caja(ventana)->Imagen().deviceIndependentSize().toSize(), Caja(ventana)->size());
 
         ventana->showNormal();
         ventana->resize(900, 600);
-        QTRY_COMPARE(raiz->X, Caja()->width() / 2 - 16);
-        QVERIFY(Caja()->width() != w);
-        QCOMPARE(ColorEnNodo(raiz), ColorDe(":/imagenes/nodo_fruta.png"));
+        QTRY_COMPARE(raiz->X, Caja(ventana)->width() / 2 - 16);
+        QVERIFY(Caja(ventana)->width() != w);
+        QCOMPARE(ColorEnNodo(ventana, raiz), ColorDe(":/imagenes/nodo_fruta.png"));
         ventana->showMaximized();
-        QTRY_COMPARE(raiz->X, Caja()->width() / 2 - 16);
+        QTRY_COMPARE(raiz->X, Caja(ventana)->width() / 2 - 16);
     }
 
     void searchHighlightsTheFoundNodeUntilTheNextDrawing()
@@ -322,24 +288,24 @@ private slots:
         Dialogos dialogos;
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "$10");
         dialogos.Aceptar(Titulo, "El elemento '$10' se encontró en el árbol");
-        Accion("Buscar")->trigger();
+        alumno.Accion("Buscar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(ColorEnNodo(dieciseis), resaltado);
-        QCOMPARE(ColorEnNodo(ventana->Raiz()), fruta);
-        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), fruta);
+        QCOMPARE(ColorEnNodo(ventana, dieciseis), resaltado);
+        QCOMPARE(ColorEnNodo(ventana, ventana->Raiz()), fruta);
+        QCOMPARE(ColorEnNodo(ventana, ventana->Raiz()->Der.get()), fruta);
 
         // The next search first draws the tree over the picture, which covers the highlight.
         dialogos.Cancelar("Buscar Elemento", "Digite elemento a buscar");
-        Accion("Buscar")->trigger();
+        alumno.Accion("Buscar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-        QCOMPARE(ColorEnNodo(dieciseis), fruta);
+        QCOMPARE(ColorEnNodo(ventana, dieciseis), fruta);
 
         dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "17");
         dialogos.Aceptar(Titulo, "El elemento '17' no se encontró en el árbol");
-        Accion("Buscar")->trigger();
+        alumno.Accion("Buscar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         for (const Arbin* nodo : {ventana->Raiz(), dieciseis})
-            QCOMPARE(ColorEnNodo(nodo), fruta);
+            QCOMPARE(ColorEnNodo(ventana, nodo), fruta);
     }
 
     void aChangeOfTheTreeRemovesTheHighlight()
@@ -349,20 +315,20 @@ private slots:
             Dialogos dialogos;
             dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "30");
             dialogos.Aceptar(Titulo, "El elemento '30' se encontró en el árbol");
-            Accion("Buscar")->trigger();
+            alumno.Accion("Buscar")->trigger();
             QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         }
-        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta_resaltado.png"));
-        Insertar("1");
-        QCOMPARE(ColorEnNodo(ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta.png"));
+        QCOMPARE(ColorEnNodo(ventana, ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta_resaltado.png"));
+        alumno.Insertar("1");
+        QCOMPARE(ColorEnNodo(ventana, ventana->Raiz()->Der.get()), ColorDe(":/imagenes/nodo_fruta.png"));
     }
 
     void anEmptyTreeShowsOnlyTheBackgroundAndTheFigure()
     {
         Construir({});
-        const QImage imagen = Caja()->Imagen().scaled(Caja()->size());
-        const QRgb fondo = Caja()->palette().color(QPalette::Window).rgb();
-        QCOMPARE(imagen.pixel(Caja()->width() / 2, 48), fondo);
+        const QImage imagen = Caja(ventana)->Imagen().scaled(Caja(ventana)->size());
+        const QRgb fondo = Caja(ventana)->palette().color(QPalette::Window).rgb();
+        QCOMPARE(imagen.pixel(Caja(ventana)->width() / 2, 48), fondo);
         // The figure stands at (20, 10) on the panel, that is (18, 8) on the drawing.
         int pintados = 0;
         for (int y = 8; y < 98; ++y)

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "Avisos.h"
+#include "Registros.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Trees and tree files as the tests make them: a tree built by insertion, a binary tree's shape and
+// traversals as text, the records of the files built field by field, and a tree saved or opened
+// through its node class's own Guardar and Abrir. Plain C++: the window tests use it too.
+namespace ArbolesDePrueba {
+
+// The tree that inserting the elements in this order builds; the messages go to avisos when given.
+template<class Nodo>
+typename Nodo::Arbol Construir(const std::vector<int>& elementos, std::vector<std::string>* avisos = nullptr)
+{
+    const Avisos anotar = [avisos](const std::string& texto) {
+        if (avisos)
+            avisos->push_back(texto);
+    };
+    typename Nodo::Arbol arbol;
+    for (int e : elementos)
+        arbol = Nodo::Insertar(std::move(arbol), e, anotar);
+    return arbol;
+}
+
+// start, start + step, ...: count elements.
+inline std::vector<int> Serie(int inicio, int cantidad, int paso)
+{
+    std::vector<int> elementos;
+    for (int k = 0; k < cantidad; ++k)
+        elementos.push_back(inicio + k * paso);
+    return elementos;
+}
+
+// 0, 99999, 2, 99997, ...: each element on the other side of all before it, so that inserted in
+// this order they make a tree as deep as it has elements.
+inline std::vector<int> Zigzag(int cantidad)
+{
+    std::vector<int> elementos;
+    for (int k = 0; k < cantidad; ++k)
+        elementos.push_back(k % 2 ? 100000 - k : k);
+    return elementos;
+}
+
+// The shape of a binary tree: "2(1,3)", "1(-,2)" for a missing left child, a leaf as its element,
+// "-" for the empty tree.
+template<class Nodo>
+std::string Forma(const Nodo* a)
+{
+    if (!a)
+        return "-";
+    if (!a->Izq && !a->Der)
+        return std::to_string(a->Info);
+    return std::to_string(a->Info) + "(" + ArbolesDePrueba::Forma(a->Izq.get()) + ","
+        + ArbolesDePrueba::Forma(a->Der.get()) + ")";
+}
+
+template<class Nodo>
+std::string Preorden(const Nodo* a)
+{
+    std::string texto;
+    Nodo::Preorden(a, texto);
+    return texto;
+}
+
+template<class Nodo>
+std::string Inorden(const Nodo* a)
+{
+    std::string texto;
+    Nodo::Inorden(a, texto);
+    return texto;
+}
+
+// A record of the binary trees' files (.arb, .avl): element, left record, right record; -1 for no
+// child.
+inline std::string Registro(std::int32_t info, std::int32_t izq, std::int32_t der)
+{
+    std::ostringstream bytes;
+    for (std::int32_t campo : {info, izq, der})
+        Registros::EscribirEntero(bytes, campo);
+    return bytes.str();
+}
+
+// A record of the 2-3 trees' files (.a13): first key, left, middle, second key (-1 for none), right.
+inline std::string Registro(std::int32_t info, std::int32_t izq, std::int32_t centro, std::int32_t info2,
+                            std::int32_t der)
+{
+    std::ostringstream bytes;
+    for (std::int32_t campo : {info, izq, centro, info2, der})
+        Registros::EscribirEntero(bytes, campo);
+    return bytes.str();
+}
+
+// Records one after another, as a file holds them: Archivo({{5, 1, 2}, {3, -1, -1}, {8, -1, -1}}).
+inline std::string Archivo(std::initializer_list<std::array<std::int32_t, 3>> registros)
+{
+    std::string bytes;
+    for (const auto& [info, izq, der] : registros)
+        bytes += Registro(info, izq, der);
+    return bytes;
+}
+
+inline std::string Archivo123(std::initializer_list<std::array<std::int32_t, 5>> registros)
+{
+    std::string bytes;
+    for (const auto& [info, izq, centro, info2, der] : registros)
+        bytes += Registro(info, izq, centro, info2, der);
+    return bytes;
+}
+
+// A binary tree file of largo records, each the right child of the one before: a tree of largo
+// levels, elements 0, 1, ...
+inline std::string Cadena(int largo)
+{
+    std::string bytes;
+    for (int k = 0; k < largo; ++k)
+        bytes += Registro(k, -1, k + 1 < largo ? k + 1 : -1);
+    return bytes;
+}
+
+// A 2-3 tree file of largo records, each the left child of the one before: keys largo, ..., 1.
+inline std::string Cadena123(int largo)
+{
+    std::string bytes;
+    for (int k = 0; k < largo; ++k)
+        bytes += Registro(largo - k, k + 1 < largo ? k + 1 : -1, -1, -1, -1);
+    return bytes;
+}
+
+// "05 00 00 00 FF ...": bytes as a failing comparison should show them.
+inline std::string Hex(const std::string& bytes)
+{
+    static const char* cifras = "0123456789ABCDEF";
+    std::string texto;
+    for (unsigned char b : bytes) {
+        if (!texto.empty())
+            texto += ' ';
+        texto += cifras[b >> 4];
+        texto += cifras[b & 15];
+    }
+    return texto;
+}
+
+// The file the window writes for the tree: its records numbered, then saved.
+template<class Nodo>
+std::string Guardar(Nodo* arbol)
+{
+    std::int32_t contador = 0;
+    Nodo::Numerar(arbol, contador);
+    std::ostringstream archivo;
+    Nodo::Guardar(arbol, archivo);
+    return archivo.str();
+}
+
+template<class Nodo>
+std::optional<typename Nodo::Arbol> Abrir(const std::string& bytes)
+{
+    std::istringstream archivo(bytes);
+    return Nodo::Abrir(archivo);
+}
+
+} // namespace ArbolesDePrueba

@@ -4,6 +4,7 @@
 // preset), and run over the seed files as an ordinary test everywhere.
 
 #include "A123.h"
+#include "ArbolesDePrueba.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,14 +15,7 @@
 
 namespace {
 
-std::string Guardar(A123* arbol)
-{
-    std::int32_t contador = 0;
-    A123::Numerar(arbol, contador);
-    std::ostringstream salida;
-    A123::Guardar(arbol, salida);
-    return salida.str();
-}
+using ArbolesDePrueba::Guardar;
 
 void Exigir(bool condicion)
 {

@@ -4,6 +4,7 @@
 // seed files as an ordinary test everywhere.
 
 #include "Arbin.h"
+#include "ArbolesDePrueba.h"
 #include "Avl.h"
 
 #include <cstddef>
@@ -14,23 +15,7 @@
 
 namespace {
 
-std::string Guardar(Arbin* arbol)
-{
-    std::int32_t contador = 0;
-    Arbin::Numerar(arbol, contador);
-    std::ostringstream salida;
-    Arbin::Guardar(arbol, salida);
-    return salida.str();
-}
-
-std::string Guardar(AVL* arbol)
-{
-    std::int32_t contador = 0;
-    AVL::Numerar(arbol, contador);
-    std::ostringstream salida;
-    AVL::Guardar(arbol, salida);
-    return salida.str();
-}
+using ArbolesDePrueba::Guardar;
 
 void Exigir(bool condicion)
 {

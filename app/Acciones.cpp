@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
@@ -99,60 +100,50 @@ bool EstaEnUnMenu(const QAction* item)
     return false;
 }
 
-void Enlazar(QAction* item, QAction* accion)
+void Representar(QAction* item, QAction* comando)
 {
-    if (EstaEnUnMenu(item) && !accion->shortcut().isEmpty())
-        item->setText(item->text() + QLatin1Char('\t') + accion->shortcut().toString(QKeySequence::NativeText));
-    const QString sugerencia = item->property("sugerencia").toString();
-    item->setToolTip(sugerencia.isEmpty() ? accion->toolTip() : sugerencia);
-    item->setCheckable(accion->isCheckable());
-    const auto seguir = [item, accion] {
-        item->setEnabled(accion->isEnabled());
-        item->setChecked(accion->isChecked());
+    if (EstaEnUnMenu(item) && !comando->shortcut().isEmpty())
+        item->setText(item->text() + QLatin1Char('\t') + comando->shortcut().toString(QKeySequence::NativeText));
+    item->setCheckable(comando->isCheckable());
+    const auto seguir = [item, comando] {
+        item->setEnabled(comando->isEnabled());
+        item->setChecked(comando->isChecked());
     };
     seguir();
-    QObject::connect(accion, &QAction::changed, item, seguir);
-    QObject::connect(item, &QAction::triggered, accion, [accion] { accion->trigger(); });
+    QObject::connect(comando, &QAction::changed, item, seguir);
+    QObject::connect(item, &QAction::triggered, comando, [comando] { comando->trigger(); });
 }
 
-void Enlazar(QAbstractButton* boton, QAction* accion)
+void Representar(QAbstractButton* boton, QAction* comando)
 {
-    boton->setText(accion->iconText());
-    boton->setToolTip(accion->toolTip());
-    const auto seguir = [boton, accion] { boton->setEnabled(accion->isEnabled()); };
+    boton->setText(comando->iconText());
+    boton->setToolTip(comando->toolTip());
+    const auto seguir = [boton, comando] { boton->setEnabled(comando->isEnabled()); };
     seguir();
-    QObject::connect(accion, &QAction::changed, boton, seguir);
-    QObject::connect(boton, &QAbstractButton::clicked, accion, [accion] { accion->trigger(); });
+    QObject::connect(comando, &QAction::changed, boton, seguir);
+    QObject::connect(boton, &QAbstractButton::clicked, comando, [comando] { comando->trigger(); });
 }
 
 } // namespace
 
-void PrepararAcciones(QMainWindow* ventana)
+void PrepararAcciones(QMainWindow* ventana, std::initializer_list<Representante> representantes)
 {
-    const auto todas = ventana->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
-    for (QAction* accion : todas) {
-        const QString nombre = accion->property("accion").toString();
-        if (!nombre.isEmpty() || accion->menu())
-            continue;
-        if (!accion->property("conComando").toBool())
-            accion->setEnabled(false);
-        ventana->addAction(accion);
+    QSet<const QAction*> itemsQueRepresentan;
+    for (const Representante& r : representantes) {
+        if (auto* const* item = std::get_if<QAction*>(&r.item))
+            itemsQueRepresentan << *item;
     }
-    for (QAction* item : todas) {
-        const QString icono = item->property("icono").toString();
-        if (!icono.isEmpty())
-            item->setIcon(QIcon(new IconoDiferido(icono)));
-        const QString nombre = item->property("accion").toString();
-        if (nombre.isEmpty())
-            continue;
-        if (QAction* accion = ventana->findChild<QAction*>(nombre))
-            Enlazar(item, accion);
+    for (QAction* accion : ventana->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        const QString icono = accion->property("icono").toString();
+        if (!icono.isEmpty()) {
+            accion->setIcon(QIcon(new IconoDiferido(icono)));
+            accion->setIconVisibleInMenu(false);
+        }
+        if (!accion->menu() && !itemsQueRepresentan.contains(accion))
+            ventana->addAction(accion);
     }
-    for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>()) {
-        const QString nombre = boton->property("accion").toString();
-        if (QAction* accion = nombre.isEmpty() ? nullptr : ventana->findChild<QAction*>(nombre))
-            Enlazar(boton, accion);
-    }
+    for (const Representante& r : representantes)
+        std::visit([&r](auto* item) { Representar(item, r.comando); }, r.item);
     for (QToolBar* barra : ventana->findChildren<QToolBar*>()) {
         for (QToolButton* boton : barra->findChildren<QToolButton*>())
             boton->setMinimumSize(barra->iconSize().width() > 16 ? QSize(56, 56) : QSize(0, 0));

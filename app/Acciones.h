@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
+#include <initializer_list>
+#include <variant>
+
 class QMainWindow;
 
-// Finishes a window's actions after its form has been loaded and its handlers connected:
-// - an item (menu entry or toolbar button) whose "accion" property names an action stands for that
-//   action: it runs it, follows its enabled and checked state, shows the action's hint (or its own
-//   "sugerencia" property), and a menu entry shows the action's shortcut;
-// - an item's "icono" property names its picture, read only when it is first shown;
-// - a button whose "accion" property names an action takes its caption and hint and runs it;
+// An item that runs a command under a caption of its own: a menu entry ("&Abrir..." for Abrir), a
+// toolbar entry whose picture or hint is not its command's, or a push button.
+struct Representante
+{
+    std::variant<QAction*, QAbstractButton*> item;
+    QAction* comando;
+};
+
+// Finishes a window's actions once its form is loaded:
 // - every action is made active in the whole window, so that its shortcut works from any control;
-// - actions without a handler (Conectar) are disabled, and so are the items that stand for them;
+// - an action's "icono" property names its picture, read only when it is first shown, and only
+//   toolbars show it (the menus have no pictures);
+// - each representative runs its command and follows its enabled and checked state; a menu entry
+//   shows the command's shortcut, a push button takes the command's caption and hint;
 // - the window's line edits let go of key sequences that an enabled action owns (a focused field
 //   would otherwise keep Ctrl+A and Ctrl+E for itself).
-void PrepararAcciones(QMainWindow* ventana);
+// Commands that have no handler are disabled in the form itself.
+void PrepararAcciones(QMainWindow* ventana, std::initializer_list<Representante> representantes = {});

@@ -15,16 +15,6 @@ namespace {
 constexpr int Reposo = 100; // ms between ticks while the frames play
 constexpr int Vuelo = 10; // ms between ticks while the projectile flies
 
-int Etiqueta(const QObject* objeto)
-{
-    return objeto->property("Tag").toInt();
-}
-
-void FijarEtiqueta(QObject* objeto, int valor)
-{
-    objeto->setProperty("Tag", valor);
-}
-
 } // namespace
 
 Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio,
@@ -39,8 +29,6 @@ Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, 
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(Reposo);
     connect(Timer2, &QTimer::timeout, this, [this] { Proteger([this] { Timer2Timer(); }); });
-    FijarEtiqueta(figura_, 0);
-    FijarEtiqueta(proyectil_, 0);
 }
 
 bool Animacion::Activa() const
@@ -52,8 +40,8 @@ void Animacion::AnimarExecute()
 {
     boton_->setEnabled(false);
     Timer2->start();
-    FijarEtiqueta(figura_, 1);
-    FijarEtiqueta(proyectil_, 1);
+    cuadro_ = 1;
+    vuela_ = true;
 }
 
 void Animacion::ApuntarYEsperar(std::int32_t x, std::int32_t y)
@@ -72,24 +60,23 @@ void Animacion::PintarFigura(LienzoQt& lienzo) const
 
 void Animacion::Timer2Timer()
 {
-    const int cuadro = Etiqueta(figura_);
-    if (cuadro >= 1 && cuadro <= 10) {
-        CargarCuadro(cuadro);
-        FijarEtiqueta(figura_, cuadro + 1);
-        if (cuadro + 1 == 5) {
+    if (cuadro_ >= 1 && cuadro_ <= 10) {
+        CargarCuadro(cuadro_);
+        ++cuadro_;
+        if (cuadro_ == 5) {
             proyectil_->move(proyectil_->x(), DestinoY + 8);
             figura_->move(figura_->x(), proyectil_->y() - 30);
         }
         emit FiguraCambiada();
-    } else if (cuadro > 10) {
+    } else if (cuadro_ > 10) {
         Timer2->setInterval(Vuelo);
-        FijarEtiqueta(proyectil_, 1);
+        vuela_ = true;
         proyectil_->show();
         proyectil_->raise();
-        FijarEtiqueta(figura_, 0);
+        cuadro_ = 0;
     }
 
-    if (Etiqueta(proyectil_) == 0)
+    if (!vuela_)
         return;
     proyectil_->move(proyectil_->x() + 10, proyectil_->y());
     if (proyectil_->x() >= DestinoX)
@@ -103,7 +90,7 @@ void Animacion::Terminar()
     Timer2->setInterval(Reposo);
     Timer2->stop();
     boton_->setEnabled(true);
-    FijarEtiqueta(proyectil_, 0);
+    vuela_ = false;
     proyectil_->hide();
     proyectil_->move(100, proyectil_->y());
     emit FiguraCambiada();

@@ -11,8 +11,7 @@ class QTimer;
 
 // The deletion animation: the figure plays its ten frames, moves to the target's height at the
 // fourth, and launches the projectile, which flies 10 pixels a tick until its left edge reaches
-// DestinoX; then everything is back at rest. The frame counter is the figure's "Tag" property
-// (1 to 10 the next frame, 11 launch, 0 done) and the projectile's "Tag" is 1 while it advances.
+// DestinoX; then everything is back at rest.
 // Positions are in the drawing panel's coordinates; the targets come from a node's drawn position.
 class Animacion : public QObject
 {
@@ -51,4 +50,6 @@ private:
     QLabel* proyectil_;
     QAbstractButton* boton_;
     QString directorio_;
+    int cuadro_ = 0; // the figure's next frame, 1 to 10; 11 launches the projectile; 0 when done
+    bool vuela_ = false; // the projectile advances on every tick
 };

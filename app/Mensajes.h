@@ -31,12 +31,9 @@ void Proteger(Comando&& comando) noexcept
     }
 }
 
-// Binds a command handler to an action, guarded by Proteger, and marks the action as having one.
-// Actions left without a handler are shown disabled (PrepararAcciones).
+// Binds a command handler to an action, guarded by Proteger.
 template<class Comando>
 void Conectar(QAction* accion, Comando comando)
 {
-    accion->setProperty("conComando", true);
-    accion->setEnabled(true);
     QObject::connect(accion, &QAction::triggered, accion, [comando] { Proteger(comando); });
 }

@@ -51,7 +51,11 @@ TForm6::TForm6(QWidget* padre)
                       .Menor = ui->Menor,
                       .Mayor = ui->Mayor});
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
-    PrepararAcciones(this);
+    PrepararAcciones(this,
+                     {{ui->ItemDestruirArbol, ui->DestruirArbol},
+                      {ui->ItemAcercade, ui->Acercade},
+                      {ui->BotonSalir, ui->Salir},
+                      {ui->Button1, ui->Animar}});
     setWindowTitle(TituloNuevo);
     setWindowState(Qt::WindowMaximized);
 }

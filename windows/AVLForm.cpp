@@ -67,7 +67,30 @@ TForm4::TForm4(QWidget* padre)
     Conectar(ui->BalancearAVL, [this] { BalancearAVLExecute(); });
     Conectar(ui->VerToolBarAVL, [this] { VerToolBarAVLExecute(); });
     PrepararServicios(ui->SalirAVL, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBarAVL);
-    PrepararAcciones(this);
+    PrepararAcciones(this,
+                     {{ui->ItemAbrir, ui->AbrirAVL},
+                      {ui->ItemGuardar, ui->GuardarAVL},
+                      {ui->ItemRegresar, ui->SalirAVL},
+                      {ui->ItemDestruirArbol, ui->DestruirArbolAVL},
+                      {ui->ItemEliminarHojas, ui->EliminarHojasAVL},
+                      {ui->ItemGrande, ui->VerToolBarAVL},
+                      {ui->ItemPequena, ui->VerToolBarAVL},
+                      {ui->ItemAcercade, ui->Acercade},
+                      {ui->BotonInorden, ui->InordenAVL},
+                      {ui->BotonPreorden, ui->PreordenAVL},
+                      {ui->BotonPostorden, ui->PostordenAVL},
+                      {ui->BotonRegresar, ui->SalirAVL},
+                      {ui->PequenoNuevo, ui->NuevoAVL},
+                      {ui->PequenoAbrir, ui->AbrirAVL},
+                      {ui->PequenoGuardar, ui->GuardarAVL},
+                      {ui->PequenoInsertar, ui->InsertarAVL},
+                      {ui->PequenoBuscar, ui->BuscarAVL},
+                      {ui->PequenoEliminar, ui->EliminarAVL},
+                      {ui->PequenoContenido, ui->Contenido},
+                      {ui->PequenoAcercade, ui->Acercade},
+                      {ui->PequenoRegresar, ui->SalirAVL},
+                      {ui->Button2, ui->BalancearAVL},
+                      {ui->Button1, ui->AnimarAVL}});
     // Both items run the same command, but each keeps a check mark of its own: the toolbar shown.
     ui->ItemGrande->setCheckable(true);
     ui->ItemPequena->setCheckable(true);

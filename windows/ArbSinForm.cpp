@@ -78,7 +78,17 @@ TForm5::TForm5(QWidget* padre)
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
     ConectarComandos({.DestruirArbol = ui->DestruirArbol});
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
-    PrepararAcciones(this);
+    PrepararAcciones(this,
+                     {{ui->ItemRegresar, ui->Salir},
+                      {ui->ItemDestruirArbol, ui->DestruirArbol},
+                      {ui->ItemDibujar, ui->Dibujar},
+                      {ui->ItemAcercade, ui->Acercade},
+                      {ui->BotonArmar, ui->ArmarArbol},
+                      {ui->BotonEvaluar, ui->EvaluarExpresion},
+                      {ui->BotonSalir, ui->Salir},
+                      {ui->Button1, ui->ArmarArbol},
+                      {ui->Button2, ui->EvaluarExpresion},
+                      {ui->Button3, ui->Asignar}});
     // The menu's own items that stand for no command: enabled, and choosing them does nothing.
     for (QAction* item :
          {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})

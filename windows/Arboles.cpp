@@ -70,7 +70,15 @@ TForm1::TForm1(QWidget* padre)
     Conectar(ui->Arbol123, [this] { Arbol123Execute(); });
     Conectar(ui->Tipos, [this] { TiposExecute(); });
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Salir?"), ui->ProgressBar);
-    PrepararAcciones(this);
+    PrepararAcciones(this,
+                     {{ui->ItemAbrir, ui->Abrir},
+                      {ui->ItemGuardar, ui->Guardar},
+                      {ui->ItemDestruirArbol, ui->DestruirArbol},
+                      {ui->ItemEliminarHojas, ui->EliminarHojas},
+                      {ui->ItemDibujar, ui->Dibujar},
+                      {ui->ItemAcercade, ui->Acercade},
+                      {ui->Button2, ui->Tipos},
+                      {ui->Button1, ui->Animar}});
     setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
 }
 

@@ -37,7 +37,9 @@ TForm3::TForm3(QWidget* padre)
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     Conectar(ui->EliminarPadre, [this] { EliminarPadreExecute(); });
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
-    PrepararAcciones(this);
+    PrepararAcciones(
+        this,
+        {{ui->ItemRegresar, ui->SalirPadre}, {ui->ItemContenido, ui->Contenido}, {ui->BotonRegresar, ui->SalirPadre}});
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -117,19 +117,15 @@ private slots:
     void toolbarAndMenusOfferTheCommandsWithTheTraversalsGreyed()
     {
         auto* barra = ventana->findChild<QToolBar*>("ToolBar2");
-        QStringList botones;
-        for (QAction* item : barra->actions())
-            botones << (item->isSeparator() ? QStringLiteral("|") : item->text());
-        QCOMPARE(botones.join(' '),
+        QCOMPARE(Botones(barra).join(' '),
                  "Nuevo Abrir Guardar | Inorden Preorden Postorden | Insertar Buscar Eliminar | "
                  "Ayuda Acercade | Regresar");
-        QCOMPARE(ventana->findChild<QAction*>("BotonSalir")->toolTip(), "Regresar");
-        QCOMPARE(ventana->findChild<QAction*>("BotonInorden")->toolTip(), "Recorrido Inorden");
-        for (const char* recorrido : {"BotonInorden", "BotonPreorden", "BotonPostorden"}) {
-            QAction* item = ventana->findChild<QAction*>(recorrido);
-            QVERIFY(!item->isEnabled());
-            QVERIFY(!barra->widgetForAction(item)->isEnabled());
-        }
+        QCOMPARE(
+            Sugerencias(barra),
+            (QStringList{"Nuevo", "Abrir", "Guardar", "Recorrido Inorden", "Recorrido Preorden", "Recorrido Postorden",
+                         "Insertar", "Buscar", "Eliminar", "Ayuda", "Acercade", "Regresar"}));
+        QCOMPARE(Activos(barra),
+                 (QList<bool>{true, true, true, false, false, false, true, true, true, true, true, true}));
 
         QStringList menus;
         std::function<void(QMenu*, const QString&)> recorrer = [&](QMenu* menu, const QString& ruta) {
@@ -161,12 +157,10 @@ private slots:
         QCOMPARE(menus, esperado);
 
         // Mayor and Menor exist, but no menu item, button or key reaches them.
-        for (QAction* a : ventana->findChildren<QAction*>()) {
-            const QString destino = a->property("accion").toString();
-            QVERIFY(destino != "Mayor" && destino != "Menor");
-        }
-        for (const char* nombre : {"Mayor", "Menor"})
+        for (const char* nombre : {"Mayor", "Menor"}) {
             QCOMPARE(alumno.Accion(nombre)->associatedObjects(), QObjectList{static_cast<QObject*>(ventana)});
+            QVERIFY(alumno.Accion(nombre)->shortcut().isEmpty());
+        }
         QCOMPARE(ventana->findChild<QPushButton*>("Button1")->text(), "Animar");
     }
 

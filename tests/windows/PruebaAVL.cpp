@@ -38,16 +38,6 @@ const QByteArray Cadena = Bytes(Archivo({{6, -1, 1}, {7, -1, 2}, {8, -1, 3}, {9,
 const QString PorElCamino = QStringLiteral("7(6,9(8,10))");
 const QString PorTodoElArbol = QStringLiteral("6(-,7(-,9(8,10)))");
 
-QStringList Sugerencias(QToolBar* barra)
-{
-    QStringList sugerencias;
-    for (QAction* boton : barra->actions()) {
-        if (!boton->isSeparator())
-            sugerencias << boton->toolTip();
-    }
-    return sugerencias;
-}
-
 } // namespace
 
 class PruebaAVL : public QObject

@@ -117,20 +117,15 @@ private slots:
         QCOMPARE(alumno.Accion("BuscarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QCOMPARE(alumno.Accion("EliminarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
-        const QList<QAction*> botones = ventana->findChild<QToolBar*>("ToolBar2")->actions();
-        QCOMPARE(textos(botones),
-                 (QStringList{"Insertar", "Buscar", "Eliminar", "-", "Ayuda", "Acercade", "-", "Regresar"}));
-        QStringList sugerencias;
-        for (const QAction* boton : botones)
-            sugerencias << boton->toolTip();
-        QCOMPARE(sugerencias, (QStringList{"Insertar", "Buscar", "Eliminar", "", "Ayuda", "Acercade", "", "Regresar"}));
+        auto* barra = Hijo<QToolBar>(ventana, "ToolBar2");
+        QCOMPARE(Botones(barra),
+                 (QStringList{"Insertar", "Buscar", "Eliminar", "|", "Ayuda", "Acercade", "|", "Regresar"}));
+        QCOMPARE(Sugerencias(barra), (QStringList{"Insertar", "Buscar", "Eliminar", "Ayuda", "Acercade", "Regresar"}));
         QCOMPARE(alumno.Accion("SalirPadre")->toolTip(), "Salir");
 
         // Redrawing has a shortcut and nothing else.
         QCOMPARE(alumno.Accion("DibujarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         QVERIFY(alumno.Accion("DibujarPadre")->isEnabled());
-        for (const QAction* item : ventana->findChildren<QAction*>())
-            QVERIFY(item->property("accion").toString() != "DibujarPadre");
         for (const QObject* objeto : alumno.Accion("DibujarPadre")->associatedObjects())
             QCOMPARE(objeto, ventana);
     }

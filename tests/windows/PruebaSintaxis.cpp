@@ -360,12 +360,10 @@ private slots:
             algoritmos << (item->isSeparator() ? "-" : item->text());
         QCOMPARE(algoritmos, (QStringList{"&Evaluar Expresion", "-", "&Destruir Arbol", "Dib&ujar Arbol"}));
 
-        QStringList botones;
-        for (QAction* item : ventana->findChild<QToolBar*>("ToolBar2")->actions())
-            botones << (item->isSeparator() ? "|" : item->text());
-        QCOMPARE(botones, (QStringList{"Armar", "Evaluar", "|", "Contenido", "Acercade", "|", "Regresar"}));
-        QCOMPARE(ventana->findChild<QAction*>("BotonSalir")->toolTip(), "Regresar");
-        QCOMPARE(ventana->findChild<QAction*>("BotonArmar")->toolTip(), "Armar Arbol de Sintaxis");
+        auto* barra = Hijo<QToolBar>(ventana, "ToolBar2");
+        QCOMPARE(Botones(barra), (QStringList{"Armar", "Evaluar", "|", "Contenido", "Acercade", "|", "Regresar"}));
+        QCOMPARE(Sugerencias(barra),
+                 (QStringList{"Armar Arbol de Sintaxis", "Evaluar Expresion", "Ayuda", "Acercade", "Regresar"}));
         QCOMPARE(Boton("Button1")->text(), "Armar Arbol");
         QCOMPARE(Boton("Button2")->text(), "Evaluar Expresion");
         QCOMPARE(Boton("Button3")->text(), "Asignar");

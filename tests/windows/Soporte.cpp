@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 QAction* Accion(const QWidget* ventana, const QString& nombre)
 {
@@ -37,6 +39,41 @@ QRgb Pixel(const QWidget* ventana, int x, int y)
 QRgb Papel(const QWidget* ventana)
 {
     return Caja(ventana)->palette().color(QPalette::Window).rgb();
+}
+
+namespace {
+
+template<class Dato>
+QList<Dato> PorBoton(const QToolBar* barra, Dato (*dato)(const QToolButton*))
+{
+    QList<Dato> datos;
+    for (QAction* item : barra->actions()) {
+        if (!item->isSeparator())
+            datos << dato(qobject_cast<QToolButton*>(barra->widgetForAction(item)));
+    }
+    return datos;
+}
+
+} // namespace
+
+QStringList Botones(const QToolBar* barra)
+{
+    QStringList textos;
+    for (QAction* item : barra->actions()) {
+        textos << (item->isSeparator() ? QStringLiteral("|")
+                                       : qobject_cast<QToolButton*>(barra->widgetForAction(item))->text());
+    }
+    return textos;
+}
+
+QStringList Sugerencias(const QToolBar* barra)
+{
+    return PorBoton<QString>(barra, [](const QToolButton* boton) { return boton->toolTip(); });
+}
+
+QList<bool> Activos(const QToolBar* barra)
+{
+    return PorBoton<bool>(barra, [](const QToolButton* boton) { return boton->isEnabled(); });
 }
 
 QRgb ColorDe(const char* recurso)

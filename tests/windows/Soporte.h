@@ -17,6 +17,7 @@
 class CajaDibujo;
 class QAction;
 class QLineEdit;
+class QToolBar;
 
 // What the window tests share: a window's parts by their design names, what its paint box shows,
 // its commands run through the boxes they open, the tree files, and the deletion animation as the
@@ -31,6 +32,12 @@ T* Hijo(const QWidget* ventana, const char* nombre)
 {
     return ventana->findChild<T*>(QLatin1String(nombre));
 }
+
+// A toolbar's buttons as the student sees them: their captions, with "|" for a separator; their
+// hints; whether each can be pressed.
+QStringList Botones(const QToolBar* barra);
+QStringList Sugerencias(const QToolBar* barra);
+QList<bool> Activos(const QToolBar* barra);
 
 // The colour the paint box shows at a point of its logical coordinates.
 QRgb Pixel(const QWidget* ventana, int x, int y);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Anclaje.h"
 #include "Animacion.h"
 #include "Aplicacion.h"
 #include "CajaDibujo.h"
@@ -48,31 +47,15 @@ protected:
         : VentanaArbol(padre)
     { }
 
-    // The drawing panel grows with the window as the design has it (the area between toolbar and
-    // status bar 792 x 472, the panel 772 x 328 inside it): the paint box fills the panel and the
-    // animation's button keeps to its bottom-left corner. Without a panel the paint box fills the
-    // central area itself.
-    void AnclarDibujo(QWidget* panel, QWidget* caja, QWidget* boton)
-    {
-        constexpr QSize DisenoCentral{792, 472};
-        constexpr QSize DisenoPanel{772, 328};
-        constexpr Qt::Edges Todos = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
-        if (!panel) {
-            Anclar(caja, Todos, DisenoCentral);
-            return;
-        }
-        Anclar(panel, Todos, DisenoCentral);
-        Anclar(caja, Todos, DisenoPanel);
-        if (boton)
-            Anclar(boton, Qt::LeftEdge | Qt::BottomEdge, DisenoPanel);
-    }
-
     // The paint box and how the tree is drawn on it; every full redraw starts with a clean box.
     // The window's Dibujar command, if it has one, redraws.
     void PrepararDibujo(CajaDibujo* caja, Dibujo dibujo, QAction* dibujar)
     {
         caja_ = caja;
         dibujo_ = std::move(dibujo);
+        // The form's layout keeps the box 2 pixels inside its panel's outer edge, whatever the
+        // width of the frame the style draws.
+        caja_->parentWidget()->setAttribute(Qt::WA_LayoutOnEntireRect);
         connect(caja_, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarArbol(); }); });
         if (dibujar)
             Conectar(dibujar, [this] { DibujarArbol(); });
@@ -92,7 +75,10 @@ protected:
         figura->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), devicePixelRatioF()));
         proyectil->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/proyectil.png"), devicePixelRatioF()));
         animacion_ = new Animacion(figura, proyectil, boton, Aplicacion::Carpeta(), this);
-        animacion_->DestinoX = caja_->x() + caja_->width() / 2 + 16;
+        // Until a deletion aims it, the figure fires 16 pixels past the middle of the paint box as
+        // designed: 768 wide, 2 pixels inside its panel.
+        constexpr int AnchoCajaDiseno = 768;
+        animacion_->DestinoX = 2 + AnchoCajaDiseno / 2 + 16;
         animacion_->DestinoY = 32;
         connect(animacion_, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarArbol(); }); });
         Conectar(animar, [this] { animacion_->AnimarExecute(); });

@@ -1,7 +1,6 @@
 #include "A123Form.h"
 
 #include "Acciones.h"
-#include "Anclaje.h"
 #include "Animacion.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
@@ -26,7 +25,6 @@ TForm6::TForm6(QWidget* padre)
     , ui(std::make_unique<Ui::TForm6>())
 {
     ui->setupUi(this);
-    AnclarDibujo(ui->Panel1, ui->PaintBox1, ui->Button1);
 
     PrepararDibujo(
         ui->PaintBox1, [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbol123(lienzo, Arbol.get(), tamano); },

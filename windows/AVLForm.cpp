@@ -1,7 +1,6 @@
 #include "AVLForm.h"
 
 #include "Acciones.h"
-#include "Anclaje.h"
 #include "Animacion.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
@@ -30,7 +29,6 @@ TForm4::TForm4(QWidget* padre)
 {
     ui->setupUi(this);
     setWindowState(windowState() | Qt::WindowMaximized);
-    AnclarDibujo(ui->Panel1, ui->PaintBox1, ui->Button1);
 
     PrepararDibujo(
         ui->PaintBox1,

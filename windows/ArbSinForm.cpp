@@ -1,7 +1,6 @@
 #include "ArbSinForm.h"
 
 #include "Acciones.h"
-#include "Anclaje.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
 #include "Mensajes.h"
@@ -62,7 +61,6 @@ TForm5::TForm5(QWidget* padre)
     DejarLugar(ui->Label4, ui->Edit2);
     DejarLugar(ui->Label1, ui->Edit3);
     DejarLugar(ui->Label5, ui->Edit4);
-    AnclarDibujo(ui->Panel1, ui->PaintBox1, nullptr);
 
     PrepararDibujo(
         ui->PaintBox1,

@@ -3,7 +3,6 @@
 #include "A123Form.h"
 #include "AVLForm.h"
 #include "Acciones.h"
-#include "Anclaje.h"
 #include "Animacion.h"
 #include "ArbSinForm.h"
 #include "CajaDibujo.h"
@@ -30,7 +29,6 @@ TForm1::TForm1(QWidget* padre)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    AnclarDibujo(ui->Panel1, ui->PaintBox1, ui->Button1);
 
     Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     Directorio = ::Aplicacion::Carpeta();

@@ -1,7 +1,6 @@
 #include "Examen.h"
 
 #include "Acciones.h"
-#include "Anclaje.h"
 #include "CajaDibujo.h"
 #include "Mensajes.h"
 #include "Pedir.h"
@@ -27,7 +26,6 @@ TForm3::TForm3(QWidget* padre)
     , ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    AnclarDibujo(nullptr, ui->PaintBox1, nullptr);
 
     PrepararDibujo(
         ui->PaintBox1,

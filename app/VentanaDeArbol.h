@@ -40,7 +40,7 @@ protected:
     using Arbol_t = typename Nodo::Arbol;
     // The window's drawing of its tree on a surface the size of the paint box. With marcas it adds
     // what marks the tree (the AVL window's subtree out of balance); the search draws the tree alone.
-    using Dibujo = std::function<void(Lienzo&, QSize, bool marcas)>;
+    using Dibujo = std::function<QSize(Lienzo&, QSize, bool marcas, Disposicion)>;
     using Insercion = Arbol_t (*)(Arbol_t, std::int32_t, const Avisos&);
 
     explicit VentanaDeArbol(QWidget* padre)
@@ -178,7 +178,7 @@ protected:
         lienzo.Borrar();
         if (animacion_)
             animacion_->PintarFigura(lienzo);
-        dibujo_(lienzo, caja_->size(), true);
+        dibujo_(lienzo, caja_->size(), true, Disposicion::Normal);
     }
 
     // Nuevo: an empty tree under the new file's caption.
@@ -237,7 +237,7 @@ protected:
     void BuscarResaltando()
     {
         BuscarEnDibujo(
-            *caja_, [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), false); },
+            *caja_, [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), false, Disposicion::Normal); },
             [this](std::int32_t e, Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), e, lienzo); });
     }
 

@@ -33,6 +33,26 @@ enum class Imagen
     Resaltado
 };
 
+// How a window places its tree: as its drawing always has (each level spread over the paint box's
+// width), or spread out so that no two nodes or labels overlap, however large the tree.
+enum class Disposicion
+{
+    Normal,
+    Repartida
+};
+
+// A rectangle of the drawing, from (X1, Y1) up to but not including (X2, Y2).
+struct Zona
+{
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+
+    constexpr bool Toca(const Zona& otra) const { return X1 < otra.X2 && otra.X1 < X2 && Y1 < otra.Y2 && otra.Y1 < Y2; }
+    friend constexpr bool operator==(const Zona&, const Zona&) = default;
+};
+
 class Lienzo
 {
 public:

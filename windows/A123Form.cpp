@@ -27,7 +27,10 @@ TForm6::TForm6(QWidget* padre)
     ui->setupUi(this);
 
     PrepararDibujo(
-        ui->PaintBox1, [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbol123(lienzo, Arbol.get(), tamano); },
+        ui->PaintBox1,
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
+            return DibujarArbol123(lienzo, Arbol.get(), tamano, disposicion);
+        },
         ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
@@ -60,7 +63,7 @@ TForm6::TForm6(QWidget* padre)
 
 TForm6::~TForm6() = default;
 
-void DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano)
+QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
 {
     const int w = tamano.width();
     lienzo.ColorPluma(Negro);
@@ -69,4 +72,6 @@ void DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano)
     lienzo.FuentePixeles(16);
     lienzo.Negrita(true);
     A123::Dibujar(arbol, w / 2 - TamanoImagen, TamanoImagen, TamanoImagen, w / 2, lienzo);
+    (void)disposicion;
+    return tamano;
 }

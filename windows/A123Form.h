@@ -27,4 +27,4 @@ private:
 // The 2-3 window's drawing of its tree on a surface of the paint box's size: a 32-pixel fish per
 // key, the root's first at the top centre, labels in bold 16-pixel text. Sets its own pen, brush
 // and font; stores every node's drawn position.
-void DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano);
+QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);

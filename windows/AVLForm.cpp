@@ -32,7 +32,9 @@ TForm4::TForm4(QWidget* padre)
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool marcas) { DibujarArbolAVL(lienzo, Arbol.get(), tamano, marcas); },
+        [this](Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion) {
+            return DibujarArbolAVL(lienzo, Arbol.get(), tamano, marcas, disposicion);
+        },
         ui->DibujarAVL);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_figura.png"),
                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png"));
@@ -176,7 +178,7 @@ void TForm4::VerToolBarAVLExecute()
     ui->Distancia->setContentsMargins(0, libre, 0, 0);
 }
 
-void DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance)
+QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion)
 {
     constexpr int r = 16; // half the node picture's height
     const int w = tamano.width();
@@ -190,4 +192,6 @@ void DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbal
         bool marcado = false;
         AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
     }
+    (void)disposicion;
+    return tamano;
 }

@@ -41,4 +41,5 @@ private:
 // The AVL window's drawing of its tree on a surface of the paint box's size: as the main window's,
 // and with marcarDesbalance the first subtree out of balance in highlight pictures over it. Sets its
 // own pen, brush and font; stores every node's drawn position.
-void DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance);
+QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance,
+                      Disposicion disposicion = Disposicion::Normal);

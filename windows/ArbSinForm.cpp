@@ -64,7 +64,9 @@ TForm5::TForm5(QWidget* padre)
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarSintaxis(lienzo, Arbol.get(), Tabla.get(), tamano); },
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
+            return DibujarSintaxis(lienzo, Arbol.get(), Tabla.get(), tamano, disposicion);
+        },
         ui->Dibujar);
     // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
     PrepararArchivos({QStringLiteral("Arbol de Sintaxis"), QStringLiteral("Arbol de Sintaxis - Nuevo.ars"),
@@ -149,7 +151,7 @@ void TForm5::AsignarExecute()
     DibujarArbol();
 }
 
-void DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano)
+QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano, Disposicion disposicion)
 {
     const int w = tamano.width();
     const int h = tamano.height();
@@ -165,4 +167,6 @@ void DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano)
     ArbSin::Dibujar(arbol, w / 4 - 16, 41, 16, w / 4, lienzo);
     lienzo.FuentePuntos(10);
     TabSim::Dibujar(tabla, 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
+    (void)disposicion;
+    return tamano;
 }

@@ -45,4 +45,5 @@ private:
 // The syntax window's drawing on a surface of the paint box's size: the two titles and the dividing
 // line, the tree in circles on the left half, the symbol table on the right. Sets its own pen, brush
 // and font; stores every node's drawn position.
-void DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano);
+QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano,
+                      Disposicion disposicion = Disposicion::Normal);

@@ -34,7 +34,10 @@ TForm1::TForm1(QWidget* padre)
     Directorio = ::Aplicacion::Carpeta();
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbolOrdenado(lienzo, Arbol.get(), tamano); }, ui->Dibujar);
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
+            return DibujarArbolOrdenado(lienzo, Arbol.get(), tamano, disposicion);
+        },
+        ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_fruta.png"),
                      QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
@@ -138,7 +141,7 @@ void TForm1::TiposExecute()
         Arbol123Execute();
 }
 
-void DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano)
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
 {
     constexpr int r = AltoImagenNodo / 2;
     const int w = tamano.width();
@@ -148,4 +151,6 @@ void DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano)
     lienzo.FuentePixeles(r);
     lienzo.Negrita(true);
     Arbin::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
+    (void)disposicion;
+    return tamano;
 }

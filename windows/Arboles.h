@@ -49,4 +49,4 @@ private:
 // The main window's drawing of an ordered tree on a surface of the paint box's size: node pictures
 // 32 pixels high, the root's at the top centre, labels in bold 16-pixel text. Sets its own pen,
 // brush and font; stores every node's drawn position.
-void DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano);
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);

@@ -29,7 +29,9 @@ TForm3::TForm3(QWidget* padre)
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool) { DibujarArbolConPadre(lienzo, Arbol.get(), tamano); },
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
+            return DibujarArbolConPadre(lienzo, Arbol.get(), tamano, disposicion);
+        },
         ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
@@ -74,7 +76,7 @@ void TForm3::EliminarPadreExecute()
     DibujarArbol();
 }
 
-void DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano)
+QSize DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano, Disposicion disposicion)
 {
     const int w = tamano.width();
     lienzo.ColorPluma(Negro);
@@ -83,6 +85,8 @@ void DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano)
     lienzo.FuentePixeles(Celda / 2);
     lienzo.Negrita(true);
     Arbin::DibujarConPadre(arbol, RaizX(w), RaizY, Celda, w / 2, Arbin::LadoRaiz, lienzo);
+    (void)disposicion;
+    return tamano;
 }
 
 bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano)

@@ -32,6 +32,7 @@ private:
 // The parent-linked window's drawing of its tree on a surface of the paint box's size: records of
 // four 32-pixel cells, the root's at the top centre, links down to the children and up to the
 // parents. Sets its own pen, brush and font.
-void DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano);
+QSize DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano,
+                           Disposicion disposicion = Disposicion::Normal);
 // Marks the record of e in a tree drawn by DibujarArbolConPadre on a surface of the same size.
 bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano);

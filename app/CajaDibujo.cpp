@@ -217,6 +217,11 @@ void LienzoQt::Texto(int x, int y, const std::string& texto)
     AplicarPluma();
 }
 
+int LienzoQt::AnchoTexto(const std::string& texto) const
+{
+    return pintor_->fontMetrics().horizontalAdvance(QString::fromStdString(texto));
+}
+
 void LienzoQt::DibujarPixmap(const QPixmap& pixmap, int x, int y)
 {
     pintor_->drawPixmap(x, y, pixmap);

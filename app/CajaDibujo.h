@@ -79,6 +79,7 @@ public:
     void Elipse(int x1, int y1, int x2, int y2) override;
     void Dibujo(::Imagen imagen, int x, int y) override;
     void Texto(int x, int y, const std::string& texto) override;
+    int AnchoTexto(const std::string& texto) const override;
 
     // A picture of the window's own (the animation's figure), with its background already clear.
     void DibujarPixmap(const QPixmap& pixmap, int x, int y);

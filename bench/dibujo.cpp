@@ -18,6 +18,7 @@
 #include "CajaDibujo.h"
 #include "Tabsim.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -274,6 +275,10 @@ public:
     void Dibujo(Imagen imagen, int x, int y) override
     {
         Llamadas.push_back({Llamada::Pixmap, QRect(x, y, 0, 0), imagen == Imagen::Nodo ? 0 : 1, {}});
+    }
+    int AnchoTexto(const std::string& t) const override
+    {
+        return QFontMetrics(fuente_).horizontalAdvance(QString::fromStdString(t));
     }
     void Texto(int x, int y, const std::string& t) override
     {

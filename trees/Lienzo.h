@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -81,4 +82,10 @@ public:
     virtual void Dibujo(Imagen imagen, int x, int y) = 0;
     // Top-left corner at (x, y), in the current font; with a clear brush, no background.
     virtual void Texto(int x, int y, const std::string& texto) = 0;
+    // The width a text takes in the current font.
+    virtual int AnchoTexto(const std::string& texto) const = 0;
+
+    // The part of the drawing that can be seen: calls outside it may be left out, and a drawing
+    // may skip the work of preparing them. Everything, unless the surface shows only a part.
+    virtual Zona Visible() const { return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2}; }
 };

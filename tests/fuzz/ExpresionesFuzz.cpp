@@ -42,6 +42,7 @@ public:
     void Elipse(int, int, int, int) override { }
     void Dibujo(Imagen, int, int) override { }
     void Texto(int, int, const std::string&) override { }
+    int AnchoTexto(const std::string& texto) const override { return 10 * static_cast<int>(texto.size()); }
 };
 
 std::int32_t Nodos(const ArbSin* nodo, std::int32_t& variables)

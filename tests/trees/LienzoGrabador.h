@@ -52,6 +52,8 @@ public:
         Anotar(std::string(imagen == Imagen::Nodo ? "dibujo nodo " : "dibujo resaltado ") + Punto(x, y));
     }
     void Texto(int x, int y, const std::string& texto) override { Anotar("texto " + Punto(x, y) + " " + texto); }
+    // Every character 10 pixels wide, wider than a digit of the windows' fonts.
+    int AnchoTexto(const std::string& texto) const override { return 10 * static_cast<int>(texto.size()); }
 
     // Only the calls that put something on the surface (lines, shapes, pictures, texts).
     std::vector<std::string> Trazos() const

@@ -1,8 +1,14 @@
 #include "CajaDibujo.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +22,9 @@ QRect Rectangulo(int x1, int y1, int x2, int y2)
     // The shape covers x1 .. x2 - 1 and y1 .. y2 - 1.
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
+
+// The zoom steps of Acercar and Alejar.
+constexpr std::array Pasos{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
 } // namespace
 
@@ -49,8 +58,195 @@ QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
 
 CajaDibujo::CajaDibujo(QWidget* padre)
     : QWidget(padre)
+    , vertical_(new QScrollBar(Qt::Vertical, this))
+    , horizontal_(new QScrollBar(Qt::Horizontal, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    for (QScrollBar* barra : {vertical_, horizontal_}) {
+        barra->hide();
+        barra->setCursor(Qt::ArrowCursor);
+        connect(barra, &QScrollBar::valueChanged, this, [this] {
+            if (!ajustando_)
+                emit VistaCambiada();
+        });
+    }
+}
+
+void CajaDibujo::FijarZoom(double zoom, QPointF ancla)
+{
+    if (zoom <= 0 || zoom == zoom_)
+        return;
+    // The drawing's point under the anchor, before and after.
+    const QPointF punto = (QPointF(Desplazamiento()) + ancla) / zoom_;
+    zoom_ = zoom;
+    ajustando_ = true;
+    AjustarBarras();
+    const QPointF nuevo = punto * zoom_ - ancla;
+    horizontal_->setValue(static_cast<int>(std::lround(nuevo.x())));
+    vertical_->setValue(static_cast<int>(std::lround(nuevo.y())));
+    ajustando_ = false;
+    emit VistaCambiada();
+}
+
+double CajaDibujo::ZoomSiguiente(bool acercar) const
+{
+    constexpr double Margen = 1e-6;
+    if (acercar) {
+        const auto paso = std::find_if(Pasos.begin(), Pasos.end(), [this](double p) { return p > zoom_ + Margen; });
+        return paso == Pasos.end() ? zoom_ : *paso;
+    }
+    const auto paso = std::find_if(Pasos.rbegin(), Pasos.rend(), [this](double p) { return p < zoom_ - Margen; });
+    return paso == Pasos.rend() ? std::min(zoom_, ZoomMinimo) : *paso;
+}
+
+void CajaDibujo::AjustarAlDibujo()
+{
+    if (extension_.isEmpty())
+        return;
+    const double zoom
+        = std::min({double(width()) / extension_.width(), double(height()) / extension_.height(), ZoomMaximo});
+    ajustando_ = true;
+    zoom_ = zoom;
+    AjustarBarras();
+    horizontal_->setValue(0);
+    vertical_->setValue(0);
+    ajustando_ = false;
+    emit VistaCambiada();
+}
+
+void CajaDibujo::RestablecerVista()
+{
+    ajustando_ = true;
+    zoom_ = 1.0;
+    AjustarBarras();
+    horizontal_->setValue(0);
+    vertical_->setValue(0);
+    ajustando_ = false;
+}
+
+void CajaDibujo::FijarExtension(QSize extension)
+{
+    if (extension == extension_)
+        return;
+    extension_ = extension;
+    const QPoint antes = Desplazamiento();
+    ajustando_ = true;
+    AjustarBarras();
+    ajustando_ = false;
+    // A smaller drawing may leave the view beyond its end: what is seen is then another part.
+    if (Desplazamiento() != antes)
+        emit VistaCambiada();
+}
+
+void CajaDibujo::AjustarBarras()
+{
+    const QSize zoomed = (QSizeF(extension_) * zoom_).toSize();
+    const int ancho = width();
+    const int alto = height();
+    const int grueso = vertical_->sizeHint().width();
+    const bool conVertical = zoomed.height() > alto;
+    const bool conHorizontal = zoomed.width() > ancho;
+    vertical_->setRange(0, std::max(0, zoomed.height() - alto));
+    vertical_->setPageStep(alto);
+    vertical_->setSingleStep(std::max(1, alto / 20));
+    horizontal_->setRange(0, std::max(0, zoomed.width() - ancho));
+    horizontal_->setPageStep(ancho);
+    horizontal_->setSingleStep(std::max(1, ancho / 20));
+    vertical_->setGeometry(ancho - grueso, 0, grueso, alto - (conHorizontal ? grueso : 0));
+    horizontal_->setGeometry(0, alto - grueso, ancho - (conVertical ? grueso : 0), grueso);
+    vertical_->setVisible(conVertical);
+    horizontal_->setVisible(conHorizontal);
+}
+
+QPoint CajaDibujo::Desplazamiento() const
+{
+    return QPoint(horizontal_->value(), vertical_->value());
+}
+
+Zona CajaDibujo::Visible() const
+{
+    const QPoint d = Desplazamiento();
+    return Zona{static_cast<int>(std::floor(d.x() / zoom_)), static_cast<int>(std::floor(d.y() / zoom_)),
+                static_cast<int>(std::ceil((d.x() + width()) / zoom_)),
+                static_cast<int>(std::ceil((d.y() + height()) / zoom_))};
+}
+
+QPoint CajaDibujo::EnCaja(QPoint enDibujo) const
+{
+    return (QPointF(enDibujo) * zoom_).toPoint() - Desplazamiento();
+}
+
+void CajaDibujo::MostrarZona(const QRect& enDibujo)
+{
+    const QRect zona((QPointF(enDibujo.topLeft()) * zoom_).toPoint(), (QSizeF(enDibujo.size()) * zoom_).toSize());
+    const QRect vista(Desplazamiento(), size());
+    if (vista.contains(zona))
+        return;
+    const auto eje = [](int inicio, int largo, int vistaInicio, int vistaLargo) {
+        if (inicio < vistaInicio || largo > vistaLargo)
+            return inicio;
+        if (inicio + largo > vistaInicio + vistaLargo)
+            return inicio + largo - vistaLargo;
+        return vistaInicio;
+    };
+    ajustando_ = true;
+    horizontal_->setValue(eje(zona.x(), zona.width(), vista.x(), vista.width()));
+    vertical_->setValue(eje(zona.y(), zona.height(), vista.y(), vista.height()));
+    ajustando_ = false;
+    if (Desplazamiento() != vista.topLeft())
+        emit VistaCambiada();
+}
+
+void CajaDibujo::wheelEvent(QWheelEvent* evento)
+{
+    const QPoint giro = evento->angleDelta();
+    if (evento->modifiers() & Qt::ControlModifier) {
+        if (giro.y() != 0)
+            FijarZoom(ZoomSiguiente(giro.y() > 0), evento->position());
+        evento->accept();
+        return;
+    }
+    const bool deLado = (evento->modifiers() & Qt::ShiftModifier) || (giro.y() == 0 && giro.x() != 0);
+    QScrollBar* barra = deLado ? horizontal_ : vertical_;
+    const int paso = giro.y() != 0 ? giro.y() : giro.x();
+    barra->setValue(barra->value() - paso * barra->singleStep() * 3 / 120);
+    evento->accept();
+}
+
+void CajaDibujo::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Up:
+        vertical_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        vertical_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+        horizontal_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        horizontal_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        vertical_->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        vertical_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        vertical_->triggerAction(QAbstractSlider::SliderToMinimum);
+        horizontal_->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        vertical_->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
 }
 
 void CajaDibujo::FijarImagen(::Imagen imagen, const QString& recurso)
@@ -84,6 +280,9 @@ bool CajaDibujo::PrepararImagen()
 void CajaDibujo::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
+    ajustando_ = true;
+    AjustarBarras();
+    ajustando_ = false;
     if (PrepararImagen())
         emit Redibujar();
 }
@@ -102,8 +301,15 @@ void CajaDibujo::paintEvent(QPaintEvent* evento)
 }
 
 LienzoQt::LienzoQt(CajaDibujo& caja)
+    : LienzoQt(caja.ImagenParaDibujar(), caja, caja.size())
+{
+    mostrar_ = &caja;
+}
+
+LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano)
     : caja_(caja)
-    , pintor_(std::make_unique<QPainter>(&caja.ImagenParaDibujar()))
+    , tamano_(tamano)
+    , pintor_(std::make_unique<QPainter>(&destino))
     , fuente_(caja.font())
 {
     pintor_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -115,17 +321,26 @@ LienzoQt::LienzoQt(CajaDibujo& caja)
 LienzoQt::~LienzoQt()
 {
     pintor_.reset();
-    caja_.update();
+    if (mostrar_)
+        mostrar_->update();
+}
+
+void LienzoQt::EnDibujo()
+{
+    const double zoom = caja_.Zoom();
+    const QPoint d = caja_.Desplazamiento();
+    pintor_->setTransform(QTransform(zoom, 0, 0, zoom, -d.x(), -d.y()));
+    visible_ = caja_.Visible();
 }
 
 int LienzoQt::Ancho() const
 {
-    return caja_.width();
+    return tamano_.width();
 }
 
 int LienzoQt::Alto() const
 {
-    return caja_.height();
+    return tamano_.height();
 }
 
 Color LienzoQt::ColorFondo() const

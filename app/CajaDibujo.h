@@ -10,17 +10,50 @@
 #include <map>
 
 class QPainter;
+class QPaintDevice;
+class QScrollBar;
 
 // A paint box: a widget that shows a picture kept in a backing image. Drawing goes into the image
 // through a LienzoQt, at any time, and the widget shows the result; a plain expose only shows the
 // image again. The image has the screen's device-pixel ratio, so drawings stay sharp on HiDPI.
 // When the box first gets its size, and whenever its size changes, it asks for a full redraw.
+//
+// The box is also a view of a drawing that may be larger than itself: the drawing at a zoom,
+// scrolled. Scroll bars stand over the box's right and bottom edges while the drawing at the zoom
+// is larger than the box, so the box's own size, which drawings are laid out to, never changes.
+// The wheel scrolls (with Shift, sideways; with Ctrl, it zooms around the pointer); after a click
+// the box has the keyboard focus and the arrows, Page Up/Down, Home and End scroll.
 class CajaDibujo : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CajaDibujo(QWidget* padre = nullptr);
+
+    static constexpr double ZoomMinimo = 0.1;
+    static constexpr double ZoomMaximo = 4.0;
+
+    double Zoom() const { return zoom_; }
+    // The zoom, keeping the drawing's point under ancla (in the box) where it is.
+    void FijarZoom(double zoom, QPointF ancla = QPointF());
+    // The next zoom step up or down, between ZoomMinimo and ZoomMaximo.
+    double ZoomSiguiente(bool acercar) const;
+    // The zoom at which the whole drawing fits the box (below ZoomMinimo if it must), from the top.
+    void AjustarAlDibujo();
+    // Back to 100 %, at the top-left corner.
+    void RestablecerVista();
+
+    // The size of the whole drawing at 100 %; the scroll bars follow it.
+    void FijarExtension(QSize extension);
+    QSize Extension() const { return extension_; }
+    // The top-left corner of what is seen, in pixels of the drawing at the zoom.
+    QPoint Desplazamiento() const;
+    // What is seen, in the drawing's own coordinates (100 %).
+    Zona Visible() const;
+    // Where a point of the drawing stands in the box.
+    QPoint EnCaja(QPoint enDibujo) const;
+    // Scrolls as little as needed to show a part of the drawing whole (its top-left corner first).
+    void MostrarZona(const QRect& enDibujo);
 
     // The picture drawn for a role; its background (the colour of its lower-left pixel) is left out.
     void FijarImagen(Imagen imagen, const QString& recurso);
@@ -38,25 +71,39 @@ public:
 
 signals:
     void Redibujar();
+    // The zoom or the scrolling changed: what is seen must be drawn again.
+    void VistaCambiada();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool PrepararImagen();
+    void AjustarBarras();
 
     QImage imagen_;
     std::map<::Imagen, QPixmap> imagenes_;
+    double zoom_ = 1.0;
+    QSize extension_;
+    QScrollBar* vertical_;
+    QScrollBar* horizontal_;
+    bool ajustando_ = false;
 };
 
 // Draws on a paint box's image with antialiasing; the box shows the result when the drawing ends.
 // Each surface starts with a black pen 1 pixel wide, a solid white brush and the box's font: a
-// drawing sets what it needs, nothing carries over from an earlier one.
+// drawing sets what it needs, nothing carries over from an earlier one. Coordinates are the box's
+// until EnDibujo, then the drawing's as the box's view shows it.
+// A surface may also draw a box's drawing elsewhere (an image, a vector file, a page), with the
+// box's pictures, colours and font, on an area of the given size.
 class LienzoQt : public Lienzo
 {
 public:
     explicit LienzoQt(CajaDibujo& caja);
+    LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano);
     ~LienzoQt() override;
     LienzoQt(const LienzoQt&) = delete;
     LienzoQt& operator=(const LienzoQt&) = delete;
@@ -81,6 +128,12 @@ public:
     void Texto(int x, int y, const std::string& texto) override;
     int AnchoTexto(const std::string& texto) const override;
 
+    Zona Visible() const override { return visible_; }
+
+    // From here on, coordinates are the drawing's, at the box's zoom and scrolling.
+    void EnDibujo();
+    QPainter& Pintor() { return *pintor_; }
+
     // A picture of the window's own (the animation's figure), with its background already clear.
     void DibujarPixmap(const QPixmap& pixmap, int x, int y);
     // The start of every full redraw: the whole surface in the paint box's background colour,
@@ -91,8 +144,11 @@ private:
     void AplicarPluma();
     void AplicarBrocha();
 
-    CajaDibujo& caja_;
+    const CajaDibujo& caja_;
+    CajaDibujo* mostrar_ = nullptr; // the box that shows what is drawn, when drawing on its image
+    QSize tamano_;
     std::unique_ptr<QPainter> pintor_;
+    Zona visible_ = Lienzo::Visible();
     QColor pluma_{Qt::black};
     int anchoPluma_ = 1;
     QColor brocha_{Qt::white};

@@ -250,24 +250,6 @@ void VentanaArbol::SalirExecute()
     close();
 }
 
-void VentanaArbol::BuscarEnDibujo(CajaDibujo& caja, const std::function<void(Lienzo&)>& dibujarSinBorrar,
-                                  const std::function<bool(std::int32_t, Lienzo&)>& buscar)
-{
-    {
-        LienzoQt lienzo(caja);
-        dibujarSinBorrar(lienzo);
-    }
-    const auto e = PedirParaBuscar(this);
-    if (!e)
-        return;
-    bool encontrado = false;
-    {
-        LienzoQt lienzo(caja);
-        encontrado = buscar(e->Valor, lienzo);
-    }
-    MostrarResultadoBusqueda(encontrado, e->Tecleado);
-}
-
 DialogoArchivo* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, const QString& titulo,
                                            const QString& filtro, const QString& extension, const QString& primerNombre,
                                            const QString& carpeta)

@@ -67,13 +67,6 @@ protected:
     // when it refuses the file, which is reported, and the window's tree stays as it was.
     bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
 
-    // The search command of a window that highlights what it finds: the tree is drawn over the
-    // picture as it stands (which refreshes every node's position and covers an earlier highlight),
-    // the element is asked for, buscar draws the highlight where it finds it, and the answer quotes
-    // the text as typed. The highlight stays until the next drawing.
-    void BuscarEnDibujo(CajaDibujo& caja, const std::function<void(Lienzo&)>& dibujarSinBorrar,
-                        const std::function<bool(std::int32_t, Lienzo&)>& buscar);
-
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;
     // The window's full redraw of its tree.

@@ -3,9 +3,11 @@
 #include "Animacion.h"
 #include "Aplicacion.h"
 #include "CajaDibujo.h"
+#include "CarpetaArboles.h"
 #include "Conversion.h"
 #include "DialogoArchivo.h"
 #include "Mensajes.h"
+#include "MenuVer.h"
 #include "Pedir.h"
 #include "VentanaArbol.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QShowEvent>
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -48,7 +51,8 @@ protected:
     { }
 
     // The paint box and how the tree is drawn on it; every full redraw starts with a clean box.
-    // The window's Dibujar command, if it has one, redraws.
+    // The window's Dibujar command, if it has one, redraws. The box is a view of the drawing, which
+    // the Ver menu zooms and lays out.
     void PrepararDibujo(CajaDibujo* caja, Dibujo dibujo, QAction* dibujar)
     {
         caja_ = caja;
@@ -57,8 +61,16 @@ protected:
         // width of the frame the style draws.
         caja_->parentWidget()->setAttribute(Qt::WA_LayoutOnEntireRect);
         connect(caja_, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarArbol(); }); });
+        connect(caja_, &CajaDibujo::VistaCambiada, this, [this] { Proteger([this] { Repintar(); }); });
         if (dibujar)
             Conectar(dibujar, [this] { DibujarArbol(); });
+        vista_ = new MenuVer(
+            this, caja_,
+            [this](Lienzo& lienzo, Disposicion disposicion) {
+                return dibujo_(lienzo, caja_->size(), true, disposicion);
+            },
+            Aplicacion::Carpeta() + QStringLiteral("Archivos") + QDir::separator());
+        connect(vista_, &MenuVer::DisposicionCambiada, this, [this] { Proteger([this] { Repintar(); }); });
     }
 
     // The node pictures of a window that draws them.
@@ -86,7 +98,7 @@ protected:
 
     // What the file commands say and ask: the window's title (the caption is it, " - " and the
     // file's name) and its caption for a new tree; the dialogs' filter, extension, first name and
-    // titles. The dialogs start in the program's folder of trees.
+    // titles. The dialogs start in the folder of the student's trees (CarpetaArboles.h).
     struct Archivos
     {
         QString Titulo;
@@ -101,7 +113,7 @@ protected:
     void PrepararArchivos(const Archivos& archivos)
     {
         archivos_ = archivos;
-        const QString carpeta = Aplicacion::Carpeta() + QStringLiteral("Archivos") + QDir::separator();
+        const QString carpeta = CarpetaDeArboles();
         OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, archivos.TituloAbrir, archivos.Filtro,
                                    archivos.Extension, archivos.Nombre, carpeta);
         SaveDialog1 = CrearDialogo(QStringLiteral("SaveDialog1"), true, archivos.TituloGuardar, archivos.Filtro,
@@ -171,14 +183,76 @@ protected:
 
     void LiberarArbol() override { Arbol = Nodo::Destruir(std::move(Arbol)); }
 
-    // The full redraw: the box cleared, the animation's figure, the tree.
+    // The full redraw: the box cleared, the animation's figure, the tree. A search's mark goes.
     void DibujarArbol() override
     {
+        encima_ = {};
+        Repintar();
+    }
+
+    // What the view shows, drawn again: the full redraw, then the mark of the latest search, which
+    // stays through scrolling and zooming until the next full redraw.
+    void Repintar()
+    {
+        QSize extension;
+        {
+            LienzoQt lienzo(*caja_);
+            lienzo.Borrar();
+            if (animacion_)
+                animacion_->PintarFigura(lienzo);
+            lienzo.EnDibujo();
+            extension = dibujo_(lienzo, caja_->size(), true, DisposicionElegida());
+            if (encima_)
+                encima_(lienzo);
+        }
+        // A smaller drawing may leave the view past its end: the box then asks for this again.
+        caja_->FijarExtension(extension);
+    }
+
+    Disposicion DisposicionElegida() const { return vista_ ? vista_->DisposicionElegida() : Disposicion::Normal; }
+
+    // The tree drawn again over what the box shows, as the view shows it, without clearing first.
+    void DibujarSinBorrar()
+    {
         LienzoQt lienzo(*caja_);
-        lienzo.Borrar();
-        if (animacion_)
-            animacion_->PintarFigura(lienzo);
-        dibujo_(lienzo, caja_->size(), true, Disposicion::Normal);
+        lienzo.EnDibujo();
+        dibujo_(lienzo, caja_->size(), false, DisposicionElegida());
+    }
+
+    // Scrolls the part zona of the drawing into view, if there is one, then draws marca over the
+    // tree; a mark drawn is drawn again whenever the view is repainted, until the next full redraw.
+    bool Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca)
+    {
+        if (zona)
+            caja_->MostrarZona(*zona);
+        bool marcado = false;
+        {
+            LienzoQt lienzo(*caja_);
+            lienzo.EnDibujo();
+            marcado = marca(lienzo);
+        }
+        if (marcado)
+            encima_ = [marca](Lienzo& lienzo) { marca(lienzo); };
+        return marcado;
+    }
+
+    // Where a node's picture stands in the drawing.
+    QRect ZonaDe(const Nodo& nodo) const
+    {
+        const QSize lado = caja_->TamanoImagen(Imagen::Nodo);
+        return QRect(QPoint(nodo.X, nodo.Y), lado.isEmpty() ? QSize(32, 32) : lado);
+    }
+
+    // Each visit starts at 100 %, at the top, in the usual layout.
+    void showEvent(QShowEvent* evento) override
+    {
+        VentanaArbol::showEvent(evento);
+        if (vista_ && !evento->spontaneous()
+            && (caja_->Zoom() != 1.0 || caja_->Desplazamiento() != QPoint()
+                || DisposicionElegida() != Disposicion::Normal)) {
+            vista_->Restablecer();
+            Repintar();
+        }
     }
 
     // Nuevo: an empty tree under the new file's caption.
@@ -233,12 +307,20 @@ protected:
             InsertarElemento(e->Valor, insertar);
     }
 
-    // The Buscar command: the highlight picture where the element is drawn, until the next drawing.
+    // The Buscar command: the tree drawn again, the element asked for, and the highlight picture
+    // where the element is drawn (scrolled into view first), until the next drawing.
     void BuscarResaltando()
     {
-        BuscarEnDibujo(
-            *caja_, [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), false, Disposicion::Normal); },
-            [this](std::int32_t e, Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), e, lienzo); });
+        DibujarSinBorrar();
+        const auto e = PedirParaBuscar(this);
+        if (!e)
+            return;
+        const std::int32_t valor = e->Valor;
+        const Nodo* nodo = Nodo::BuscarNodo(Arbol.get(), valor);
+        const bool encontrado
+            = Marcar(nodo ? std::optional(ZonaDe(*nodo)) : std::nullopt,
+                     [this, valor](Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), valor, lienzo); });
+        MostrarResultadoBusqueda(encontrado, e->Tecleado);
     }
 
     // The Eliminar command: asks, aims the animation at the element's node where it is drawn and
@@ -250,10 +332,11 @@ protected:
         if (!e)
             return;
         if (const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e->Valor)) {
-            // The position is copied before the wait: the tree may change meanwhile.
-            const std::int32_t x = NodoDestino->X;
-            const std::int32_t y = NodoDestino->Y;
-            animacion_->ApuntarYEsperar(x, y);
+            // The node is brought into view and aimed at where the box shows it. The position is
+            // taken before the wait: the tree may change meanwhile.
+            caja_->MostrarZona(ZonaDe(*NodoDestino));
+            const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
+            animacion_->ApuntarYEsperar(destino.x(), destino.y());
         }
         const std::int32_t valor = ConvertirEntero(e->Tecleado.toStdString());
         if (antes)
@@ -303,6 +386,8 @@ private:
 
     CajaDibujo* caja_ = nullptr;
     Dibujo dibujo_;
+    MenuVer* vista_ = nullptr;
+    std::function<void(Lienzo&)> encima_; // the mark drawn over the tree
     Animacion* animacion_ = nullptr; // holds DestinoX and DestinoY
     Archivos archivos_;
     QList<QLineEdit*> recorridos_;

@@ -8,7 +8,7 @@ set -euo pipefail
 
 paquetes=(
     g++ cmake ninja-build pkg-config dpkg-dev file desktop-file-utils
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb openbox xdotool xclip imagemagick x11-utils

@@ -59,11 +59,10 @@ void TForm3::BuscarPadreExecute()
     const auto e = PedirParaBuscar(this);
     if (!e)
         return;
-    bool encontrado = false;
-    {
-        LienzoQt lienzo(*ui->PaintBox1);
-        encontrado = BuscarEnArbolConPadre(lienzo, Arbol.get(), e->Valor, ui->PaintBox1->size());
-    }
+    const std::int32_t valor = e->Valor;
+    const bool encontrado = Marcar(std::nullopt, [this, valor](Lienzo& lienzo) {
+        return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor, ui->PaintBox1->size());
+    });
     MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 

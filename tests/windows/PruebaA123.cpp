@@ -151,6 +151,13 @@ private slots:
             "A&rboles > &Algoritmos > &Eliminar",
             "A&rboles > &Algoritmos > &Destruir Arbol",
             "A&rboles > &Algoritmos > Dib&ujar",
+            "&Ver > &Acercar",
+            "&Ver > A&lejar",
+            "&Ver > Tamaño &Normal",
+            "&Ver > &Todo el Arbol",
+            "&Ver > &Repartir sin Encimar",
+            "&Ver > &Exportar Dibujo...",
+            "&Ver > &Imprimir Dibujo...",
             "Ay&uda > &Contenido",
             "Ay&uda > &Acercade...\tF5",
         };

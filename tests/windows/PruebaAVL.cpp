@@ -365,7 +365,7 @@ private slots:
         QStringList titulos;
         for (QAction* menu : Hijo<QMenuBar>(ventana, "MainMenu1")->actions())
             titulos << menu->text();
-        QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "&Opciones", "Ay&uda"}));
+        QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "&Opciones", "&Ver", "Ay&uda"}));
         QCOMPARE(alumno.Accion("ItemRegresar")->text(), "&Regresar\tAlt+X");
         QCOMPARE(alumno.Accion("ItemGuardar")->text(), "&Guardar...\tF2");
         // The redraw and the sweep have no item; every command has its handler.

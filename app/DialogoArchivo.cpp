@@ -1,5 +1,6 @@
 #include "DialogoArchivo.h"
 
+#include "CarpetaArboles.h"
 #include "Marcos.h"
 
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@ DialogoArchivo::DialogoArchivo(QWidget* ventana, const QString& nombre, bool gua
 QFileDialog& DialogoArchivo::Dialogo()
 {
     if (!dialogo_) {
+        PrepararCarpetaDeArboles(carpeta_);
         dialogo_ = new QFileDialog(ventana_, titulo_, carpeta_, filtro_);
         dialogo_->setObjectName(nombre_);
         MarcoDeDialogo(dialogo_);

@@ -11,7 +11,8 @@ class QWidget;
 // extension added to a name typed without one, the first file name and the first folder. Saving
 // asks before it replaces a file. The dialog has no minimise or maximise button but can be resized,
 // for long file names. The dialog itself is built the first time it is needed (building
-// one costs more than the rest of a window) and then kept, so it remembers its last folder.
+// one costs more than the rest of a window) and then kept, so it remembers its last folder. The
+// first folder is made then if it is the student's own (CarpetaArboles.h).
 class DialogoArchivo : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Trees and tree files as the tests make them: a tree built by insertion, a binary tree's shape and
@@ -132,6 +133,20 @@ inline std::string Cadena123(int largo)
     for (int k = 0; k < largo; ++k)
         bytes += Registro(largo - k, k + 1 < largo ? k + 1 : -1, -1, -1, -1);
     return bytes;
+}
+
+// The elements of Serie(inicio, cantidad, paso) in an order that looks random, the same on every run
+// and every platform (a shuffle driven by a linear congruential generator of its own, which the
+// standard library's distributions are not).
+inline std::vector<int> Desordenados(int inicio, int cantidad, int paso, std::uint32_t semilla = 17)
+{
+    std::vector<int> elementos = Serie(inicio, cantidad, paso);
+    std::uint64_t estado = semilla;
+    for (std::size_t k = elementos.size(); k > 1; --k) {
+        estado = estado * 6364136223846793005u + 1442695040888963407u;
+        std::swap(elementos[k - 1], elementos[(estado >> 33) % k]);
+    }
+    return elementos;
 }
 
 // "05 00 00 00 FF ...": bytes as a failing comparison should show them.

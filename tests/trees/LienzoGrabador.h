@@ -1,9 +1,29 @@
 #pragma once
 
+#include "Alcance.h"
 #include "Lienzo.h"
 
 #include <string>
 #include <vector>
+
+// One thing drawn, with the box it covers: a picture its 32 x 32 pixels, a text AnchoTexto wide and
+// as high as its font, a rectangle or an ellipse its box, a line the box of its two ends (ends
+// included).
+struct Pieza
+{
+    enum Clase
+    {
+        Linea,
+        Rectangulo,
+        Elipse,
+        Dibujo,
+        Texto
+    };
+    Clase Tipo;
+    Zona Caja;
+    std::string Escrito; // what a text says
+    Imagen Figura = Imagen::Nodo; // what a picture shows
+};
 
 // A drawing surface that writes down what is drawn on it, one line per call, e.g.
 // "linea 16,16 -> 8,48", "dibujo nodo 0,0", "texto 8,34 5".
@@ -16,6 +36,7 @@ public:
     { }
 
     std::vector<std::string> Llamadas;
+    std::vector<Pieza> Piezas;
 
     int Ancho() const override { return ancho_; }
     int Alto() const override { return alto_; }
@@ -28,8 +49,16 @@ public:
     {
         Anotar(estilo == EstiloBrocha::Solida ? "brocha solida" : "brocha transparente");
     }
-    void FuentePixeles(int alto) override { Anotar("fuente " + std::to_string(alto) + "px"); }
-    void FuentePuntos(int puntos) override { Anotar("fuente " + std::to_string(puntos) + "pt"); }
+    void FuentePixeles(int alto) override
+    {
+        altoFuente_ = alto;
+        Anotar("fuente " + std::to_string(alto) + "px");
+    }
+    void FuentePuntos(int puntos) override
+    {
+        altoFuente_ = Alcance::PixelesDePuntos(puntos);
+        Anotar("fuente " + std::to_string(puntos) + "pt");
+    }
     void Negrita(bool negrita) override { Anotar(negrita ? "negrita" : "normal"); }
 
     void MoverA(int x, int y) override
@@ -40,18 +69,29 @@ public:
     void LineaA(int x, int y) override
     {
         Anotar("linea " + Punto(plumaX_, plumaY_) + " -> " + Punto(x, y));
+        Piezas.push_back({Pieza::Linea, Alcance::Caja(plumaX_, plumaY_, x, y), {}});
         MoverA(x, y);
     }
     void Rectangulo(int x1, int y1, int x2, int y2) override
     {
         Anotar("rectangulo " + Punto(x1, y1) + " " + Punto(x2, y2));
+        Piezas.push_back({Pieza::Rectangulo, {x1, y1, x2, y2}, {}});
     }
-    void Elipse(int x1, int y1, int x2, int y2) override { Anotar("elipse " + Punto(x1, y1) + " " + Punto(x2, y2)); }
+    void Elipse(int x1, int y1, int x2, int y2) override
+    {
+        Anotar("elipse " + Punto(x1, y1) + " " + Punto(x2, y2));
+        Piezas.push_back({Pieza::Elipse, {x1, y1, x2, y2}, {}});
+    }
     void Dibujo(Imagen imagen, int x, int y) override
     {
         Anotar(std::string(imagen == Imagen::Nodo ? "dibujo nodo " : "dibujo resaltado ") + Punto(x, y));
+        Piezas.push_back({Pieza::Dibujo, {x, y, x + Alcance::LadoImagen, y + Alcance::LadoImagen}, {}, imagen});
     }
-    void Texto(int x, int y, const std::string& texto) override { Anotar("texto " + Punto(x, y) + " " + texto); }
+    void Texto(int x, int y, const std::string& texto) override
+    {
+        Anotar("texto " + Punto(x, y) + " " + texto);
+        Piezas.push_back({Pieza::Texto, {x, y, x + AnchoTexto(texto), y + altoFuente_}, texto});
+    }
     // Every character 10 pixels wide, wider than a digit of the windows' fonts.
     int AnchoTexto(const std::string& texto) const override { return 10 * static_cast<int>(texto.size()); }
 
@@ -68,6 +108,37 @@ public:
         return trazos;
     }
 
+    // The place every node took: the union of a run of pictures, rectangles or ellipses and of the
+    // texts written right after them (its labels). Lines and highlight pictures belong to no node;
+    // texts before the first node (headings) are left out.
+    std::vector<Zona> Nodos() const
+    {
+        std::vector<Zona> nodos;
+        bool enEtiquetas = true; // the last piece was a text, or there is none yet
+        for (const Pieza& pieza : Piezas) {
+            if (pieza.Tipo == Pieza::Linea || (pieza.Tipo == Pieza::Dibujo && pieza.Figura == Imagen::Resaltado))
+                continue;
+            const bool esTexto = pieza.Tipo == Pieza::Texto;
+            if (!esTexto && enEtiquetas)
+                nodos.push_back(pieza.Caja);
+            else if (!nodos.empty())
+                nodos.back() = Alcance::Juntar(nodos.back(), pieza.Caja);
+            enEtiquetas = esTexto;
+        }
+        return nodos;
+    }
+
+    // The box of everything drawn; empty (all zero) when nothing was.
+    Zona Todo() const
+    {
+        if (Piezas.empty())
+            return {};
+        Zona todo = Piezas.front().Caja;
+        for (const Pieza& pieza : Piezas)
+            todo = Alcance::Juntar(todo, pieza.Caja);
+        return todo;
+    }
+
 private:
     static std::string Punto(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
     static std::string Texto(Color c)
@@ -80,4 +151,5 @@ private:
     int alto_;
     int plumaX_ = 0;
     int plumaY_ = 0;
+    int altoFuente_ = 16;
 };

@@ -1,0 +1,148 @@
+#include "LienzoVisible.h"
+
+#include "Alcance.h"
+
+#include <algorithm>
+#include <cmath>
+
+LienzoVisible::LienzoVisible(Lienzo& destino, Zona visible, double escala)
+    : destino_(destino)
+    , visible_(visible)
+    , simplificado_(escala * Alcance::LadoImagen < LadoMinimoEnPantalla)
+    , diametroPunto_(std::max(1, static_cast<int>(std::ceil(PuntoEnPantalla / std::max(escala, 1e-6) - 1e-9))))
+{ }
+
+int LienzoVisible::Ancho() const
+{
+    return destino_.Ancho();
+}
+
+int LienzoVisible::Alto() const
+{
+    return destino_.Alto();
+}
+
+Color LienzoVisible::ColorFondo() const
+{
+    return destino_.ColorFondo();
+}
+
+void LienzoVisible::ColorPluma(Color color)
+{
+    colorPluma_ = color;
+    destino_.ColorPluma(color);
+}
+
+void LienzoVisible::AnchoPluma(int ancho)
+{
+    anchoPluma_ = ancho;
+    destino_.AnchoPluma(ancho);
+}
+
+void LienzoVisible::ColorBrocha(Color color)
+{
+    colorBrocha_ = color;
+    destino_.ColorBrocha(color);
+}
+
+void LienzoVisible::Brocha(EstiloBrocha estilo)
+{
+    estiloBrocha_ = estilo;
+    destino_.Brocha(estilo);
+}
+
+void LienzoVisible::FuentePixeles(int alto)
+{
+    altoFuente_ = alto;
+    destino_.FuentePixeles(alto);
+}
+
+void LienzoVisible::FuentePuntos(int puntos)
+{
+    altoFuente_ = Alcance::PixelesDePuntos(puntos);
+    destino_.FuentePuntos(puntos);
+}
+
+void LienzoVisible::Negrita(bool negrita)
+{
+    destino_.Negrita(negrita);
+}
+
+void LienzoVisible::MoverA(int x, int y)
+{
+    pluma_.emplace(x, y);
+}
+
+void LienzoVisible::LineaA(int x, int y)
+{
+    // With the start unknown (no move yet), the line is passed on as it is.
+    const bool dibujar = !pluma_ || Alcance::TocaSegmento(visible_, pluma_->first, pluma_->second, x, y, anchoPluma_);
+    if (dibujar) {
+        if (pluma_ && plumaDestino_ != pluma_)
+            destino_.MoverA(pluma_->first, pluma_->second);
+        destino_.LineaA(x, y);
+        plumaDestino_.emplace(x, y);
+    }
+    pluma_.emplace(x, y);
+}
+
+bool LienzoVisible::TocaCaja(int x1, int y1, int x2, int y2) const
+{
+    return Alcance::Ensanchar(Alcance::Caja(x1, y1, x2, y2), anchoPluma_ / 2 + 1).Toca(visible_);
+}
+
+void LienzoVisible::Rectangulo(int x1, int y1, int x2, int y2)
+{
+    if (TocaCaja(x1, y1, x2, y2))
+        destino_.Rectangulo(x1, y1, x2, y2);
+}
+
+void LienzoVisible::Elipse(int x1, int y1, int x2, int y2)
+{
+    if (TocaCaja(x1, y1, x2, y2))
+        destino_.Elipse(x1, y1, x2, y2);
+}
+
+void LienzoVisible::Dibujo(Imagen imagen, int x, int y)
+{
+    if (simplificado_)
+        DibujarPunto(imagen, x, y);
+    else if (Alcance::CajaDeImagen(x, y).Toca(visible_))
+        destino_.Dibujo(imagen, x, y);
+}
+
+// A filled dot centred on the picture, in the pen and brush of the dot's colour; then the pen and
+// brush are put back as the drawing last set them here.
+void LienzoVisible::DibujarPunto(Imagen imagen, int x, int y)
+{
+    const int x1 = x + Alcance::LadoImagen / 2 - diametroPunto_ / 2;
+    const int y1 = y + Alcance::LadoImagen / 2 - diametroPunto_ / 2;
+    const int x2 = x1 + diametroPunto_;
+    const int y2 = y1 + diametroPunto_;
+    if (!TocaCaja(x1, y1, x2, y2))
+        return;
+    const Color color = imagen == Imagen::Resaltado ? ColorPuntoResaltado : ColorPunto;
+    destino_.ColorPluma(color);
+    destino_.ColorBrocha(color);
+    destino_.Brocha(EstiloBrocha::Solida);
+    destino_.Elipse(x1, y1, x2, y2);
+    if (colorPluma_)
+        destino_.ColorPluma(*colorPluma_);
+    if (colorBrocha_)
+        destino_.ColorBrocha(*colorBrocha_);
+    if (estiloBrocha_)
+        destino_.Brocha(*estiloBrocha_);
+}
+
+void LienzoVisible::Texto(int x, int y, const std::string& texto)
+{
+    if (simplificado_)
+        return;
+    if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), altoFuente_).Toca(visible_))
+        destino_.Texto(x, y, texto);
+}
+
+int LienzoVisible::AnchoTexto(const std::string& texto) const
+{
+    return destino_.AnchoTexto(texto);
+}

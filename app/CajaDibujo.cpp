@@ -1,5 +1,7 @@
 #include "CajaDibujo.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -21,6 +23,29 @@ QRect Rectangulo(int x1, int y1, int x2, int y2)
 {
     // The shape covers x1 .. x2 - 1 and y1 .. y2 - 1.
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+// A paint box as screen readers see it: a picture, named by its form, described by its drawing.
+class CajaAccesible : public QAccessibleWidget
+{
+public:
+    explicit CajaAccesible(QWidget* caja)
+        : QAccessibleWidget(caja, QAccessible::Graphic)
+    { }
+
+    QString text(QAccessible::Text clase) const override
+    {
+        if (clase == QAccessible::Description)
+            return static_cast<const CajaDibujo*>(widget())->Descripcion();
+        return QAccessibleWidget::text(clase);
+    }
+};
+
+QAccessibleInterface* AccesoACajas(const QString& clase, QObject* objeto)
+{
+    if (clase == QLatin1String("CajaDibujo") && objeto && objeto->isWidgetType())
+        return new CajaAccesible(static_cast<QWidget*>(objeto));
+    return nullptr;
 }
 
 // The zoom steps of Acercar and Alejar.
@@ -61,6 +86,8 @@ CajaDibujo::CajaDibujo(QWidget* padre)
     , vertical_(new QScrollBar(Qt::Vertical, this))
     , horizontal_(new QScrollBar(Qt::Horizontal, this))
 {
+    static const bool accesible = (QAccessible::installFactory(AccesoACajas), true);
+    Q_UNUSED(accesible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     for (QScrollBar* barra : {vertical_, horizontal_}) {
@@ -196,6 +223,14 @@ void CajaDibujo::MostrarZona(const QRect& enDibujo)
     ajustando_ = false;
     if (Desplazamiento() != vista.topLeft())
         emit VistaCambiada();
+}
+
+void CajaDibujo::DescripcionCambiada()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent evento(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&evento);
+    }
 }
 
 void CajaDibujo::wheelEvent(QWheelEvent* evento)

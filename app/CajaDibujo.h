@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 class QPainter;
@@ -55,6 +56,12 @@ public:
     // Scrolls as little as needed to show a part of the drawing whole (its top-left corner first).
     void MostrarZona(const QRect& enDibujo);
 
+    // What the drawing shows, in words, for screen readers; worked out only when one asks. The box
+    // tells them when it may have changed.
+    void FijarDescripcion(std::function<QString()> describir) { describir_ = std::move(describir); }
+    QString Descripcion() const { return describir_ ? describir_() : QString(); }
+    void DescripcionCambiada();
+
     // The picture drawn for a role; its background (the colour of its lower-left pixel) is left out.
     void FijarImagen(Imagen imagen, const QString& recurso);
     QSize TamanoImagen(Imagen imagen) const;
@@ -91,6 +98,7 @@ private:
     QScrollBar* vertical_;
     QScrollBar* horizontal_;
     bool ajustando_ = false;
+    std::function<QString()> describir_;
 };
 
 // Draws on a paint box's image with antialiasing; the box shows the result when the drawing ends.

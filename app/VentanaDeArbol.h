@@ -5,7 +5,9 @@
 #include "CajaDibujo.h"
 #include "CarpetaArboles.h"
 #include "Conversion.h"
+#include "Descripcion.h"
 #include "DialogoArchivo.h"
+#include "LienzoVisible.h"
 #include "Mensajes.h"
 #include "MenuVer.h"
 #include "Pedir.h"
@@ -69,8 +71,12 @@ protected:
             [this](Lienzo& lienzo, Disposicion disposicion) {
                 return dibujo_(lienzo, caja_->size(), true, disposicion);
             },
-            Aplicacion::Carpeta() + QStringLiteral("Archivos") + QDir::separator());
+            CarpetaDeArboles());
         connect(vista_, &MenuVer::DisposicionCambiada, this, [this] { Proteger([this] { Repintar(); }); });
+        caja_->FijarDescripcion([this] {
+            return DescribirDibujo(
+                [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), true, DisposicionElegida()); });
+        });
     }
 
     // The node pictures of a window that draws them.
@@ -201,12 +207,14 @@ protected:
             if (animacion_)
                 animacion_->PintarFigura(lienzo);
             lienzo.EnDibujo();
-            extension = dibujo_(lienzo, caja_->size(), true, DisposicionElegida());
+            LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
+            extension = dibujo_(visible, caja_->size(), true, DisposicionElegida());
             if (encima_)
-                encima_(lienzo);
+                encima_(visible);
         }
         // A smaller drawing may leave the view past its end: the box then asks for this again.
         caja_->FijarExtension(extension);
+        caja_->DescripcionCambiada();
     }
 
     Disposicion DisposicionElegida() const { return vista_ ? vista_->DisposicionElegida() : Disposicion::Normal; }
@@ -216,7 +224,8 @@ protected:
     {
         LienzoQt lienzo(*caja_);
         lienzo.EnDibujo();
-        dibujo_(lienzo, caja_->size(), false, DisposicionElegida());
+        LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
+        dibujo_(visible, caja_->size(), false, DisposicionElegida());
     }
 
     // Scrolls the part zona of the drawing into view, if there is one, then draws marca over the
@@ -229,7 +238,8 @@ protected:
         {
             LienzoQt lienzo(*caja_);
             lienzo.EnDibujo();
-            marcado = marca(lienzo);
+            LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
+            marcado = marca(visible);
         }
         if (marcado)
             encima_ = [marca](Lienzo& lienzo) { marca(lienzo); };

@@ -115,6 +115,11 @@ void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
     OrdenBinario::Dibujar(nodo, x, y, r, d, lienzo);
 }
 
+void Arbin::DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo)
+{
+    OrdenBinario::DibujarColocado(nodo, r, lienzo);
+}
+
 namespace {
 
 // raiz stands at level nivel.

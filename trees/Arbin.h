@@ -78,6 +78,9 @@ struct Arbin
     // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
     // horizontal spread (OrdenBinario::Dibujar); stores X and Y in every node.
     static void Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
+    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
+    // Nodes that cannot touch the surface's visible part are left out, settings included.
+    static void DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo);
 
     // The parent-linked tree: the same order, and every node's Padre is the node whose Izq or Der
     // holds it; the root's Padre is padre (the window passes the empty parent). Refuses e as

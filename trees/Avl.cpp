@@ -1,5 +1,6 @@
 #include "Avl.h"
 
+#include "Alcance.h"
 #include "OrdenBinario.h"
 
 #include <algorithm>
@@ -188,30 +189,57 @@ void AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)
     OrdenBinario::Dibujar(raiz, x, y, r, d, lienzo);
 }
 
+void AVL::DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo)
+{
+    OrdenBinario::DibujarColocado(raiz, r, lienzo);
+}
+
 bool AVL::Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo)
 {
     return OrdenBinario::Buscar(raiz, e, lienzo);
 }
 
-void AVL::MarcarDesbalanceado(AVL* raiz, bool& marcado, Lienzo& lienzo)
+namespace {
+
+// The subtree's height, once marcado is clear. In postorder the first node that Balanceado finds
+// out of balance is the first whose own factor is out of range: every node before it had its whole
+// subtree in balance.
+std::int32_t MarcarPrimeroDesbalanceado(AVL* nodo, bool& marcado, Lienzo& lienzo)
 {
-    if (!raiz)
-        return;
-    MarcarDesbalanceado(raiz->Izq.get(), marcado, lienzo);
-    MarcarDesbalanceado(raiz->Der.get(), marcado, lienzo);
-    if (!marcado && !Balanceado(raiz)) {
-        MarcarSubarbol(raiz, lienzo);
+    if (!nodo || marcado)
+        return 0;
+    const std::int32_t izq = MarcarPrimeroDesbalanceado(nodo->Izq.get(), marcado, lienzo);
+    const std::int32_t der = MarcarPrimeroDesbalanceado(nodo->Der.get(), marcado, lienzo);
+    if (marcado)
+        return 0;
+    nodo->Factor = izq - der;
+    if (!EnBalance(nodo->Factor)) {
+        AVL::MarcarSubarbol(nodo, lienzo);
         marcado = true;
     }
+    return 1 + std::max(izq, der);
+}
+
+void MarcarSubarbolEn(const AVL* nodo, const Zona& visible, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    if (Alcance::CajaDeImagen(nodo->X, nodo->Y).Toca(visible))
+        lienzo.Dibujo(Imagen::Resaltado, nodo->X, nodo->Y);
+    MarcarSubarbolEn(nodo->Izq.get(), visible, lienzo);
+    MarcarSubarbolEn(nodo->Der.get(), visible, lienzo);
+}
+
+} // namespace
+
+void AVL::MarcarDesbalanceado(AVL* raiz, bool& marcado, Lienzo& lienzo)
+{
+    MarcarPrimeroDesbalanceado(raiz, marcado, lienzo);
 }
 
 void AVL::MarcarSubarbol(const AVL* raiz, Lienzo& lienzo)
 {
-    if (!raiz)
-        return;
-    lienzo.Dibujo(Imagen::Resaltado, raiz->X, raiz->Y);
-    MarcarSubarbol(raiz->Izq.get(), lienzo);
-    MarcarSubarbol(raiz->Der.get(), lienzo);
+    MarcarSubarbolEn(raiz, lienzo.Visible(), lienzo);
 }
 
 void AVL::Numerar(AVL* raiz, std::int32_t& contador)

@@ -88,10 +88,15 @@ struct AVL
     // horizontal spread, as the ordered tree is drawn (OrdenBinario::Dibujar); stores X and Y in
     // every node.
     static void Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo);
+    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
+    // Nodes that cannot touch the surface's visible part are left out, settings included.
+    static void DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo);
     // Draws the highlight picture at the found node's drawn position.
     static bool Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo);
     // Highlights the subtree of the first node, in postorder, that is out of balance, unless marcado
-    // is already set; then sets marcado. So at most one subtree is marked per drawing.
+    // is already set; then sets marcado. So at most one subtree is marked per drawing. The nodes up
+    // to that one in postorder get a fresh Factor, as Balanceado would give them; the heights are
+    // worked out once, in one pass.
     static void MarcarDesbalanceado(AVL* raiz, bool& marcado, Lienzo& lienzo);
     // Draws the highlight picture on every node of the subtree, at its drawn position.
     static void MarcarSubarbol(const AVL* raiz, Lienzo& lienzo);

@@ -105,9 +105,13 @@ void LienzoVisible::Elipse(int x1, int y1, int x2, int y2)
 
 void LienzoVisible::Dibujo(Imagen imagen, int x, int y)
 {
+    // A dot too goes with its picture's place: a drawing that leaves out the nodes whose pictures are
+    // not seen leaves out no dot that would be.
+    if (!Alcance::CajaDeImagen(x, y).Toca(visible_))
+        return;
     if (simplificado_)
         DibujarPunto(imagen, x, y);
-    else if (Alcance::CajaDeImagen(x, y).Toca(visible_))
+    else
         destino_.Dibujo(imagen, x, y);
 }
 
@@ -119,8 +123,6 @@ void LienzoVisible::DibujarPunto(Imagen imagen, int x, int y)
     const int y1 = y + Alcance::LadoImagen / 2 - diametroPunto_ / 2;
     const int x2 = x1 + diametroPunto_;
     const int y2 = y1 + diametroPunto_;
-    if (!TocaCaja(x1, y1, x2, y2))
-        return;
     const Color color = imagen == Imagen::Resaltado ? ColorPuntoResaltado : ColorPunto;
     destino_.ColorPluma(color);
     destino_.ColorBrocha(color);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Alcance.h"
 #include "Avisos.h"
 #include "Lienzo.h"
 #include "Registros.h"
@@ -96,32 +97,79 @@ bool Buscar(const N* raiz, std::int32_t e, Lienzo& lienzo)
     return Buscar(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e, lienzo);
 }
 
-// The root's picture has its top-left corner at (x, y), r half the picture's size; each child
-// stands half the spread d to its side and 4r lower, with the spread halved (rounded toward zero)
-// at every level. Lines go first, from the picture's centre to the child's, so the pictures cover
-// their ends; every label is written with a clear brush. Stores X and Y in every node.
+// Stores the positions of the default layout: the root's picture with its top-left corner at
+// (x, y), r half the picture's size; each child half the spread d to its side and 4r lower, with
+// the spread halved (rounded toward zero) at every level.
 template<Nodo N>
-void Dibujar(N* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+void Colocar(N* nodo, int x, int y, int r, int d)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
     const int h = d / 2;
-    const int y2 = y + 4 * r; // the children's row
-    if (nodo->Izq) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x - h + r, y2 + r);
+    Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
+    Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+}
+
+// Everything a node's drawing can touch: its picture, its label and its lines to its children.
+template<Nodo N>
+Zona AlcanceDeNodo(const N& nodo, int r)
+{
+    const int x = nodo.X;
+    const int y = nodo.Y;
+    Zona alcance = Alcance::Juntar(Alcance::CajaDeImagen(x, y), {x, y, x + 2 * r, y + 2 * r});
+    alcance
+        = Alcance::Juntar(alcance, Alcance::CajaDeEtiqueta(x + r / 2, y + 2 * r + 2, Alcance::Caracteres(nodo.Info)));
+    for (const N* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
+        if (hijo)
+            alcance = Alcance::Juntar(alcance, Alcance::CajaDeLinea(x + r, y + r, hijo->X + r, hijo->Y + r));
     }
-    if (nodo->Der) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x + h + r, y2 + r);
+    return alcance;
+}
+
+// A node whose drawing cannot touch visible makes no call at all, settings included.
+template<Nodo N>
+void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    const N* izq = nodo->Izq.get();
+    const N* der = nodo->Der.get();
+    if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
+        const int x = nodo->X;
+        const int y = nodo->Y;
+        if (izq) {
+            lienzo.MoverA(x + r, y + r);
+            lienzo.LineaA(izq->X + r, izq->Y + r);
+        }
+        if (der) {
+            lienzo.MoverA(x + r, y + r);
+            lienzo.LineaA(der->X + r, der->Y + r);
+        }
+        lienzo.Dibujo(Imagen::Nodo, x, y);
+        lienzo.Brocha(EstiloBrocha::Transparente);
+        lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
     }
-    lienzo.Dibujo(Imagen::Nodo, x, y);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
-    Dibujar(nodo->Izq.get(), x - h, y2, r, h, lienzo);
-    Dibujar(nodo->Der.get(), x + h, y2, r, h, lienzo);
+    DibujarColocadoEn(izq, r, visible, lienzo);
+    DibujarColocadoEn(der, r, visible, lienzo);
+}
+
+// Draws the subtree at the positions its nodes hold, r half the picture's size: in preorder, each
+// node's lines first, from the centre of its picture to its children's, so the pictures cover their
+// ends; then its picture, and its label below it, written with a clear brush.
+template<Nodo N>
+void DibujarColocado(const N* raiz, int r, Lienzo& lienzo)
+{
+    DibujarColocadoEn(raiz, r, lienzo.Visible(), lienzo);
+}
+
+// The default layout (Colocar), drawn.
+template<Nodo N>
+void Dibujar(N* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+{
+    Colocar(nodo, x, y, r, d);
+    DibujarColocado(nodo, r, lienzo);
 }
 
 template<Nodo N>

@@ -4,6 +4,7 @@
 #include "Animacion.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
+#include "DibujosDeVentana.h"
 #include "Mensajes.h"
 #include "Pedir.h"
 #include "ui_AVLForm.h"
@@ -180,18 +181,7 @@ void TForm4::VerToolBarAVLExecute()
 
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion)
 {
-    constexpr int r = 16; // half the node picture's height
-    const int w = tamano.width();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(r);
-    lienzo.Negrita(true);
-    AVL::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
-    if (marcarDesbalance) {
-        bool marcado = false;
-        AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
-    }
-    (void)disposicion;
-    return tamano;
+    const auto medida
+        = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance, disposicion);
+    return {medida.Ancho, medida.Alto};
 }

@@ -38,8 +38,9 @@ private:
     std::unique_ptr<Ui::TForm4> ui;
 };
 
-// The AVL window's drawing of its tree on a surface of the paint box's size: as the main window's,
-// and with marcarDesbalance the first subtree out of balance in highlight pictures over it. Sets its
-// own pen, brush and font; stores every node's drawn position.
+// The AVL window's drawing of its tree on a surface laid out for a paint box of size tamano: as the
+// main window's, in either layout, and with marcarDesbalance the first subtree out of balance in
+// highlight pictures over it. Sets its own pen, brush and font; stores every node's drawn position;
+// returns the size of the whole drawing at 100 %.
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance,
                       Disposicion disposicion = Disposicion::Normal);

@@ -7,6 +7,7 @@
 #include "ArbSinForm.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
+#include "DibujosDeVentana.h"
 #include "Examen.h"
 #include "Mensajes.h"
 #include "Pedir.h"
@@ -16,13 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <string>
-
-namespace {
-
-// The node picture's height in the design; half of it is the unit of the tree's layout.
-constexpr int AltoImagenNodo = 32;
-
-} // namespace
 
 TForm1::TForm1(QWidget* padre)
     : VentanaDeArbol(padre)
@@ -143,14 +137,6 @@ void TForm1::TiposExecute()
 
 QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
 {
-    constexpr int r = AltoImagenNodo / 2;
-    const int w = tamano.width();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(r);
-    lienzo.Negrita(true);
-    Arbin::Dibujar(arbol, w / 2 - r, 2 * r, r, w / 2, lienzo);
-    (void)disposicion;
-    return tamano;
+    const auto medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    return {medida.Ancho, medida.Alto};
 }

@@ -46,7 +46,9 @@ private:
     TForm6* Form6 = nullptr;
 };
 
-// The main window's drawing of an ordered tree on a surface of the paint box's size: node pictures
-// 32 pixels high, the root's at the top centre, labels in bold 16-pixel text. Sets its own pen,
-// brush and font; stores every node's drawn position.
+// The main window's drawing of an ordered tree on a surface laid out for a paint box of size tamano:
+// node pictures 32 pixels high, labels in bold 16-pixel text; in the default layout the root's at
+// the top centre, spread out a column for every node (DibujosDeVentana::ArbolOrdenado). Sets its own
+// pen, brush and font; stores every node's drawn position; returns the size of the whole drawing at
+// 100 % (in the default layout, tamano's width).
 QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);

@@ -135,6 +135,20 @@ inline std::string Cadena123(int largo)
     return bytes;
 }
 
+// 1, 2, ..., 2^niveles - 1 in the order that makes them a complete tree of that many levels: the
+// root's element, then each level's from left to right.
+inline std::vector<int> Completo(int niveles)
+{
+    const int ultimo = (1 << niveles) - 1;
+    std::vector<int> elementos;
+    for (int nivel = 0; nivel < niveles; ++nivel) {
+        const int paso = 1 << (niveles - nivel); // between two elements of this level
+        for (int e = paso / 2; e <= ultimo; e += paso)
+            elementos.push_back(e);
+    }
+    return elementos;
+}
+
 // The elements of Serie(inicio, cantidad, paso) in an order that looks random, the same on every run
 // and every platform (a shuffle driven by a linear congruential generator of its own, which the
 // standard library's distributions are not).

@@ -3,6 +3,8 @@
 #include "Alcance.h"
 #include "Lienzo.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,46 @@ public:
         for (const Pieza& pieza : Piezas)
             todo = Alcance::Juntar(todo, pieza.Caja);
         return todo;
+    }
+
+    // Makes the recorded calls again on another surface: each line as a move to its start and a line
+    // to its end.
+    static void Repetir(const std::vector<std::string>& llamadas, Lienzo& lienzo)
+    {
+        for (const auto& llamada : llamadas) {
+            int a = 0, b = 0, c = 0, d = 0;
+            char resto[256] = "";
+            if (std::sscanf(llamada.c_str(), "linea %d,%d -> %d,%d", &a, &b, &c, &d) == 4) {
+                lienzo.MoverA(a, b);
+                lienzo.LineaA(c, d);
+            } else if (std::sscanf(llamada.c_str(), "rectangulo %d,%d %d,%d", &a, &b, &c, &d) == 4) {
+                lienzo.Rectangulo(a, b, c, d);
+            } else if (std::sscanf(llamada.c_str(), "elipse %d,%d %d,%d", &a, &b, &c, &d) == 4) {
+                lienzo.Elipse(a, b, c, d);
+            } else if (std::sscanf(llamada.c_str(), "dibujo nodo %d,%d", &a, &b) == 2) {
+                lienzo.Dibujo(Imagen::Nodo, a, b);
+            } else if (std::sscanf(llamada.c_str(), "dibujo resaltado %d,%d", &a, &b) == 2) {
+                lienzo.Dibujo(Imagen::Resaltado, a, b);
+            } else if (std::sscanf(llamada.c_str(), "texto %d,%d %255[^\n]", &a, &b, resto) == 3) {
+                lienzo.Texto(a, b, resto);
+            } else if (llamada == "brocha solida" || llamada == "brocha transparente") {
+                lienzo.Brocha(llamada == "brocha solida" ? EstiloBrocha::Solida : EstiloBrocha::Transparente);
+            } else if (std::sscanf(llamada.c_str(), "pluma %d,%d,%d", &a, &b, &c) == 3) {
+                lienzo.ColorPluma(
+                    Color{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)});
+            } else if (std::sscanf(llamada.c_str(), "brocha %d,%d,%d", &a, &b, &c) == 3) {
+                lienzo.ColorBrocha(
+                    Color{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)});
+            } else if (std::sscanf(llamada.c_str(), "ancho %d", &a) == 1) {
+                lienzo.AnchoPluma(a);
+            } else if (std::sscanf(llamada.c_str(), "fuente %dpx", &a) == 1 && llamada.ends_with("px")) {
+                lienzo.FuentePixeles(a);
+            } else if (std::sscanf(llamada.c_str(), "fuente %dpt", &a) == 1) {
+                lienzo.FuentePuntos(a);
+            } else if (llamada == "negrita" || llamada == "normal") {
+                lienzo.Negrita(llamada == "negrita");
+            }
+        }
     }
 
 private:

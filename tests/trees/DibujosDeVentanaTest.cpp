@@ -1,0 +1,285 @@
+#include "DibujosDeVentana.h"
+
+#include "Arbin.h"
+#include "ArbolesDePrueba.h"
+#include "Avl.h"
+#include "LienzoGrabador.h"
+#include "LienzoVisible.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DibujosDeVentana::Medida;
+using Trazos = std::vector<std::string>;
+
+// The paint box the drawings below are laid out for.
+constexpr Medida Caja{1280, 800};
+
+std::string Texto(const Zona& z)
+{
+    return std::to_string(z.X1) + "," + std::to_string(z.Y1) + " - " + std::to_string(z.X2) + ","
+        + std::to_string(z.Y2);
+}
+
+// Every pair of places that overlap, as text; empty when none do.
+std::vector<std::string> Solapes(const std::vector<Zona>& lugares)
+{
+    std::vector<std::string> solapes;
+    for (std::size_t i = 0; i < lugares.size(); ++i) {
+        for (std::size_t j = i + 1; j < lugares.size(); ++j) {
+            if (lugares[i].Toca(lugares[j]))
+                solapes.push_back(Texto(lugares[i]) + " and " + Texto(lugares[j]));
+        }
+    }
+    return solapes;
+}
+
+// Whether the box holds everything drawn, from the origin: lines' ends may lie on its edge.
+void ExpectDentro(const LienzoGrabador& lienzo, Medida medida)
+{
+    for (const Pieza& pieza : lienzo.Piezas) {
+        const int holgura = pieza.Tipo == Pieza::Linea ? 1 : 0;
+        EXPECT_GE(pieza.Caja.X1, 0) << pieza.Escrito << " " << Texto(pieza.Caja);
+        EXPECT_GE(pieza.Caja.Y1, 0) << pieza.Escrito << " " << Texto(pieza.Caja);
+        EXPECT_LE(pieza.Caja.X2, medida.Ancho + holgura) << pieza.Escrito << " " << Texto(pieza.Caja);
+        EXPECT_LE(pieza.Caja.Y2, medida.Alto + holgura) << pieza.Escrito << " " << Texto(pieza.Caja);
+    }
+}
+
+// The nodes of a binary tree in inorder, and in preorder (the order they are drawn in).
+template<class Nodo>
+void Inorden(const Nodo* nodo, std::vector<const Nodo*>& nodos)
+{
+    if (!nodo)
+        return;
+    Inorden(nodo->Izq.get(), nodos);
+    nodos.push_back(nodo);
+    Inorden(nodo->Der.get(), nodos);
+}
+
+template<class Nodo>
+void Preorden(const Nodo* nodo, int nivel, std::vector<std::pair<const Nodo*, int>>& nodos)
+{
+    if (!nodo)
+        return;
+    nodos.push_back({nodo, nivel});
+    Preorden(nodo->Izq.get(), nivel + 1, nodos);
+    Preorden(nodo->Der.get(), nivel + 1, nodos);
+}
+
+// The elements of the trees drawn below, and what they test.
+struct CasoArbol
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+
+    friend void PrintTo(const CasoArbol& caso, std::ostream* salida) { *salida << caso.Nombre; }
+};
+
+const CasoArbol CasosBinarios[] = {
+    {"uno", {7}},
+    {"cadena_a_la_derecha", ArbolesDePrueba::Serie(1, 60, 1)},
+    {"cadena_a_la_izquierda", ArbolesDePrueba::Serie(60, 60, -1)},
+    {"zigzag", ArbolesDePrueba::Zigzag(40)},
+    {"completo", ArbolesDePrueba::Completo(7)},
+    {"aleatorio_100", ArbolesDePrueba::Desordenados(-500, 100, 10)},
+    {"aleatorio_1000", ArbolesDePrueba::Desordenados(-5000, 1000, 10)},
+    {"etiquetas_anchas", {0, INT32_MIN, INT32_MAX, -1000000, 1000000, 5, -5, 123456789, -99}},
+};
+
+class Binario : public testing::TestWithParam<CasoArbol>
+{
+};
+
+std::string Nombre(const testing::TestParamInfo<CasoArbol>& info)
+{
+    return info.param.Nombre;
+}
+
+// The drawing of each window that holds ordered trees, by node class.
+Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+{
+    return DibujosDeVentana::ArbolOrdenado(lienzo, arbol, Caja, disposicion);
+}
+
+Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion)
+{
+    return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion);
+}
+
+// Spread out, no two nodes (picture and label) overlap; each node has its own column, in inorder,
+// so the labels read the elements in order from left to right; each level stands 64 pixels below
+// the one above, as in the default layout; every node holds the position it was drawn at.
+template<class Nodo>
+void ExpectRepartido(const std::vector<int>& elementos)
+{
+    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+    Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
+
+    const std::vector<Zona> nodos = lienzo.Nodos();
+    ASSERT_EQ(nodos.size(), static_cast<std::size_t>(Nodo::Peso(arbol.get())));
+    EXPECT_EQ(Solapes(nodos), std::vector<std::string>{});
+
+    std::vector<const Nodo*> enOrden;
+    Inorden(arbol.get(), enOrden);
+    for (std::size_t k = 1; k < enOrden.size(); ++k)
+        EXPECT_LT(enOrden[k - 1]->X + 32, enOrden[k]->X) << enOrden[k]->Info;
+
+    std::vector<std::pair<const Nodo*, int>> dibujados;
+    Preorden(arbol.get(), 0, dibujados);
+    ASSERT_EQ(dibujados.size(), nodos.size());
+    for (std::size_t k = 0; k < nodos.size(); ++k) {
+        const auto [nodo, nivel] = dibujados[k];
+        EXPECT_EQ(nodo->Y, 32 + 64 * nivel) << nodo->Info;
+        EXPECT_EQ(nodos[k].X1, nodo->X) << nodo->Info; // the picture, the node's left edge
+        EXPECT_EQ(nodos[k].Y1, nodo->Y) << nodo->Info;
+    }
+}
+
+TEST_P(Binario, SpreadOutEveryNodeHasItsOwnColumnInOrderAndNoneOverlap)
+{
+    ExpectRepartido<Arbin>(GetParam().Elementos);
+    ExpectRepartido<AVL>(GetParam().Elementos);
+}
+
+// In both layouts the size returned holds everything drawn; in the default one it is the paint
+// box's width, and its height reaches below the lowest label.
+template<class Nodo>
+void ExpectMedida(const std::vector<int>& elementos)
+{
+    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+        const Medida medida = Dibujar(lienzo, arbol.get(), disposicion);
+        const Zona todo = lienzo.Todo();
+        if (disposicion == Disposicion::Normal) {
+            EXPECT_EQ(medida.Ancho, Caja.Ancho);
+            EXPECT_GE(todo.Y1, 0);
+            EXPECT_LE(todo.Y2, medida.Alto);
+        } else {
+            ExpectDentro(lienzo, medida);
+            EXPECT_GT(medida.Ancho, todo.X2);
+        }
+        EXPECT_GT(medida.Alto, todo.Y2);
+        EXPECT_LE(medida.Alto, todo.Y2 + 2 * DibujosDeVentana::Margen);
+    }
+}
+
+TEST_P(Binario, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
+{
+    ExpectMedida<Arbin>(GetParam().Elementos);
+    ExpectMedida<AVL>(GetParam().Elementos);
+}
+
+// Drawn through a surface that shows a part only, the drawing leaves out of its own accord nothing
+// that the surface would pass on: the same calls arrive as when the whole drawing goes through it.
+template<class Nodo>
+void ExpectSoloLoVisible(const std::vector<int>& elementos, Disposicion disposicion)
+{
+    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    LienzoGrabador completo(Caja.Ancho, Caja.Alto);
+    const Medida medida = Dibujar(completo, arbol.get(), disposicion);
+    for (const Zona vista : {Zona{0, 0, 1280, 800}, Zona{medida.Ancho / 3, 300, medida.Ancho / 3 + 640, 700},
+                             Zona{medida.Ancho - 500, medida.Alto - 400, medida.Ancho, medida.Alto}}) {
+        for (const double escala : {1.0, 0.1}) {
+            LienzoGrabador esperado;
+            LienzoVisible filtro(esperado, vista, escala);
+            LienzoGrabador::Repetir(completo.Llamadas, filtro);
+
+            LienzoGrabador recibido;
+            LienzoVisible lienzo(recibido, vista, escala);
+            Dibujar(lienzo, arbol.get(), disposicion);
+            EXPECT_EQ(recibido.Trazos(), esperado.Trazos()) << Texto(vista) << " at " << escala;
+        }
+    }
+}
+
+TEST_P(Binario, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
+{
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        ExpectSoloLoVisible<Arbin>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<AVL>(GetParam().Elementos, disposicion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arboles, Binario, testing::ValuesIn(CasosBinarios), Nombre);
+
+TEST(ArbolOrdenado, TheDefaultLayoutIsTheOneItAlwaysWas)
+{
+    Arbin::Arbol arbol = ArbolesDePrueba::Construir<Arbin>({5, 3, 8, -12});
+    LienzoGrabador lienzo;
+    const Medida medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol.get(), {768, 324}, Disposicion::Normal);
+    const Trazos esperado{
+        "pluma 0,0,0",
+        "ancho 2",
+        "brocha transparente",
+        "fuente 16px",
+        "negrita",
+        "linea 384,48 -> 192,112",
+        "linea 384,48 -> 576,112",
+        "dibujo nodo 368,32",
+        "brocha transparente",
+        "texto 376,66 5",
+        "linea 192,112 -> 96,176",
+        "dibujo nodo 176,96",
+        "brocha transparente",
+        "texto 184,130 3",
+        "dibujo nodo 80,160",
+        "brocha transparente",
+        "texto 88,194 -12",
+        "dibujo nodo 560,96",
+        "brocha transparente",
+        "texto 568,130 8",
+    };
+    EXPECT_EQ(lienzo.Llamadas, esperado);
+    // The lowest label, 16 pixels high at 194, ends at 210; with the room a real font takes below
+    // its letters (a quarter more) and the margin.
+    EXPECT_EQ(medida, (Medida{768, 194 + 20 + 16}));
+}
+
+TEST(ArbolOrdenado, SpreadOutColumnsAreAsWideAsTheWidestLabelAndAGap)
+{
+    // Labels 10 pixels a character: "-1000" is 50 wide, written 8 right of its picture's edge.
+    Arbin::Arbol arbol = ArbolesDePrueba::Construir<Arbin>({7, -1000, 40});
+    LienzoGrabador lienzo;
+    const Medida medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    EXPECT_EQ(arbol->Izq->X, 16);
+    EXPECT_EQ(arbol->X, 16 + 66);
+    EXPECT_EQ(arbol->Der->X, 16 + 2 * 66);
+    EXPECT_EQ(arbol->Der->Y, 96);
+    EXPECT_EQ(medida, (Medida{16 + 2 * 66 + 58 + 16, 96 + 34 + 20 + 16}));
+    EXPECT_EQ(lienzo.Trazos().front(), "linea 98,48 -> 32,112"); // between the pictures' centres
+    EXPECT_EQ(DibujosDeVentana::ArbolOrdenado(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+    EXPECT_EQ(DibujosDeVentana::ArbolOrdenado(lienzo, nullptr, {768, 324}, Disposicion::Normal), (Medida{768, 0}));
+}
+
+// The search highlight and the AVL marking land where the nodes were drawn, in either layout.
+TEST(ArbolAVL, HighlightAndMarkingFollowTheLayout)
+{
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>({1, 2, 3});
+        LienzoGrabador lienzo;
+        DibujosDeVentana::ArbolAVL(lienzo, arbol.get(), {768, 324}, true, disposicion);
+        Trazos nodos;
+        Trazos marcas;
+        for (const auto& trazo : lienzo.Trazos()) {
+            if (trazo.starts_with("dibujo nodo "))
+                nodos.push_back(trazo.substr(12));
+            else if (trazo.starts_with("dibujo resaltado "))
+                marcas.push_back(trazo.substr(17));
+        }
+        // 1 is the first node out of balance in postorder: its whole subtree is marked.
+        EXPECT_EQ(marcas, nodos);
+
+        LienzoGrabador busqueda;
+        EXPECT_TRUE(AVL::Buscar(arbol.get(), 3, busqueda));
+        EXPECT_EQ(busqueda.Llamadas, Trazos{"dibujo resaltado " + nodos.back()});
+    }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "DibujosDeVentana.h"
+
+#include "Alcance.h"
+#include "Columnas.h"
+
+#include <algorithm>
+
+namespace {
+
+using DibujosDeVentana::Medida;
+
+// Half the side of the ordered trees' node picture, the unit of their layout: levels 4r apart,
+// labels r pixels high.
+constexpr int R = Alcance::LadoImagen / 2;
+
+// The bottom of a drawing whose lowest level, of niveles, stands at y + paso * (niveles - 1) and
+// reaches abajo further down, with the margin below it; 0 for no level at all.
+int Fondo(int niveles, int y, int paso, int abajo)
+{
+    return niveles == 0 ? 0 : y + paso * (niveles - 1) + abajo + DibujosDeVentana::Margen;
+}
+
+// How far below a node picture's top its label ends, in the ordered trees.
+constexpr int BajoEtiqueta = 2 * R + 2 + Alcance::AltoDeLinea(R);
+
+// The ordered and the AVL tree: the same pictures, labels and layouts.
+template<class Nodo>
+Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion disposicion)
+{
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(R);
+    lienzo.Negrita(true);
+    if (disposicion == Disposicion::Normal) {
+        Nodo::Dibujar(arbol, caja.Ancho / 2 - R, 2 * R, R, caja.Ancho / 2, lienzo);
+        return {caja.Ancho, Fondo(Nodo::Altura(arbol), 2 * R, 4 * R, BajoEtiqueta)};
+    }
+    // Columns as wide as a picture or the widest label, whichever is wider, and a gap.
+    const int etiqueta
+        = Columnas::AnchoDeCifras(lienzo, Columnas::MasLargo(arbol, [](const Nodo& n) { return n.Info; }));
+    const int ancho = std::max(2 * R, R / 2 + etiqueta);
+    const int columna = ancho + R / 2;
+    const Columnas::Reparto reparto = Columnas::Repartir(arbol, DibujosDeVentana::Margen, 2 * R, 4 * R, columna);
+    Nodo::DibujarColocado(arbol, R, lienzo);
+    if (reparto.Columnas == 0)
+        return {};
+    return {DibujosDeVentana::Margen + (reparto.Columnas - 1) * columna + ancho + DibujosDeVentana::Margen,
+            Fondo(reparto.Niveles, 2 * R, 4 * R, BajoEtiqueta)};
+}
+
+} // namespace
+
+namespace DibujosDeVentana {
+
+Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion)
+{
+    return DibujarArbolBinario(lienzo, arbol, caja, disposicion);
+}
+
+Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion)
+{
+    const Medida medida = DibujarArbolBinario(lienzo, arbol, caja, disposicion);
+    if (marcarDesbalance) {
+        bool marcado = false;
+        AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
+    }
+    return medida;
+}
+
+} // namespace DibujosDeVentana

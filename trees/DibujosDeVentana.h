@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Arbin.h"
+#include "Avl.h"
+#include "Lienzo.h"
+
+// The whole drawing of each tree window, on a surface laid out for a paint box of the given size:
+// the window's own pen, brush and font, then its tree, in the layout asked for. Each returns the
+// size of everything it drew at 100 %, from the origin to the right and bottom of the lowest and
+// rightmost picture, line or label, with a margin: in the default layout as wide as the paint box
+// (what lies beyond it is cut off), in the spread-out layout as wide as the tree. Every node keeps
+// the position it was drawn at, so searches and the animation find it.
+namespace DibujosDeVentana {
+
+struct Medida
+{
+    int Ancho = 0;
+    int Alto = 0;
+
+    friend constexpr bool operator==(Medida, Medida) = default;
+};
+
+// Around a spread-out drawing, and below the lowest label of any drawing.
+inline constexpr int Margen = 16;
+
+// The main window's ordered tree: fruit pictures with their elements below them; in the default
+// layout the root at the top centre and each level's spread half the one above.
+Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
+
+// The AVL window's tree, drawn as the ordered tree, and with marcarDesbalance the first subtree out
+// of balance in the highlight picture.
+Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion);
+
+} // namespace DibujosDeVentana

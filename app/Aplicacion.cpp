@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <exception>
 
@@ -73,11 +74,14 @@ bool Aplicacion::notify(QObject* receptor, QEvent* evento)
     return false;
 }
 
-int Aplicacion::Ejecutar(QWidget* principal)
+int Aplicacion::Ejecutar(QWidget* principal, const std::function<void()>& empezar)
 {
     if (auto* ventana = qobject_cast<VentanaArbol*>(principal))
         connect(ventana, &VentanaArbol::Cerrada, this, &QApplication::quit);
     principal->showMaximized();
+    // From inside the event loop, as a command runs: it may open a window of its own and wait.
+    if (empezar)
+        QTimer::singleShot(0, principal, [empezar] { Proteger(empezar); });
     exec();
     return 0;
 }

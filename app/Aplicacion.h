@@ -26,13 +26,14 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 
     // Builds the windows (the first one is the main window) and runs the event loop until the main
-    // window closes. Whatever start-up throws is shown in the error box. Always returns 0.
+    // window closes; empezar, given the windows, runs once the main window is on screen. Whatever
+    // start-up throws is shown in the error box. Always returns 0.
     template<class Ventanas>
-    int Ejecutar()
+    int Ejecutar(const std::function<void(Ventanas&)>& empezar = {})
     {
         try {
             auto ventanas = std::make_unique<Ventanas>();
-            return Ejecutar(ventanas->Principal());
+            return Ejecutar(ventanas->Principal(), empezar ? [&] { empezar(*ventanas); } : std::function<void()>());
         } catch (...) {
             MostrarExcepcion();
         }
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    int Ejecutar(QWidget* principal);
+    int Ejecutar(QWidget* principal, const std::function<void()>& empezar);
     static void MostrarExcepcion();
 
     std::unique_ptr<VisorAyuda> ayuda_;

@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <utility>
 
 DialogoArchivo::DialogoArchivo(QWidget* ventana, const QString& nombre, bool guardar, const QString& titulo,
                                const QString& filtro, const QString& extension, const QString& primerNombre,
@@ -43,6 +44,8 @@ QFileDialog& DialogoArchivo::Dialogo()
 
 QString DialogoArchivo::Elegir()
 {
+    if (!elegido_.isEmpty())
+        return std::exchange(elegido_, QString());
     QFileDialog& dialogo = Dialogo();
     const int respuesta = dialogo.exec();
     // Return pressed while the name field offers a completion accepts the dialog but leaves the

@@ -41,6 +41,18 @@ public:
     // The deletion animation, in the windows that play it.
     Animacion& Animacion1() const { return *animacion_; }
 
+    // Runs the window's Abrir command as its shortcut does, with archivo (a full name) taken as
+    // the dialog's answer: the sweep, the caption, the reading and its messages. A file named when
+    // the program starts is opened so. The window must be on screen, as for the command itself.
+    void AbrirSinDialogo(const QString& archivo)
+    {
+        if (!abrir_ || !OpenDialog1)
+            return;
+        OpenDialog1->ElegirSinPreguntar(archivo);
+        abrir_->trigger();
+        OpenDialog1->ElegirSinPreguntar(QString());
+    }
+
 protected:
     using Arbol_t = typename Nodo::Arbol;
     // The window's drawing of its tree on a surface the size of the paint box. With marcas it adds
@@ -164,6 +176,7 @@ protected:
         conectar(c.DestruirArbol, [this] { DestruirArbol(); });
         if constexpr (requires { Nodo::Abrir; }) {
             conectar(c.Abrir, [this] { AbrirArbol(); });
+            abrir_ = c.Abrir;
             conectar(c.Guardar, [this] { GuardarArbol(); });
         }
         if constexpr (requires { Nodo::Insertar; }) {
@@ -401,4 +414,5 @@ private:
     Animacion* animacion_ = nullptr; // holds DestinoX and DestinoY
     Archivos archivos_;
     QList<QLineEdit*> recorridos_;
+    QAction* abrir_ = nullptr;
 };

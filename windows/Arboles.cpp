@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <string>
 
 TForm1::TForm1(QWidget* padre)
@@ -85,6 +86,27 @@ void TForm1::FijarVentanasDeArbol(TForm3* padre, TForm4* avl, TForm5* sintaxis, 
     Form4 = avl;
     Form5 = sintaxis;
     Form6 = arbol123;
+}
+
+void TForm1::AbrirAlEmpezar(const QString& archivo)
+{
+    const QFileInfo info(archivo);
+    const QString nombre = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString extension = info.suffix().toLower();
+    if (extension == QLatin1String("arb")) {
+        AbrirSinDialogo(nombre);
+    } else if (extension == QLatin1String("avl")) {
+        // Once the window is on screen, inside its modal display.
+        QTimer::singleShot(0, Form4, [this, nombre] { Proteger([this, nombre] { Form4->AbrirSinDialogo(nombre); }); });
+        BalanceadoAVLExecute();
+    } else if (extension == QLatin1String("a13")) {
+        QTimer::singleShot(0, Form6, [this, nombre] { Proteger([this, nombre] { Form6->AbrirSinDialogo(nombre); }); });
+        Arbol123Execute();
+    } else {
+        MostrarMensaje(QStringLiteral("No se puede abrir '%1': Quelmira abre árboles binarios ordenados (.arb), "
+                                      "árboles AVL (.avl) y árboles 2-3 (.a13)")
+                           .arg(archivo));
+    }
 }
 
 void TForm1::BuscarIterativoExecute()

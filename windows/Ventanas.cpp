@@ -8,6 +8,8 @@
 #include "Arboles.h"
 #include "Examen.h"
 
+#include <QFile>
+
 Ventanas::Ventanas()
     : form1_(std::make_unique<TForm1>())
     , form2_(std::make_unique<TForm2>())
@@ -32,6 +34,12 @@ QWidget* Ventanas::Principal() const
 
 int EjecutarQuelmira(int& argc, char** argv)
 {
-    Aplicacion aplicacion(argc, argv);
-    return aplicacion.Ejecutar<Ventanas>();
+    // The arguments are the student's, never Qt's options: Qt would take a file named "-reverse" or
+    // "-style=x.arb" for one of its own and drop it. Qt gets the program's name alone.
+    const QString archivo = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+    int soloElPrograma = 1;
+    Aplicacion aplicacion(soloElPrograma, argv);
+    if (archivo.isEmpty())
+        return aplicacion.Ejecutar<Ventanas>();
+    return aplicacion.Ejecutar<Ventanas>([&archivo](Ventanas& ventanas) { ventanas.Form1()->AbrirAlEmpezar(archivo); });
 }

@@ -37,5 +37,7 @@ private:
     std::unique_ptr<TForm6> form6_;
 };
 
-// The program: the application object, the six windows, the event loop. Returns 0.
+// The program: the application object, the six windows, the event loop. A first argument names a
+// tree file, which opens at start in the window of its kind (TForm1::AbrirAlEmpezar); further
+// arguments are ignored. Returns 0.
 int EjecutarQuelmira(int& argc, char** argv);

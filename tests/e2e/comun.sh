@@ -4,7 +4,8 @@
 # and the expected bytes of the tree files. Sourced by a tour script after `set -euo pipefail`.
 #
 # A tour calls iniciar NAME PROGRAM first: screenshots and files then go to e2e/NAME/ under the
-# current folder, and the program runs in Xvfb under openbox with LANG=es_ES.UTF-8.
+# current folder, and the program runs in Xvfb under openbox with LANG=es_ES.UTF-8. Once it has
+# ended, arrancar starts it again, with arguments.
 
 # Client-area coordinates from the windows' designs (the same in every window that has them): the
 # traversal panel at (10, 4) of the central area, its fields at x 72, 240 wide, 22 high, 30 apart.
@@ -59,9 +60,14 @@ iniciar() { # name, program
 
     unset QT_QPA_PLATFORM
     export LANG=es_ES.UTF-8 # a Spanish-speaking student's desktop
-    "$programa" &
-    programa_pid=$!
+    arrancar
     principal="$(esperar_ventana '^Quelmira - Nuevo\.arb$' 30)" || falla "no main window"
+}
+
+# Starts the program again (once the one before has ended), with the given arguments.
+arrancar() { # arguments...
+    "$programa" "$@" &
+    programa_pid=$!
 }
 
 esperar_ventana() { # caption regex, [seconds] -> window id

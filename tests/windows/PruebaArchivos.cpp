@@ -1,9 +1,11 @@
 #include "A123Form.h"
 #include "AVLForm.h"
 #include "Aplicacion.h"
+#include "ArbSinForm.h"
 #include "Arboles.h"
 #include "CajaDibujo.h"
 #include "Dialogos.h"
+#include "Examen.h"
 #include "Prueba.h"
 #include "Ventanas.h"
 
@@ -447,6 +449,133 @@ private slots:
         antes.sort();
         QCOMPARE(carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), antes);
         QVERIFY(Preorden(ventana->Raiz()) == "9 , 4 , 12 , "); // the tree on screen stays
+    }
+
+    void aFileNamedAtStartOpensInTheWindowOfItsKind_data()
+    {
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::addColumn<QString>("nombre"); // of the file, in the test's folder
+        QTest::addColumn<QByteArray>("bytes"); // none: there is no such file
+        QTest::addColumn<bool>("relativo"); // named from the current folder
+        QTest::addColumn<QString>("arbol"); // the tree shown then; the empty one when the file is refused
+        using ArbolesDePrueba::Archivo123;
+        const QByteArray a13 = Bytes(Archivo123({{30, 1, 2, 50, -1}, {10, -1, -1, -1, -1}, {40, -1, -1, -1, -1}}));
+        const struct
+        {
+            const char* Caso;
+            ConArchivos Ventana;
+            const char* Nombre;
+            QByteArray Bytes;
+            bool Relativo;
+            const char* Arbol;
+        } filas[] = {
+            {"arb", Principal(), "Árbol de la clase.arb", Arbol538, false, "5 , 3 , 8 , "},
+            {"arb relativo", Principal(), "relativo.arb", Arbol538, true, "5 , 3 , 8 , "},
+            {"arb dañado", Principal(), "dañado.arb", Arbol538.left(30), false, ""},
+            {"avl", Balanceado(), "tarea.avl", Bytes(Archivo({{2, 1, 2}, {1, -1, -1}, {3, -1, -1}})), false, "2(1,3)"},
+            {"avl con mayusculas", Balanceado(), "TAREA.AVL", Bytes(Archivo({{4, -1, -1}})), false, "4"},
+            {"avl que no existe", Balanceado(), "no existe.avl", QByteArray(), false, "-"},
+            {"a13", DosTres(), "tarea.a13", a13, true, "[30 50]([10],[40],)"},
+            {"a13 dañado", DosTres(), "dañado.a13", a13.left(50), false, ""},
+        };
+        for (const auto& f : filas)
+            QTest::newRow(f.Caso) << f.Ventana << QString::fromUtf8(f.Nombre) << f.Bytes << f.Relativo
+                                  << QString::fromUtf8(f.Arbol);
+    }
+
+    // As start-up runs it with the program's argument, once the main window is on screen with its
+    // empty tree: the file's window shows it as its Abrir command shows a file the dialog gave, with
+    // the sweep, the caption and the refusal of a damaged or missing file; the main window hides
+    // meanwhile, and comes back when the other window closes.
+    void aFileNamedAtStartOpensInTheWindowOfItsKind()
+    {
+        QFETCH(ConArchivos, ventana);
+        QFETCH(QString, nombre);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, relativo);
+        QFETCH(QString, arbol);
+        const QString archivo = QDir::toNativeSeparators(Ruta(nombre));
+        if (!bytes.isEmpty())
+            Escribir(archivo, bytes);
+        alumno.Construir({});
+        ventana.Ventana->setWindowTitle(ventana.TituloNuevo);
+        const QString antes = QDir::currentPath();
+        if (relativo)
+            QVERIFY(QDir::setCurrent(carpeta.path()));
+
+        const bool otra = ventana.Ventana != Form1;
+        const bool rechazado = arbol.isEmpty() || arbol == ventana.Vacio;
+        const QString caption = ventana.Titulo + " - " + archivo;
+        {
+            Dialogos dialogos;
+            if (otra) // The window as its tree-type command opens it, before the file is read.
+                dialogos.EnVentana(ventana.TituloNuevo, [](QWidget*) {});
+            if (rechazado)
+                dialogos.Aceptar(Titulo, NoSePudoAbrir);
+            // Another window is shown modally, so what it shows is seen from inside its display,
+            // once the file is read and answered, and the window is closed then.
+            struct
+            {
+                bool Visto = false;
+                bool Visible = false;
+                bool PrincipalVisible = false;
+                QString Arbol;
+                QString Panel;
+            } visto;
+            QTimer vigia;
+            connect(&vigia, &QTimer::timeout, this, [&] {
+                if (ventana.Ventana->windowTitle() != caption || !dialogos.Cumplido())
+                    return;
+                vigia.stop();
+                visto = {true, ventana.Ventana->isVisible(), Form1->isVisible(), ventana.Arbol(),
+                         ventana.Ventana->TextoPanel(8)};
+                if (otra)
+                    ventana.Ventana->close();
+            });
+            vigia.start(10);
+            bool terminado = false;
+            QTimer::singleShot(0, ventana.Ventana, [&] {
+                Form1->AbrirAlEmpezar(relativo ? nombre : archivo);
+                terminado = true;
+            });
+            QTRY_VERIFY2(terminado && visto.Visto, qPrintable(dialogos.Informe()));
+            QDir::setCurrent(antes);
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+            QVERIFY(visto.Visible);
+            QCOMPARE(visto.PrincipalVisible, !otra);
+            QCOMPARE(visto.Arbol, rechazado ? ventana.Vacio : arbol);
+            QCOMPARE(visto.Panel, "Presione F1 si necesita Ayuda");
+        }
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->windowTitle(), otra ? "Quelmira - Nuevo.arb" : caption);
+
+        // The next Abrir shows its dialog again.
+        Mostrar(ventana);
+        Dialogos otraVez;
+        otraVez.EnVentana(ventana.TituloAbrir, [](QWidget* dialogo) { static_cast<QDialog*>(dialogo)->reject(); });
+        Alumno(ventana.Ventana, ventana.Sufijo).Ejecutar("Abrir" + ventana.Sufijo, otraVez);
+    }
+
+    // Any other file is named in a message that lists the three kinds; the main window stays as it
+    // starts. Names that look like Qt's own options are files too.
+    void aFileOfAnotherKindNamedAtStartIsNamedInAMessage()
+    {
+        alumno.Construir({});
+        ventana->setWindowTitle("Quelmira - Nuevo.arb");
+        for (const QString& nombre : {QStringLiteral("notas.txt"), QStringLiteral("-reverse"),
+                                      QStringLiteral("sintaxis.ars"), carpeta.path()}) {
+            Dialogos dialogos;
+            dialogos.Aceptar(Titulo,
+                             "No se puede abrir '" + nombre
+                                 + "': Quelmira abre árboles binarios ordenados (.arb), árboles AVL (.avl) y "
+                                   "árboles 2-3 (.a13)");
+            Form1->AbrirAlEmpezar(nombre);
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+            QCOMPARE(ventana->windowTitle(), "Quelmira - Nuevo.arb");
+            QVERIFY(ventana->isVisible());
+            for (QWidget* otra : std::initializer_list<QWidget*>{Form3, Form4, Form5, Form6})
+                QVERIFY(!otra->isVisible());
+        }
     }
 };
 

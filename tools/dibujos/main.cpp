@@ -650,6 +650,73 @@ void paginaBlanca(QPainter& p, qreal x0, qreal y0, qreal x1, qreal y1, qreal dob
     pieza(p, poligono({{x1 - doblez, y0}, {x1 - doblez, y0 + doblez}, {x1, y0 + doblez}}), kGrisAzul, grosor);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Icons of the three kinds of tree file, as the file manager shows them: a page with a band and
+// a small tree in the colours of the window that opens it (the fruit's gold for ".arb", the green
+// figure's green for ".avl", the fish's orange for ".a13"). The 2-3 tree's nodes are two-key bars.
+
+enum class TipoArchivo
+{
+    Arb,
+    Avl,
+    A123,
+};
+
+void iconoArchivo(QPainter& p, int tam, TipoArchivo tipo)
+{
+    const qreal u = tam / 64.0;
+    auto q = [u](qreal x, qreal y) { return QPointF(x * u, y * u); };
+    const bool chico = tam < 32;
+    const qreal grosor = std::max(1.0, (chico ? 3.6 : 2.0) * u);
+    const QColor color = tipo == TipoArchivo::Arb ? kDorado : tipo == TipoArchivo::Avl ? kVerde : kNaranja;
+
+    // The page, with a band along its foot.
+    const qreal x0 = 9, y0 = 2, x1 = 55, y1 = 62, doblez = 14;
+    paginaBlanca(p, x0 * u, y0 * u, x1 * u, y1 * u, doblez * u, grosor);
+    pieza(p, poligono({q(x0, 51), q(x1, 51), q(x1, y1), q(x0, y1)}), color, grosor);
+
+    // The tree: a root and its children, and below the ".arb" and ".avl" ones a third level, leaning
+    // to one side in the ordered tree and even in the balanced one.
+    struct Nodo
+    {
+        qreal x, y;
+    };
+    std::vector<Nodo> nodos;
+    std::vector<std::pair<int, int>> aristas;
+    if (chico) {
+        nodos = {{30, 18}, {19, 40}, {41, 40}};
+        aristas = {{0, 1}, {0, 2}};
+    } else if (tipo == TipoArchivo::Arb) {
+        nodos = {{30, 14}, {20, 29}, {40, 29}, {31, 43}};
+        aristas = {{0, 1}, {0, 2}, {1, 3}};
+    } else if (tipo == TipoArchivo::Avl) {
+        nodos = {{30, 14}, {20, 29}, {40, 29}, {16, 43}, {28, 43}, {44, 43}};
+        aristas = {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 5}};
+    } else {
+        nodos = {{30, 15}, {15, 38}, {28, 38}, {43, 38}};
+        aristas = {{0, 1}, {0, 2}, {0, 3}};
+    }
+    const qreal ancho = std::max(1.2, (chico ? 5.0 : 2.6) * u);
+    for (const auto& [a, b] : aristas)
+        trazo(p, linea({q(nodos[a].x, nodos[a].y), q(nodos[b].x, nodos[b].y)}), kCafe, ancho, grosor * 0.8);
+    for (std::size_t i = 0; i < nodos.size(); ++i) {
+        const QPointF c = q(nodos[i].x, nodos[i].y);
+        if (tipo == TipoArchivo::A123) {
+            // The root holds two keys, the leaves one or two.
+            const bool dos = i == 0 || i == 3;
+            const qreal w = (chico ? 10 : (dos ? 8 : 5)) * u, h = (chico ? 8 : 5.5) * u;
+            pieza(p, rectangulo(c.x() - w, c.y() - h, 2 * w, 2 * h, 2.5 * u), color, grosor);
+            if (dos && !chico)
+                p.strokePath(linea({c + QPointF(0, -h), c + QPointF(0, h)}), lapiz(kTinta, grosor));
+        } else {
+            const qreal r = (chico ? 9.5 : (i == 0 ? 7.2 : 6)) * u;
+            pieza(p, circulo(c, r), color, grosor);
+            if (!chico)
+                mancha(p, elipse(c + QPointF(-r * 0.35, -r * 0.38), r * 0.32, r * 0.22), conAlfa(kBlanco, 170));
+        }
+    }
+}
+
 void grandeNuevo(QPainter& p)
 {
     paginaBlanca(p, 6.5, 3, 24.5, 29, 6.5, kLinea);
@@ -1314,6 +1381,15 @@ int main(int argc, char* argv[])
     for (const int tam : {16, 24, 32, 48, 64, 128, 256}) {
         w.unico(QStringLiteral("imagenes/icono/icono-%1.png").arg(tam), {tam, tam},
                 [tam](QPainter& p) { arbolIcono(p, tam); });
+    }
+
+    // Outside imagenes/: the program does not use them, only the desktop, where the package puts them.
+    for (const auto& [nombre, tipo] :
+         {std::pair{"arb", TipoArchivo::Arb}, {"avl", TipoArchivo::Avl}, {"a13", TipoArchivo::A123}}) {
+        for (const int tam : {16, 24, 32, 48, 64, 128, 256}) {
+            w.unico(QStringLiteral("escritorio/tipos/quelmira-%1-%2.png").arg(QLatin1String(nombre)).arg(tam),
+                    {tam, tam}, [tam, tipo](QPainter& p) { iconoArchivo(p, tam, tipo); });
+        }
     }
 
     const struct

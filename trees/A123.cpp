@@ -1,8 +1,11 @@
 #include "A123.h"
 
+#include "Alcance.h"
 #include "Registros.h"
 #include "Tipocursor123.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,46 +238,158 @@ bool A123::Buscar(const A123* raiz, std::int32_t e, Lienzo& lienzo)
 
 namespace {
 
-// Draws the subtree with its children h to either side. Each level's offset is a third of its
-// parent's, so a subtree stays within half its offset of its own column and the three subtrees of
-// a node never share a column.
-void DibujarConDesplazamiento(A123* nodo, int x, int y, int b, int h, Lienzo& lienzo)
+// Stores the default layout's positions, the children h to either side. Each level's offset is a
+// third of its parent's, so a subtree stays within half its offset of its own column and the three
+// subtrees of a node never share a column.
+void ColocarConDesplazamiento(A123* nodo, int x, int y, int b, int h)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
-    // Each line runs from the bottom of the node to where the child's two pictures meet.
-    if (nodo->Izq) {
-        lienzo.MoverA(x, y + b - 2);
-        lienzo.LineaA(x - h + b, y + 3 * b);
+    ColocarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * b, b, h / 3);
+    ColocarConDesplazamiento(nodo->Centro.get(), x, y + 3 * b, b, h / 3);
+    ColocarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * b, b, h / 3);
+}
+
+// The lines from a node to its children: from the node's bottom (its left corner, the middle of
+// its first picture's right edge, its right corner) to where the child's two pictures meet.
+struct Enlace
+{
+    const A123* Hijo;
+    int DesdeX; // from the node's X
+    int HastaX; // from the child's X
+};
+
+std::array<Enlace, 3> Enlaces(const A123& nodo, int b)
+{
+    return {Enlace{nodo.Izq.get(), 0, b}, Enlace{nodo.Centro.get(), b - 1, b - 1}, Enlace{nodo.Der.get(), 2 * b, b}};
+}
+
+// Everything a node's drawing can touch: its pictures, its labels and its lines to its children.
+Zona AlcanceDeNodo(const A123& nodo, int b)
+{
+    const int x = nodo.X;
+    const int y = nodo.Y;
+    Zona alcance = Alcance::Juntar(Alcance::CajaDeImagen(x, y), {x, y, x + 2 * b + 1, y + b});
+    alcance = Alcance::Juntar(alcance, Alcance::CajaDeImagen(x + b + 1, y));
+    alcance = Alcance::Juntar(alcance, Alcance::CajaDeEtiqueta(x + b / 4, y + b + 2, Alcance::Caracteres(nodo.Info1)));
+    alcance
+        = Alcance::Juntar(alcance, Alcance::CajaDeEtiqueta(x + b + b / 4, y + b + 2, Alcance::Caracteres(nodo.Info2)));
+    for (const Enlace& enlace : Enlaces(nodo, b)) {
+        if (enlace.Hijo) {
+            alcance = Alcance::Juntar(
+                alcance,
+                Alcance::CajaDeLinea(x + enlace.DesdeX, y + b - 2, enlace.Hijo->X + enlace.HastaX, enlace.Hijo->Y));
+        }
     }
-    if (nodo->Centro) {
-        lienzo.MoverA(x + b - 1, y + b - 2);
-        lienzo.LineaA(x + b - 1, y + 3 * b);
+    return alcance;
+}
+
+// A node whose drawing cannot touch visible makes no call at all, settings included.
+void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    if (AlcanceDeNodo(*nodo, b).Toca(visible)) {
+        const int x = nodo->X;
+        const int y = nodo->Y;
+        for (const Enlace& enlace : Enlaces(*nodo, b)) {
+            if (enlace.Hijo) {
+                lienzo.MoverA(x + enlace.DesdeX, y + b - 2);
+                lienzo.LineaA(enlace.Hijo->X + enlace.HastaX, enlace.Hijo->Y);
+            }
+        }
+        lienzo.ColorPluma(Negro);
+        lienzo.Dibujo(Imagen::Nodo, x, y);
+        if (nodo->TieneDosClaves())
+            lienzo.Dibujo(Imagen::Nodo, x + b + 1, y);
+        lienzo.Brocha(EstiloBrocha::Transparente);
+        lienzo.Texto(x + b / 4, y + b + 2, std::to_string(nodo->Info1));
+        if (nodo->TieneDosClaves())
+            lienzo.Texto(x + b + b / 4, y + b + 2, std::to_string(nodo->Info2));
     }
-    if (nodo->Der) {
-        lienzo.MoverA(x + 2 * b, y + b - 2);
-        lienzo.LineaA(x + h + b, y + 3 * b);
+    DibujarColocadoEn(nodo->Izq.get(), b, visible, lienzo);
+    DibujarColocadoEn(nodo->Centro.get(), b, visible, lienzo);
+    DibujarColocadoEn(nodo->Der.get(), b, visible, lienzo);
+}
+
+// The width of a node's pictures and labels, from its X.
+int AnchoDeNodo(const A123& nodo, int b, int anchoEtiqueta)
+{
+    const int primera = std::max(b, b / 4 + anchoEtiqueta);
+    return nodo.TieneDosClaves() ? std::max({primera, 2 * b + 1, b + b / 4 + anchoEtiqueta}) : primera;
+}
+
+// The spread-out layout's first pass, from the leaves up. Every subtree takes a strip of its own,
+// its children's strips side by side inside it, separacion apart, and the node centred over its
+// first and last child (where their pictures meet), the strip widened where the node is wider
+// than what stands below it. Returns the strip's width; leaves in every child's X the offset of its
+// strip within this one, and in the node's Y the node's offset within its own strip.
+int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion)
+{
+    int inicio = 0; // of the next child's strip
+    int primero = 0; // the first and last child's offsets
+    int ultimo = 0;
+    bool conHijos = false;
+    for (A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+        if (!hijo)
+            continue;
+        const int ancho = MedirFranja(hijo, b, anchoEtiqueta, separacion);
+        hijo->X = inicio;
+        ultimo = inicio + hijo->Y;
+        if (!conHijos)
+            primero = ultimo;
+        conHijos = true;
+        inicio += ancho + separacion;
     }
-    lienzo.ColorPluma(Negro);
-    lienzo.Dibujo(Imagen::Nodo, x, y);
-    if (nodo->TieneDosClaves())
-        lienzo.Dibujo(Imagen::Nodo, x + b + 1, y);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + b / 4, y + b + 2, std::to_string(nodo->Info1));
-    if (nodo->TieneDosClaves())
-        lienzo.Texto(x + b + b / 4, y + b + 2, std::to_string(nodo->Info2));
-    DibujarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * b, b, h / 3, lienzo);
-    DibujarConDesplazamiento(nodo->Centro.get(), x, y + 3 * b, b, h / 3, lienzo);
-    DibujarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * b, b, h / 3, lienzo);
+    const int ancho = AnchoDeNodo(*nodo, b, anchoEtiqueta);
+    if (!conHijos) {
+        nodo->Y = 0;
+        return ancho;
+    }
+    const int x = (primero + ultimo) / 2;
+    const int izquierda = std::min(0, x);
+    const int derecha = std::max(inicio - separacion, x + ancho);
+    for (A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+        if (hijo)
+            hijo->X -= izquierda;
+    }
+    nodo->Y = x - izquierda;
+    return derecha - izquierda;
+}
+
+// The second pass, from the root down: the strip of nodo starts at inicio, the node stands at y.
+void SituarFranja(A123* nodo, int inicio, int y, int paso)
+{
+    nodo->X = inicio + nodo->Y;
+    nodo->Y = y;
+    for (A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+        if (hijo)
+            SituarFranja(hijo, inicio + hijo->X, y + paso, paso);
+    }
 }
 
 } // namespace
 
 void A123::Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo)
 {
-    DibujarConDesplazamiento(nodo, x, y, b, d / 2, lienzo);
+    ColocarConDesplazamiento(nodo, x, y, b, d / 2);
+    DibujarColocado(nodo, b, lienzo);
+}
+
+void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo)
+{
+    DibujarColocadoEn(nodo, b, lienzo.Visible(), lienzo);
+}
+
+int A123::Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion)
+{
+    if (!raiz)
+        return 0;
+    const int ancho = MedirFranja(raiz, b, anchoEtiqueta, separacion);
+    SituarFranja(raiz, x, y, 3 * b);
+    return ancho;
 }
 
 void A123::Numerar(A123* raiz, std::int32_t& contador)

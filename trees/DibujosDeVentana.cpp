@@ -49,6 +49,37 @@ Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion
             Fondo(reparto.Niveles, 2 * R, 4 * R, BajoEtiqueta)};
 }
 
+// The number of levels of a 2-3 tree, and one of its keys whose decimal form is the longest.
+int Niveles(const A123* nodo)
+{
+    if (!nodo)
+        return 0;
+    return 1 + std::max({Niveles(nodo->Izq.get()), Niveles(nodo->Centro.get()), Niveles(nodo->Der.get())});
+}
+
+std::int32_t ClaveMasLarga(const A123* nodo)
+{
+    if (!nodo)
+        return 0;
+    std::int32_t larga = nodo->Info1;
+    const auto tomar = [&larga](std::int32_t clave) {
+        if (Alcance::Caracteres(clave) > Alcance::Caracteres(larga))
+            larga = clave;
+    };
+    if (nodo->TieneDosClaves())
+        tomar(nodo->Info2);
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+        if (hijo)
+            tomar(ClaveMasLarga(hijo));
+    }
+    return larga;
+}
+
+// The side of a key's picture in the 2-3 tree: levels 3 sides apart, labels 16 pixels high below
+// the pictures.
+constexpr int Lado123 = Alcance::LadoImagen;
+constexpr int BajoEtiqueta123 = Lado123 + 2 + Alcance::AltoDeLinea(16);
+
 } // namespace
 
 namespace DibujosDeVentana {
@@ -66,6 +97,26 @@ Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, 
         AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
     }
     return medida;
+}
+
+Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion)
+{
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(16);
+    lienzo.Negrita(true);
+    if (disposicion == Disposicion::Normal) {
+        A123::Dibujar(arbol, caja.Ancho / 2 - Lado123, Lado123, Lado123, caja.Ancho / 2, lienzo);
+        return {caja.Ancho, Fondo(Niveles(arbol), Lado123, 3 * Lado123, BajoEtiqueta123)};
+    }
+    // Nodes half a picture apart.
+    const int etiqueta = Columnas::AnchoDeCifras(lienzo, ClaveMasLarga(arbol));
+    const int ancho = A123::Repartir(arbol, Margen, Lado123, Lado123, etiqueta, Lado123 / 2);
+    A123::DibujarColocado(arbol, Lado123, lienzo);
+    if (ancho == 0)
+        return {};
+    return {Margen + ancho + Margen, Fondo(Niveles(arbol), Lado123, 3 * Lado123, BajoEtiqueta123)};
 }
 
 } // namespace DibujosDeVentana

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "A123.h"
 #include "Arbin.h"
 #include "Avl.h"
 #include "Lienzo.h"
@@ -30,5 +31,10 @@ Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
 // The AVL window's tree, drawn as the ordered tree, and with marcarDesbalance the first subtree out
 // of balance in the highlight picture.
 Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion);
+
+// The 2-3 window's tree: a fish picture for every key, the key below it; in the default layout the
+// root at the top centre and each level's offset a third of the one above, spread out the leaves
+// side by side and every node centred over its children.
+Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion);
 
 } // namespace DibujosDeVentana

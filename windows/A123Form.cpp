@@ -4,6 +4,7 @@
 #include "Animacion.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
+#include "DibujosDeVentana.h"
 #include "Mensajes.h"
 #include "Pedir.h"
 #include "ui_A123Form.h"
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace {
-
-// The size of the fish pictures, one per key; the layout of the tree is measured in it.
-constexpr int TamanoImagen = 32;
 
 const QString TituloNuevo = QStringLiteral("Arboles 123 - Nuevo123.a13");
 
@@ -65,13 +63,6 @@ TForm6::~TForm6() = default;
 
 QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
 {
-    const int w = tamano.width();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(16);
-    lienzo.Negrita(true);
-    A123::Dibujar(arbol, w / 2 - TamanoImagen, TamanoImagen, TamanoImagen, w / 2, lienzo);
-    (void)disposicion;
-    return tamano;
+    const auto medida = DibujosDeVentana::Arbol123(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    return {medida.Ancho, medida.Alto};
 }

@@ -24,7 +24,8 @@ private:
     std::unique_ptr<Ui::TForm6> ui;
 };
 
-// The 2-3 window's drawing of its tree on a surface of the paint box's size: a 32-pixel fish per
-// key, the root's first at the top centre, labels in bold 16-pixel text. Sets its own pen, brush
-// and font; stores every node's drawn position.
+// The 2-3 window's drawing of its tree on a surface laid out for a paint box of size tamano: a
+// 32-pixel fish per key, labels in bold 16-pixel text; in the default layout the root's first at the
+// top centre, spread out the leaves side by side (DibujosDeVentana::Arbol123). Sets its own pen,
+// brush and font; stores every node's drawn position; returns the size of the whole drawing at 100 %.
 QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);

@@ -1,11 +1,14 @@
 #include "DibujosDeVentana.h"
 
+#include "A123.h"
 #include "Arbin.h"
+#include "Arboles123.h"
 #include "ArbolesDePrueba.h"
 #include "Avl.h"
 #include "LienzoGrabador.h"
 #include "LienzoVisible.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -109,6 +112,11 @@ Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
 Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion)
 {
     return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion);
+}
+
+Medida Dibujar(Lienzo& lienzo, A123* arbol, Disposicion disposicion)
+{
+    return DibujosDeVentana::Arbol123(lienzo, arbol, Caja, disposicion);
 }
 
 // Spread out, no two nodes (picture and label) overlap; each node has its own column, in inorder,
@@ -280,6 +288,125 @@ TEST(ArbolAVL, HighlightAndMarkingFollowTheLayout)
         EXPECT_TRUE(AVL::Buscar(arbol.get(), 3, busqueda));
         EXPECT_EQ(busqueda.Llamadas, Trazos{"dibujo resaltado " + nodos.back()});
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The 2-3 tree
+
+const CasoArbol Casos123[] = {
+    {"uno", {5}},
+    {"dos_claves", {5, 9}},
+    {"cadena_a_la_derecha", ArbolesDePrueba::Serie(1, 40, 1)},
+    {"cadena_a_la_izquierda", ArbolesDePrueba::Serie(100, 40, -2)},
+    {"por_el_centro", {500, 900, 600, 800, 650, 700, 620, 630, 660, 670, 750, 760, 610, 680, 790}},
+    {"aleatorio_100", ArbolesDePrueba::Desordenados(-500, 100, 10)},
+    {"aleatorio_1000", ArbolesDePrueba::Desordenados(-5000, 1000, 10)},
+    {"etiquetas_anchas", {1000000, -2000000, 5, 7, 123456789, -99, 42, 8, INT32_MAX, INT32_MIN}},
+};
+
+class Arbol123 : public testing::TestWithParam<CasoArbol>
+{
+};
+
+// The nodes in the order they are drawn (preorder: node, left, middle, right), with their levels.
+void Preorden(const A123* nodo, int nivel, std::vector<std::pair<const A123*, int>>& nodos)
+{
+    if (!nodo)
+        return;
+    nodos.push_back({nodo, nivel});
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()})
+        Preorden(hijo, nivel + 1, nodos);
+}
+
+// Spread out, no two nodes (pictures and labels) overlap; the leaves stand side by side from left to
+// right in the order of the tree; every node is centred over its first and last child; levels stand
+// 96 pixels apart, as in the default layout; every node holds the position it was drawn at.
+TEST_P(Arbol123, SpreadOutLeavesSideBySideParentsCentredNoneOverlap)
+{
+    A123::Arbol arbol = Arboles123::Construir(GetParam().Elementos);
+    LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+    Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
+
+    std::vector<std::pair<const A123*, int>> dibujados;
+    Preorden(arbol.get(), 0, dibujados);
+    const std::vector<Zona> nodos = lienzo.Nodos();
+    ASSERT_EQ(nodos.size(), dibujados.size());
+    EXPECT_EQ(Solapes(nodos), std::vector<std::string>{});
+
+    int hojaAnterior = INT32_MIN;
+    for (std::size_t k = 0; k < nodos.size(); ++k) {
+        const auto [nodo, nivel] = dibujados[k];
+        EXPECT_EQ(nodo->Y, 32 + 96 * nivel) << nodo->Info1;
+        EXPECT_EQ(nodos[k].X1, nodo->X) << nodo->Info1;
+        EXPECT_EQ(nodos[k].Y1, nodo->Y) << nodo->Info1;
+        std::vector<const A123*> hijos;
+        for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+            if (hijo)
+                hijos.push_back(hijo);
+        }
+        if (hijos.empty()) {
+            EXPECT_GT(nodo->X, hojaAnterior) << nodo->Info1; // preorder meets the leaves from left to right
+            hojaAnterior = nodo->X;
+        } else {
+            EXPECT_EQ(nodo->X, (hijos.front()->X + hijos.back()->X) / 2) << nodo->Info1;
+        }
+    }
+}
+
+TEST_P(Arbol123, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
+{
+    ExpectMedida<A123>(GetParam().Elementos);
+}
+
+TEST_P(Arbol123, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
+{
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida})
+        ExpectSoloLoVisible<A123>(GetParam().Elementos, disposicion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arboles, Arbol123, testing::ValuesIn(Casos123), Nombre);
+
+TEST(Arbol123, SpreadOutNodesStandAsWideAsTheirLabelsAndHalfAPictureApart)
+{
+    // [30 50]([10],[40],[60]): labels of two characters are 20 wide, within the pictures.
+    A123::Arbol arbol = Arboles123::Construir({30, 50, 10, 40, 60});
+    LienzoGrabador lienzo;
+    const Medida medida = DibujosDeVentana::Arbol123(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    EXPECT_EQ(arbol->Izq->X, 16);
+    EXPECT_EQ(arbol->Centro->X, 16 + 48);
+    EXPECT_EQ(arbol->Der->X, 16 + 96);
+    EXPECT_EQ(arbol->X, 16 + 48); // over the middle of its first and last child
+    EXPECT_EQ(arbol->Y, 32);
+    EXPECT_EQ(arbol->Der->Y, 128);
+    EXPECT_EQ(medida, (Medida{16 + 128 + 16, 128 + 34 + 20 + 16}));
+    // The lines run to where each child's pictures meet, the middle one straight down.
+    const Trazos trazos = lienzo.Trazos();
+    const Trazos lineas(trazos.begin(), trazos.begin() + 3);
+    EXPECT_EQ(lineas, (Trazos{"linea 64,62 -> 48,128", "linea 95,62 -> 95,128", "linea 128,62 -> 144,128"}));
+
+    // A wide node over a narrow child widens its strip: the root's two pictures and labels.
+    A123::Arbol ancho = Arboles123::Construir({-1000, 1000000, -2000});
+    DibujosDeVentana::Arbol123(lienzo, ancho.get(), {768, 324}, Disposicion::Repartida);
+    ASSERT_EQ(Arboles123::Forma(ancho.get()), "[-1000 1000000]([-2000],,)");
+    EXPECT_EQ(ancho->X, 16);
+    EXPECT_EQ(ancho->Izq->X, 16);
+    EXPECT_EQ(DibujosDeVentana::Arbol123(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+}
+
+TEST(Arbol123, TheSearchHighlightsTheKeyWhereTheSpreadOutLayoutDrewIt)
+{
+    A123::Arbol arbol = Arboles123::Construir({50, 30, 70, 40, 20, 60, 80, 10});
+    LienzoGrabador lienzo;
+    DibujosDeVentana::Arbol123(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    const A123* nodo = A123::BuscarNodo(arbol.get(), 70);
+    ASSERT_TRUE(nodo && nodo->TieneDosClaves() && nodo->Info2 == 70);
+    LienzoGrabador busqueda;
+    EXPECT_TRUE(A123::Buscar(arbol.get(), 70, busqueda));
+    EXPECT_EQ(busqueda.Llamadas,
+              Trazos{"dibujo resaltado " + std::to_string(nodo->X + 33) + "," + std::to_string(nodo->Y)});
+    EXPECT_NE(std::find(lienzo.Llamadas.begin(), lienzo.Llamadas.end(),
+                        "dibujo nodo " + std::to_string(nodo->X + 33) + "," + std::to_string(nodo->Y)),
+              lienzo.Llamadas.end());
 }
 
 } // namespace

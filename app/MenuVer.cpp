@@ -169,6 +169,10 @@ void MenuVer::ExportarDibujo()
 void MenuVer::ImprimirDibujo()
 {
     QPrinter impresora(QPrinter::HighResolution);
+    // A drawing wider than tall fills more of a page turned sideways.
+    const QSize extension = Extension();
+    if (extension.width() > extension.height())
+        impresora.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialogo(&impresora, ventana_);
     dialogo.setObjectName(QStringLiteral("ImprimirDialog"));
     MarcoDeDialogo(&dialogo);

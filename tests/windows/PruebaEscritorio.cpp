@@ -238,7 +238,12 @@ private slots:
             QCOMPARE(fondo.devicePixelRatio(), dpr);
             QCOMPARE(fondo.size(), caja->size() * dpr);
 
-            const QImage mostrada = caja->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The box's own painting, without the scroll bars that stand over it when the tree is
+            // taller than the small screen of a high pixel ratio.
+            QImage mostrada(caja->size() * dpr, QImage::Format_RGB32);
+            mostrada.setDevicePixelRatio(dpr);
+            caja->render(&mostrada, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            mostrada.setDevicePixelRatio(1);
             const QImage esperada = fondo.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(mostrada.size(), esperada.size());
             const QRgb papel = caja->palette().color(QPalette::Window).rgb();

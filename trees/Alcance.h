@@ -67,7 +67,8 @@ constexpr Zona CajaDeImagen(int x, int y)
     return {x - 1, y - 1, x + LadoImagen + 1, y + LadoImagen + 1};
 }
 
-// What a line between the two points can touch with any pen of the tree drawings.
+// What a line between the two points, or a rectangle or ellipse in the box they span, can touch with
+// any pen of the tree drawings.
 constexpr Zona CajaDeLinea(int x1, int y1, int x2, int y2)
 {
     return Ensanchar(Caja(x1, y1, x2, y2), AnchoMaximoDePluma);

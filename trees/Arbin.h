@@ -101,4 +101,14 @@ struct Arbin
     // Searches e in a tree drawn by DibujarConPadre with the same x, y, b and d, and marks the found
     // node's element cell with a maroon frame inside it. Draws nothing when e is absent.
     static bool BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int d, Lienzo& lienzo);
+
+    // The same drawing in two steps, so that the nodes keep the positions of their records (their
+    // top-left corners) in whichever layout: ColocarConPadre stores those of DibujarConPadre's layout,
+    // DibujarColocadoConPadre draws the records at the positions the nodes hold, with the cell size b
+    // (even), exactly as DibujarConPadre draws them. Records that cannot touch the surface's visible
+    // part are left out, settings included. BuscarColocadoConPadre marks the found node's element
+    // cell as BuscarConPadre does, where the node was last drawn.
+    static void ColocarConPadre(Arbin* raiz, int x, int y, int b, int d);
+    static void DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo);
+    static bool BuscarColocadoConPadre(const Arbin* raiz, std::int32_t e, int b, Lienzo& lienzo);
 };

@@ -80,6 +80,11 @@ std::int32_t ClaveMasLarga(const A123* nodo)
 constexpr int Lado123 = Alcance::LadoImagen;
 constexpr int BajoEtiqueta123 = Lado123 + 2 + Alcance::AltoDeLinea(16);
 
+// The side of a cell of the parent-linked records: records four cells wide, their rows two cells
+// apart, the root's a half cell below the top; labels half a cell high.
+constexpr int Celda = 32;
+constexpr int RaizYConPadre = Celda / 2;
+
 } // namespace
 
 namespace DibujosDeVentana {
@@ -117,6 +122,42 @@ Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicio
     if (ancho == 0)
         return {};
     return {Margen + ancho + Margen, Fondo(Niveles(arbol), Lado123, 3 * Lado123, BajoEtiqueta123)};
+}
+
+Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion)
+{
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(Celda / 2);
+    lienzo.Negrita(true);
+    int niveles = 0;
+    Medida medida;
+    if (disposicion == Disposicion::Normal) {
+        Arbin::ColocarConPadre(arbol, caja.Ancho / 2 - 2 * Celda, RaizYConPadre, Celda, caja.Ancho / 2);
+        niveles = Arbin::Altura(arbol);
+        medida.Ancho = caja.Ancho;
+    } else {
+        // Columns as wide as a record or the widest element written in one, and half a cell apart.
+        const int etiqueta
+            = Columnas::AnchoDeCifras(lienzo, Columnas::MasLargo(arbol, [](const Arbin& n) { return n.Info; }));
+        const int ancho = std::max(4 * Celda, Celda + Celda / 4 + etiqueta);
+        const int columna = ancho + Celda / 2;
+        const Columnas::Reparto reparto = Columnas::Repartir(arbol, Margen, RaizYConPadre, 4 * (Celda / 2), columna);
+        niveles = reparto.Niveles;
+        if (reparto.Columnas > 0)
+            medida.Ancho = Margen + (reparto.Columnas - 1) * columna + ancho + Margen;
+    }
+    Arbin::DibujarColocadoConPadre(arbol, Celda, lienzo);
+    // The lowest records, or the root's stub half a cell below its record.
+    if (niveles > 0)
+        medida.Alto = Fondo(niveles, RaizYConPadre, 4 * (Celda / 2), niveles == 1 ? Celda + Celda / 2 : Celda);
+    return medida;
+}
+
+bool BuscarConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e)
+{
+    return Arbin::BuscarColocadoConPadre(arbol, e, Celda, lienzo);
 }
 
 } // namespace DibujosDeVentana

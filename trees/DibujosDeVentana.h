@@ -5,6 +5,8 @@
 #include "Avl.h"
 #include "Lienzo.h"
 
+#include <cstdint>
+
 // The whole drawing of each tree window, on a surface laid out for a paint box of the given size:
 // the window's own pen, brush and font, then its tree, in the layout asked for. Each returns the
 // size of everything it drew at 100 %, from the origin to the right and bottom of the lowest and
@@ -36,5 +38,12 @@ Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, 
 // root at the top centre and each level's offset a third of the one above, spread out the leaves
 // side by side and every node centred over its children.
 Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion);
+
+// The parent-linked window's tree: records of four 32-pixel cells with the links to the children
+// and up to the parents; in the default layout the root's record at the top centre and each
+// level's spread half the one above, spread out a column for every record in inorder.
+Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
+// Marks the element cell of e's record where ArbolConPadre last drew it, in either layout.
+bool BuscarConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e);
 
 } // namespace DibujosDeVentana

@@ -2,24 +2,12 @@
 
 #include "Acciones.h"
 #include "CajaDibujo.h"
+#include "DibujosDeVentana.h"
 #include "Mensajes.h"
 #include "Pedir.h"
 #include "ui_Examen.h"
 
 #include <string>
-
-namespace {
-
-// The side of a record's cell; records are four cells wide and their rows 2 cells apart.
-constexpr int Celda = 32;
-
-int RaizX(int ancho)
-{
-    return ancho / 2 - 2 * Celda;
-}
-constexpr int RaizY = Celda / 2;
-
-} // namespace
 
 TForm3::TForm3(QWidget* padre)
     : VentanaDeArbol(padre)
@@ -75,21 +63,13 @@ void TForm3::EliminarPadreExecute()
     DibujarArbol();
 }
 
-QSize DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano, Disposicion disposicion)
+QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
 {
-    const int w = tamano.width();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePixeles(Celda / 2);
-    lienzo.Negrita(true);
-    Arbin::DibujarConPadre(arbol, RaizX(w), RaizY, Celda, w / 2, Arbin::LadoRaiz, lienzo);
-    (void)disposicion;
-    return tamano;
+    const auto medida = DibujosDeVentana::ArbolConPadre(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    return {medida.Ancho, medida.Alto};
 }
 
-bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano)
+bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize)
 {
-    const int w = tamano.width();
-    return Arbin::BuscarConPadre(arbol, e, RaizX(w), RaizY, Celda, w / 2, lienzo);
+    return DibujosDeVentana::BuscarConPadre(lienzo, arbol, e);
 }

@@ -29,10 +29,12 @@ private:
     std::unique_ptr<Ui::TForm3> ui;
 };
 
-// The parent-linked window's drawing of its tree on a surface of the paint box's size: records of
-// four 32-pixel cells, the root's at the top centre, links down to the children and up to the
-// parents. Sets its own pen, brush and font.
-QSize DibujarArbolConPadre(Lienzo& lienzo, const Arbin* arbol, QSize tamano,
-                           Disposicion disposicion = Disposicion::Normal);
-// Marks the record of e in a tree drawn by DibujarArbolConPadre on a surface of the same size.
+// The parent-linked window's drawing of its tree on a surface laid out for a paint box of size
+// tamano: records of four 32-pixel cells with links down to the children and up to the parents; in
+// the default layout the root's at the top centre, spread out a column for every record
+// (DibujosDeVentana::ArbolConPadre). Sets its own pen, brush and font; stores every node's drawn
+// position (its record's top-left corner); returns the size of the whole drawing at 100 %.
+QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);
+// Marks the record of e where DibujarArbolConPadre last drew it, in either layout; the size is not
+// needed any more, the positions are the nodes' own.
 bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano);

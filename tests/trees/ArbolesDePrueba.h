@@ -31,6 +31,17 @@ typename Nodo::Arbol Construir(const std::vector<int>& elementos, std::vector<st
     return arbol;
 }
 
+// The parent-linked tree that inserting the elements in this order builds (InsertarConPadre, the
+// root's parent empty); repeated elements are left out without a word.
+template<class Nodo>
+typename Nodo::Arbol ConstruirConPadre(const std::vector<int>& elementos)
+{
+    typename Nodo::Arbol arbol;
+    for (int e : elementos)
+        arbol = Nodo::InsertarConPadre(std::move(arbol), nullptr, e, [](const std::string&) {});
+    return arbol;
+}
+
 // start, start + step, ...: count elements.
 inline std::vector<int> Serie(int inicio, int cantidad, int paso)
 {

@@ -18,6 +18,7 @@ namespace {
 
 using DibujosDeVentana::Medida;
 using Trazos = std::vector<std::string>;
+using Textos = std::vector<std::string>;
 
 // The paint box the drawings below are laid out for.
 constexpr Medida Caja{1280, 800};
@@ -103,31 +104,61 @@ std::string Nombre(const testing::TestParamInfo<CasoArbol>& info)
     return info.param.Nombre;
 }
 
-// The drawing of each window that holds ordered trees, by node class.
-Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+// The windows whose drawings are tested below: how each builds its tree and draws it, and where its
+// root stands.
+struct Ordenado
 {
-    return DibujosDeVentana::ArbolOrdenado(lienzo, arbol, Caja, disposicion);
-}
+    using Nodo = Arbin;
+    static constexpr int RaizY = 32;
+    static Arbin::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::Construir<Arbin>(e); }
+    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+    {
+        return DibujosDeVentana::ArbolOrdenado(lienzo, arbol, Caja, disposicion);
+    }
+};
 
-Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion)
+struct Balanceado
 {
-    return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion);
-}
+    using Nodo = AVL;
+    static constexpr int RaizY = 32;
+    static AVL::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::Construir<AVL>(e); }
+    static Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion)
+    {
+        return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion);
+    }
+};
 
-Medida Dibujar(Lienzo& lienzo, A123* arbol, Disposicion disposicion)
+struct ConPadre
 {
-    return DibujosDeVentana::Arbol123(lienzo, arbol, Caja, disposicion);
-}
+    using Nodo = Arbin;
+    static constexpr int RaizY = 16;
+    static Arbin::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::ConstruirConPadre<Arbin>(e); }
+    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+    {
+        return DibujosDeVentana::ArbolConPadre(lienzo, arbol, Caja, disposicion);
+    }
+};
 
-// Spread out, no two nodes (picture and label) overlap; each node has its own column, in inorder,
-// so the labels read the elements in order from left to right; each level stands 64 pixels below
-// the one above, as in the default layout; every node holds the position it was drawn at.
-template<class Nodo>
+struct DosTres
+{
+    using Nodo = A123;
+    static A123::Arbol Construir(const std::vector<int>& e) { return Arboles123::Construir(e); }
+    static Medida Dibujar(Lienzo& lienzo, A123* arbol, Disposicion disposicion)
+    {
+        return DibujosDeVentana::Arbol123(lienzo, arbol, Caja, disposicion);
+    }
+};
+
+// Spread out, no two nodes (picture or record, and label) overlap; each node has its own column, in
+// inorder, so the labels read the elements in order from left to right; each level stands 64 pixels
+// below the one above, as in the default layout; every node holds the position it was drawn at.
+template<class Ventana>
 void ExpectRepartido(const std::vector<int>& elementos)
 {
-    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    using Nodo = typename Ventana::Nodo;
+    typename Nodo::Arbol arbol = Ventana::Construir(elementos);
     LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
-    Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
+    Ventana::Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
 
     const std::vector<Zona> nodos = lienzo.Nodos();
     ASSERT_EQ(nodos.size(), static_cast<std::size_t>(Nodo::Peso(arbol.get())));
@@ -143,27 +174,28 @@ void ExpectRepartido(const std::vector<int>& elementos)
     ASSERT_EQ(dibujados.size(), nodos.size());
     for (std::size_t k = 0; k < nodos.size(); ++k) {
         const auto [nodo, nivel] = dibujados[k];
-        EXPECT_EQ(nodo->Y, 32 + 64 * nivel) << nodo->Info;
-        EXPECT_EQ(nodos[k].X1, nodo->X) << nodo->Info; // the picture, the node's left edge
+        EXPECT_EQ(nodo->Y, Ventana::RaizY + 64 * nivel) << nodo->Info;
+        EXPECT_EQ(nodos[k].X1, nodo->X) << nodo->Info; // the picture or record, the node's left edge
         EXPECT_EQ(nodos[k].Y1, nodo->Y) << nodo->Info;
     }
 }
 
 TEST_P(Binario, SpreadOutEveryNodeHasItsOwnColumnInOrderAndNoneOverlap)
 {
-    ExpectRepartido<Arbin>(GetParam().Elementos);
-    ExpectRepartido<AVL>(GetParam().Elementos);
+    ExpectRepartido<Ordenado>(GetParam().Elementos);
+    ExpectRepartido<Balanceado>(GetParam().Elementos);
+    ExpectRepartido<ConPadre>(GetParam().Elementos);
 }
 
 // In both layouts the size returned holds everything drawn; in the default one it is the paint
 // box's width, and its height reaches below the lowest label.
-template<class Nodo>
+template<class Ventana>
 void ExpectMedida(const std::vector<int>& elementos)
 {
-    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    auto arbol = Ventana::Construir(elementos);
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
         LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
-        const Medida medida = Dibujar(lienzo, arbol.get(), disposicion);
+        const Medida medida = Ventana::Dibujar(lienzo, arbol.get(), disposicion);
         const Zona todo = lienzo.Todo();
         if (disposicion == Disposicion::Normal) {
             EXPECT_EQ(medida.Ancho, Caja.Ancho);
@@ -180,18 +212,19 @@ void ExpectMedida(const std::vector<int>& elementos)
 
 TEST_P(Binario, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
 {
-    ExpectMedida<Arbin>(GetParam().Elementos);
-    ExpectMedida<AVL>(GetParam().Elementos);
+    ExpectMedida<Ordenado>(GetParam().Elementos);
+    ExpectMedida<Balanceado>(GetParam().Elementos);
+    ExpectMedida<ConPadre>(GetParam().Elementos);
 }
 
 // Drawn through a surface that shows a part only, the drawing leaves out of its own accord nothing
 // that the surface would pass on: the same calls arrive as when the whole drawing goes through it.
-template<class Nodo>
+template<class Ventana>
 void ExpectSoloLoVisible(const std::vector<int>& elementos, Disposicion disposicion)
 {
-    typename Nodo::Arbol arbol = ArbolesDePrueba::Construir<Nodo>(elementos);
+    auto arbol = Ventana::Construir(elementos);
     LienzoGrabador completo(Caja.Ancho, Caja.Alto);
-    const Medida medida = Dibujar(completo, arbol.get(), disposicion);
+    const Medida medida = Ventana::Dibujar(completo, arbol.get(), disposicion);
     for (const Zona vista : {Zona{0, 0, 1280, 800}, Zona{medida.Ancho / 3, 300, medida.Ancho / 3 + 640, 700},
                              Zona{medida.Ancho - 500, medida.Alto - 400, medida.Ancho, medida.Alto}}) {
         for (const double escala : {1.0, 0.1}) {
@@ -201,7 +234,7 @@ void ExpectSoloLoVisible(const std::vector<int>& elementos, Disposicion disposic
 
             LienzoGrabador recibido;
             LienzoVisible lienzo(recibido, vista, escala);
-            Dibujar(lienzo, arbol.get(), disposicion);
+            Ventana::Dibujar(lienzo, arbol.get(), disposicion);
             EXPECT_EQ(recibido.Trazos(), esperado.Trazos()) << Texto(vista) << " at " << escala;
         }
     }
@@ -210,8 +243,9 @@ void ExpectSoloLoVisible(const std::vector<int>& elementos, Disposicion disposic
 TEST_P(Binario, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
 {
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
-        ExpectSoloLoVisible<Arbin>(GetParam().Elementos, disposicion);
-        ExpectSoloLoVisible<AVL>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<Ordenado>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<Balanceado>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<ConPadre>(GetParam().Elementos, disposicion);
     }
 }
 
@@ -291,6 +325,73 @@ TEST(ArbolAVL, HighlightAndMarkingFollowTheLayout)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The parent-linked records
+
+// In the default layout the window's drawing is DibujarConPadre's, call for call, and the search by
+// the stored positions marks what the search by the layout's parameters marks.
+TEST_P(Binario, RecordsInTheDefaultLayoutAreDrawnAndFoundAsTheyAlwaysWere)
+{
+    Arbin::Arbol arbol = ConPadre::Construir(GetParam().Elementos);
+    LienzoGrabador ventana(Caja.Ancho, Caja.Alto);
+    DibujosDeVentana::ArbolConPadre(ventana, arbol.get(), Caja, Disposicion::Normal);
+    LienzoGrabador siempre(Caja.Ancho, Caja.Alto);
+    for (const char* ajuste : {"pluma 0,0,0", "ancho 2", "brocha transparente", "fuente 16px", "negrita"})
+        siempre.Llamadas.push_back(ajuste);
+    Arbin::DibujarConPadre(arbol.get(), Caja.Ancho / 2 - 64, 16, 32, Caja.Ancho / 2, Arbin::LadoRaiz, siempre);
+    EXPECT_EQ(ventana.Llamadas, siempre.Llamadas);
+
+    std::vector<int> buscados(GetParam().Elementos.begin(),
+                              GetParam().Elementos.begin() + std::min<std::size_t>(GetParam().Elementos.size(), 50));
+    buscados.push_back(123456);
+    for (const int e : buscados) {
+        LienzoGrabador guardada;
+        LienzoGrabador calculada;
+        EXPECT_EQ(DibujosDeVentana::BuscarConPadre(guardada, arbol.get(), e),
+                  Arbin::BuscarConPadre(arbol.get(), e, Caja.Ancho / 2 - 64, 16, 32, Caja.Ancho / 2, calculada));
+        EXPECT_EQ(guardada.Llamadas, calculada.Llamadas) << e;
+    }
+}
+
+TEST(ArbolConPadre, SpreadOutRecordsKeepTheirLinksAndTheSearchFindsThemWhereTheyStand)
+{
+    // 50 with 30 and 70: columns of a record (128) and half a cell, 144 apart.
+    Arbin::Arbol arbol = ConPadre::Construir({50, 30, 70});
+    LienzoGrabador lienzo;
+    const Medida medida = DibujosDeVentana::ArbolConPadre(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    EXPECT_EQ(arbol->Izq->X, 16);
+    EXPECT_EQ(arbol->X, 160);
+    EXPECT_EQ(arbol->Der->X, 304);
+    EXPECT_EQ(arbol->Der->Y, 80);
+    EXPECT_EQ(medida, (Medida{304 + 128 + 16, 80 + 32 + 16}));
+    Textos lineas;
+    std::string color = "negra";
+    for (const auto& llamada : lienzo.Llamadas) {
+        if (llamada.starts_with("pluma "))
+            color = llamada == "pluma 128,0,0" ? "granate" : "negra";
+        else if (llamada.starts_with("linea "))
+            lineas.push_back(color + llamada.substr(5));
+    }
+    // From the link cells to the children's element cells; from the parent cells up to where the
+    // parent's first and second (third and fourth) cells meet; the root's stub.
+    EXPECT_EQ(lineas,
+              (Textos{"negra 176,32 -> 64,80", "negra 272,32 -> 352,80", "granate 240,32 -> 240,64",
+                      "granate 96,96 -> 192,48", "granate 384,96 -> 256,48"}));
+
+    LienzoGrabador busqueda;
+    EXPECT_TRUE(DibujosDeVentana::BuscarConPadre(busqueda, arbol.get(), 70));
+    EXPECT_EQ(busqueda.Llamadas,
+              (Textos{"pluma 128,0,0", "ancho 3", "brocha transparente", "rectangulo 339,83 365,109", "pluma 0,0,0",
+                      "ancho 2"}));
+    EXPECT_FALSE(DibujosDeVentana::BuscarConPadre(busqueda, arbol.get(), 60));
+
+    // One record: its stub reaches half a cell below it.
+    Arbin::Arbol solo = ConPadre::Construir({5});
+    EXPECT_EQ(DibujosDeVentana::ArbolConPadre(lienzo, solo.get(), {768, 324}, Disposicion::Normal),
+              (Medida{768, 16 + 48 + 16}));
+    EXPECT_EQ(DibujosDeVentana::ArbolConPadre(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+}
+
+// ---------------------------------------------------------------------------------------------
 // The 2-3 tree
 
 const CasoArbol Casos123[] = {
@@ -325,7 +426,7 @@ TEST_P(Arbol123, SpreadOutLeavesSideBySideParentsCentredNoneOverlap)
 {
     A123::Arbol arbol = Arboles123::Construir(GetParam().Elementos);
     LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
-    Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
+    DosTres::Dibujar(lienzo, arbol.get(), Disposicion::Repartida);
 
     std::vector<std::pair<const A123*, int>> dibujados;
     Preorden(arbol.get(), 0, dibujados);
@@ -355,13 +456,13 @@ TEST_P(Arbol123, SpreadOutLeavesSideBySideParentsCentredNoneOverlap)
 
 TEST_P(Arbol123, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
 {
-    ExpectMedida<A123>(GetParam().Elementos);
+    ExpectMedida<DosTres>(GetParam().Elementos);
 }
 
 TEST_P(Arbol123, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
 {
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida})
-        ExpectSoloLoVisible<A123>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<DosTres>(GetParam().Elementos, disposicion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arboles, Arbol123, testing::ValuesIn(Casos123), Nombre);

@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Checks the Debian package made in a build folder (`cpack --preset desarrollo`, as CI does before
-# the tests): its version, its dependencies, then, installed into a scratch root, what a Debian user
-# gets (the program's folder, the launcher, the desktop entry, the icons), and starts the installed
-# program under Xvfb until its main window shows. Where there is no package, or only one older than
-# the built program, there is nothing to check: the test is skipped, except in CI.
+# the tests): its control fields, what Debian wants beside the program (the copyright, the
+# changelog, the manual page, the AppStream data, a stripped program, and what lintian calls an
+# error), then, installed into a scratch root, what a Debian user gets (the program's folder, the
+# launcher, the desktop entry, the file types and the icons). Then the installed program is used
+# under Xvfb as a student who is not its owner uses it, with an empty documents folder: the first
+# save goes into their own folder, which comes with the sample trees, and a ".avl" file opened
+# as a file manager opens it shows in the AVL window. Where there is no package, or only one
+# older than the built program, there is nothing to check: the test is skipped, except in CI.
 # Usage: instalar.sh <build folder> <built program>
 set -euo pipefail
-# shellcheck source=../requerir.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
-requerir dpkg-deb desktop-file-validate Xvfb xdotool
-construccion="$1"
+aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../e2e/comun.sh
+source "$aqui/../e2e/comun.sh"
+requerir dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli lintian man update-mime-database gio \
+    setpriv file readelf identify update-desktop-database
+construccion="$(cd "$1" && pwd)"
 construido="$2"
 omitir() { # reason
     echo "OMITIDA: $*" >&2
     [[ -n "${QUELMIRA_SIN_OMITIR:-}" ]] && exit 1
     exit 77
 }
-falla() { echo "FALLO: $*" >&2; exit 1; }
+falla() {
+    echo "FALLO: $*" >&2
+    if [[ -n "${salida:-}" ]]; then import -window root "$salida/fallo.png" 2>/dev/null || true; fi
+    exit 1
+}
 
 # The newest package in the folder; one made before the last build would not hold what is tested.
 paquete=""
@@ -29,15 +39,17 @@ if [[ "$construido" -nt "$paquete" ]]; then
 fi
 
 raiz="$(mktemp -d)"
-pids=()
-terminar() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$raiz"
+casa="$(mktemp -d)"
+limpiar() {
+    _terminar
+    chmod -R u+w "$raiz" 2>/dev/null || true
+    rm -rf "$raiz" "$casa"
 }
-trap terminar EXIT
+trap limpiar EXIT
 
-# The program has one version, project()'s in the top-level CMakeLists.txt; the package carries it.
-version="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")"
+# The program has one version, project()'s in the top-level CMakeLists.txt; the package, its
+# changelog, its manual page and its AppStream release carry it.
+version="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$aqui/../../CMakeLists.txt")"
 [[ -n "$version" ]] || falla "no version in project()"
 [[ "$(dpkg-deb -f "$paquete" Version)" == "$version" ]] || falla "the package's version is not $version"
 depende="$(dpkg-deb -f "$paquete" Depends)"
@@ -45,27 +57,149 @@ for necesario in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n
     [[ "$depende" == *"$necesario"* ]] || falla "the package does not depend on $necesario"
 done
 [[ "$(dpkg-deb -f "$paquete" Section)" == education ]] || falla "section"
+# The first line of the description is the summary; the long description below says more.
+mapfile -t descripcion < <(dpkg-deb -f "$paquete" Description)
+resumen="${descripcion[0]}"
+((${#descripcion[@]} >= 4)) || falla "the long description is missing or too short"
+for linea in "${descripcion[@]:1}"; do
+    [[ "${linea# }" != "$resumen" ]] || falla "the long description repeats the summary"
+done
+
+# Lintian's errors are Debian's must-nots.
+lintian --fail-on error "$paquete" >&2 ||
+    falla "lintian reports errors in $(basename "$paquete")"
 
 dpkg-deb -x "$paquete" "$raiz"
-for archivo in usr/bin/quelmira usr/lib/quelmira/quelmira usr/lib/quelmira/AYUDA/VELUNDRA.HLP \
-    usr/lib/quelmira/Animacion/Goku1.bmp usr/lib/quelmira/Animacion/Goku10.bmp \
-    "usr/lib/quelmira/Archivos/Completo.arb" usr/share/applications/quelmira.desktop \
-    usr/share/icons/hicolor/48x48/apps/quelmira.png usr/share/icons/hicolor/256x256/apps/quelmira.png; do
+tipos=(arb avl a13)
+esperados=(usr/bin/quelmira usr/lib/quelmira/quelmira usr/lib/quelmira/AYUDA/VELUNDRA.HLP
+    usr/lib/quelmira/Animacion/Goku1.bmp usr/lib/quelmira/Animacion/Goku10.bmp
+    "usr/lib/quelmira/Archivos/Completo.arb" usr/share/applications/quelmira.desktop
+    usr/share/doc/quelmira/copyright usr/share/doc/quelmira/changelog.gz usr/share/man/man1/quelmira.1.gz
+    usr/share/metainfo/invalid.quelmira.Quelmira.metainfo.xml usr/share/mime/packages/quelmira.xml)
+for lado in 16 24 32 48 64 128 256; do
+    esperados+=("usr/share/icons/hicolor/${lado}x$lado/apps/quelmira.png")
+    for tipo in "${tipos[@]}"; do
+        esperados+=("usr/share/icons/hicolor/${lado}x$lado/mimetypes/application-x-quelmira-$tipo.png")
+    done
+done
+for archivo in "${esperados[@]}"; do
     [[ -e "$raiz/$archivo" ]] || falla "missing $archivo"
 done
-desktop-file-validate "$raiz/usr/share/applications/quelmira.desktop" || falla "the desktop entry is not valid"
-grep -q '^Categories=.*Education' "$raiz/usr/share/applications/quelmira.desktop" || falla "not in Education"
+for icono in "$raiz"/usr/share/icons/hicolor/*/*/*.png; do
+    lado="$(basename "$(dirname "$(dirname "$icono")")")"
+    [[ "$(identify -format '%wx%h' "$icono")" == "$lado" ]] || falla "$icono is not $lado"
+done
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 numero <&"$fd"
-export DISPLAY=":$numero"
-unset QT_QPA_PLATFORM
-"$raiz/usr/bin/quelmira" &
-programa=$!
-pids+=("$programa")
-timeout 30 bash -c 'until xdotool search --onlyvisible --name "^Quelmira - Nuevo\.arb$" >/dev/null 2>&1; do sleep 0.2; done' ||
-    falla "the installed program showed no main window"
-kill "$programa"
+# A program without its debugging symbols.
+binario="$raiz/usr/lib/quelmira/quelmira"
+[[ "$(file -b "$binario")" == *", stripped"* ]] || falla "the program is not stripped: $(file -b "$binario")"
+readelf -S "$binario" | grep -q '\.debug_' && falla "the program carries debugging sections"
+
+# The copyright in Debian's machine-readable format; every license it names is spelled out.
+copyright="$raiz/usr/share/doc/quelmira/copyright"
+[[ "$(head -1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    falla "the copyright file is not in the machine-readable format"
+grep -q '^Files: \*$' "$copyright" || falla "the copyright file does not cover every file"
+while read -r licencia; do
+    grep -q "^License: $licencia\$" <(awk '/^$/ { p = 1; next } p && /^License:/ { print; p = 0 } !/^License:/ { p = 0 }' \
+        <(printf '\n'; cat "$copyright")) || falla "the license $licencia has no text of its own"
+done < <(sed -n 's/^License: //p' "$copyright" | sort -u)
+
+# The changelog, compressed as Debian wants it, starts with this version.
+changelog="$raiz/usr/share/doc/quelmira/changelog.gz"
+gzip -t "$changelog" || falla "changelog.gz is not a gzip file"
+zcat "$changelog" >"$casa/changelog"
+[[ "$(dpkg-parsechangelog -l "$casa/changelog" -S Version)" == "$version" ]] ||
+    falla "the changelog does not start with version $version"
+
+# The manual page in Spanish: it formats without warnings and has its sections, the argument and
+# the three formats.
+pagina="$raiz/usr/share/man/man1/quelmira.1.gz"
+avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" 2>&1 >/dev/null)"
+[[ -z "$avisos" ]] || falla "the manual page formats with warnings: $avisos"
+manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$pagina" 2>/dev/null)"
+for parte in NOMBRE 'quelmira - ' SINOPSIS 'quelmira [ARCHIVO]' DESCRIPCIÓN FORMATOS ARCHIVOS '.arb' '.avl' '.a13' \
+    'Documentos/Quelmira' "Quelmira $version"; do
+    [[ "$manual" == *"$parte"* ]] || falla "the manual page lacks '$parte'"
+done
+
+# The AppStream data: valid, with its desktop entry found in the tree, and naming the three types.
+appstreamcli validate-tree --no-net "$raiz" >&2 || falla "appstreamcli does not accept the package's AppStream data"
+metainfo="$raiz/usr/share/metainfo/invalid.quelmira.Quelmira.metainfo.xml"
+for tipo in "${tipos[@]}"; do
+    grep -q "<mediatype>application/x-quelmira-$tipo</mediatype>" "$metainfo" || falla "the AppStream data lacks the .$tipo type"
+done
+grep -q "<release version=\"$version\"" "$metainfo" || falla "the AppStream data has no release $version"
+
+# The desktop entry opens the three types; the desktop knows them by their extensions.
+escritorio="$raiz/usr/share/applications/quelmira.desktop"
+desktop-file-validate "$escritorio" || falla "the desktop entry is not valid"
+grep -q '^Categories=.*Education' "$escritorio" || falla "not in Education"
+grep -q '^Exec=quelmira %f$' "$escritorio" || falla "the desktop entry does not pass the file"
+for tipo in "${tipos[@]}"; do
+    grep -q "^MimeType=.*application/x-quelmira-$tipo;" "$escritorio" || falla "the desktop entry does not open .$tipo"
+done
+# What the triggers of shared-mime-info and desktop-file-utils do when the package is installed.
+export XDG_DATA_DIRS="$raiz/usr/share:/usr/share"
+update-mime-database "$raiz/usr/share/mime" || falla "update-mime-database refuses the file types"
+update-desktop-database "$raiz/usr/share/applications" || falla "update-desktop-database refuses the desktop entry"
+for tipo in "${tipos[@]}"; do
+    printf 'x' >"$casa/sonda.$tipo"
+    [[ "$(gio info -a standard::content-type "$casa/sonda.$tipo" | sed -n 's/^ *standard::content-type: //p')" == \
+        "application/x-quelmira-$tipo" ]] || falla "the desktop does not take .$tipo for application/x-quelmira-$tipo"
+    rm "$casa/sonda.$tipo"
+done
+
+# A student of the school: not the owner of the installed program (as root, the user nobody; as
+# anyone else, the program's folder made read-only), with a home of their own whose documents
+# folder, as a Spanish desktop names it, is empty.
+documentos="$casa/Documentos"
+mkdir -p "$documentos" "$casa/.config"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Documentos"' >"$casa/.config/user-dirs.dirs"
+if ((EUID == 0)); then
+    chmod 755 "$raiz"
+    chown -R nobody:nogroup "$casa"
+    como=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+    chmod -R a-w "$raiz/usr/lib/quelmira"
+    como=()
+fi
+envoltorio="$casa/como-estudiante"
+cat >"$envoltorio" <<FIN
+#!/bin/sh
+exec ${como[*]} env HOME="$casa" XDG_CONFIG_HOME="$casa/.config" XDG_RUNTIME_DIR= PATH="$raiz/usr/bin:\$PATH" "\$@"
+FIN
+chmod 755 "$envoltorio"
+lanzador="$casa/quelmira"
+printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$envoltorio" "$raiz/usr/bin/quelmira" >"$lanzador"
+chmod 755 "$lanzador"
+
+iniciar paquete "$lanzador"
+trap limpiar EXIT
+propia="$documentos/Quelmira"
+insertar "$principal" 7
+elegir_archivo "$principal" F2 'Guardar Arbol Binario Ordenado Como \.\.\.' 'Primero' "Quelmira - $propia/Primero.arb"
+le32 7 -1 -1 >"$salida/siete.arb"
+comprobar_archivo "$propia/Primero.arb" "$salida/siete.arb" "the first save did not go into the student's own folder"
+for ejemplo in "$raiz"/usr/lib/quelmira/Archivos/*; do
+    cmp -s "$ejemplo" "$propia/$(basename "$ejemplo")" || falla "the own folder lacks a copy of $(basename "$ejemplo")"
+done
+salir
+
+# Opened as a file manager opens a file, through the desktop entry.
+le32 2 1 2 1 -1 -1 3 -1 -1 >"$propia/Tarea.avl"
+"$envoltorio" gio open "$propia/Tarea.avl"
+avl="$(esperar_ventana "^$(regex "Quelmira Balanceados AVL - $propia/Tarea.avl")\$" 30)" ||
+    falla "opening a .avl file did not show it in the AVL window"
+programa_pid="$(xdotool getwindowpid "$avl")"
+captura avl.png
+regresar "$avl" '^Quelmira Balanceados AVL - '
+teclas "$principal" alt+x
+aceptar_aviso "no question before leaving"
+limite=$((SECONDS + 20))
+while kill -0 "$programa_pid" 2>/dev/null; do
+    ((SECONDS < limite)) || falla "the program opened from the file did not end"
+    sleep 0.1
+done
+programa_pid=
 echo "ok: $(basename "$paquete")"

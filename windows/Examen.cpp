@@ -48,7 +48,11 @@ void TForm3::BuscarPadreExecute()
     if (!e)
         return;
     const std::int32_t valor = e->Valor;
-    const bool encontrado = Marcar(std::nullopt, [this, valor](Lienzo& lienzo) {
+    // The record is brought into view first: four cells of 32 pixels in a row.
+    std::optional<QRect> registro;
+    if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), valor))
+        registro = QRect(nodo->X, nodo->Y, 4 * 32, 32);
+    const bool encontrado = Marcar(registro, [this, valor](Lienzo& lienzo) {
         return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor, ui->PaintBox1->size());
     });
     MostrarResultadoBusqueda(encontrado, e->Tecleado);

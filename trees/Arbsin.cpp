@@ -1,8 +1,11 @@
 #include "Arbsin.h"
 
+#include "Alcance.h"
 #include "Registros.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <limits>
 #include <string>
 #include <utility>
@@ -259,33 +262,135 @@ Etiqueta EtiquetaDe(const ArbSin& nodo, int x, int y, int r)
     }
 }
 
-} // namespace
-
-void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+// Stores the default layout's positions: children half the spread to either side, 4r lower, the
+// spread halved at every level.
+void Colocar(ArbSin* nodo, int x, int y, int r, int d)
 {
     if (!nodo)
         return;
     nodo->X = x;
     nodo->Y = y;
     const int h = d / 2;
-    const int y2 = y + 4 * r; // the children's row
-    // From the node's centre to its children's centres; the circles cover the ends.
-    if (nodo->Izq) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x + r - h, y2 + r);
+    Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
+    Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+}
+
+// Everything a node's drawing can touch: its circle, its label (wherever its kind puts it) and its
+// lines to its children.
+Zona AlcanceDeNodo(const ArbSin& nodo, int r)
+{
+    const int x = nodo.X;
+    const int y = nodo.Y;
+    const int caracteres = nodo.Tipo == ArbSin::Numero ? Alcance::Caracteres(nodo.Info) : 1;
+    Zona alcance = Alcance::Juntar(Alcance::CajaDeLinea(x, y, x + 2 * r, y + 2 * r),
+                                   Alcance::CajaDeEtiqueta(x + r / 2, y - r / 2 + 2, caracteres));
+    alcance = Alcance::Juntar(alcance, Alcance::CajaDeEtiqueta(x + r / 2 + 4, y + r / 2, caracteres));
+    for (const ArbSin* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
+        if (hijo)
+            alcance = Alcance::Juntar(alcance, Alcance::CajaDeLinea(x + r, y + r, hijo->X + r, hijo->Y + r));
     }
-    if (nodo->Der) {
-        lienzo.MoverA(x + r, y + r);
-        lienzo.LineaA(x + r + h, y2 + r);
+    return alcance;
+}
+
+// A node whose drawing cannot touch visible makes no call at all, settings included.
+void DibujarColocadoEn(const ArbSin* nodo, int r, const Zona& visible, Lienzo& lienzo)
+{
+    if (!nodo)
+        return;
+    if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
+        const int x = nodo->X;
+        const int y = nodo->Y;
+        // From the node's centre to its children's centres; the circles cover the ends.
+        for (const ArbSin* hijo : {nodo->Izq.get(), nodo->Der.get()}) {
+            if (hijo) {
+                lienzo.MoverA(x + r, y + r);
+                lienzo.LineaA(hijo->X + r, hijo->Y + r);
+            }
+        }
+        lienzo.ColorPluma(Negro);
+        lienzo.ColorBrocha(Blanco);
+        lienzo.Brocha(EstiloBrocha::Solida);
+        lienzo.Elipse(x, y, x + 2 * r, y + 2 * r);
+        lienzo.Brocha(EstiloBrocha::Transparente);
+        const Etiqueta etiqueta = EtiquetaDe(*nodo, x, y, r);
+        lienzo.FuentePuntos(etiqueta.Puntos);
+        lienzo.Texto(etiqueta.X, etiqueta.Y, etiqueta.Texto);
     }
-    lienzo.ColorPluma(Negro);
-    lienzo.ColorBrocha(Blanco);
-    lienzo.Brocha(EstiloBrocha::Solida);
-    lienzo.Elipse(x, y, x + 2 * r, y + 2 * r);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    const Etiqueta etiqueta = EtiquetaDe(*nodo, x, y, r);
-    lienzo.FuentePuntos(etiqueta.Puntos);
-    lienzo.Texto(etiqueta.X, etiqueta.Y, etiqueta.Texto);
-    Dibujar(nodo->Izq.get(), x - h, y2, r, h, lienzo);
-    Dibujar(nodo->Der.get(), x + h, y2, r, h, lienzo);
+    DibujarColocadoEn(nodo->Izq.get(), r, visible, lienzo);
+    DibujarColocadoEn(nodo->Der.get(), r, visible, lienzo);
+}
+
+// What labels a tree holds: the kinds of its nodes, the letters of its variables and its longest
+// number.
+struct Etiquetas
+{
+    std::array<bool, 6> Tipos{};
+    std::bitset<256> Letras;
+    std::int32_t Numero = 0;
+    bool ConNumero = false;
+};
+
+void Reunir(const ArbSin* nodo, Etiquetas& etiquetas)
+{
+    if (!nodo)
+        return;
+    if (nodo->Tipo == ArbSin::Variable) {
+        etiquetas.Letras.set(static_cast<unsigned char>(nodo->Info));
+    } else if (nodo->Tipo >= ArbSin::Suma && nodo->Tipo <= ArbSin::Division) {
+        etiquetas.Tipos[static_cast<std::size_t>(nodo->Tipo)] = true;
+    } else if (!etiquetas.ConNumero || Alcance::Caracteres(nodo->Info) > Alcance::Caracteres(etiquetas.Numero)) {
+        etiquetas.Numero = nodo->Info; // a number, or a kind drawn as one
+        etiquetas.ConNumero = true;
+    }
+    Reunir(nodo->Izq.get(), etiquetas);
+    Reunir(nodo->Der.get(), etiquetas);
+}
+
+} // namespace
+
+void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+{
+    Colocar(nodo, x, y, r, d);
+    DibujarColocado(nodo, r, lienzo);
+}
+
+void ArbSin::DibujarColocado(const ArbSin* nodo, int r, Lienzo& lienzo)
+{
+    DibujarColocadoEn(nodo, r, lienzo.Visible(), lienzo);
+}
+
+int ArbSin::AnchoDeNodo(const ArbSin* raiz, int r, Lienzo& lienzo)
+{
+    Etiquetas etiquetas;
+    Reunir(raiz, etiquetas);
+    int ancho = 2 * r;
+    // Each kind of label once, in its own font and at its own place (a node drawn at 0, 0).
+    const auto medir = [&](const ArbSin& muestra) {
+        const Etiqueta etiqueta = EtiquetaDe(muestra, 0, 0, r);
+        lienzo.FuentePuntos(etiqueta.Puntos);
+        ancho = std::max(ancho, etiqueta.X + lienzo.AnchoTexto(etiqueta.Texto));
+    };
+    ArbSin muestra;
+    for (std::int32_t tipo = Suma; tipo <= Division; ++tipo) {
+        if (etiquetas.Tipos[static_cast<std::size_t>(tipo)]) {
+            muestra.Tipo = tipo;
+            medir(muestra);
+        }
+    }
+    muestra.Tipo = Variable;
+    for (int letra = 0; letra < 256; ++letra) {
+        if (etiquetas.Letras[static_cast<std::size_t>(letra)]) {
+            muestra.Info = letra;
+            medir(muestra);
+        }
+    }
+    if (etiquetas.ConNumero) {
+        // The longest number, and as many zeros, the digits being as wide as each other.
+        muestra.Tipo = Numero;
+        muestra.Info = etiquetas.Numero;
+        medir(muestra);
+        const Etiqueta etiqueta = EtiquetaDe(muestra, 0, 0, r);
+        ancho = std::max(ancho, etiqueta.X + lienzo.AnchoTexto(std::string(etiqueta.Texto.size(), '0')));
+    }
+    return ancho;
 }

@@ -42,6 +42,19 @@ Reparto Repartir(N* raiz, int x, int y, int paso, int columna)
     return reparto;
 }
 
+// The number of nodes, and of levels.
+template<class N>
+int Contar(const N* raiz)
+{
+    return raiz ? 1 + Contar(raiz->Izq.get()) + Contar(raiz->Der.get()) : 0;
+}
+
+template<class N>
+int Niveles(const N* raiz)
+{
+    return raiz ? 1 + std::max(Niveles(raiz->Izq.get()), Niveles(raiz->Der.get())) : 0;
+}
+
 // Of the values valor(nodo) of the tree's nodes, one whose decimal form is the longest; 0 for the
 // empty tree.
 template<class N, class Valor>

@@ -4,6 +4,7 @@
 #include "Columnas.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -80,10 +81,27 @@ std::int32_t ClaveMasLarga(const A123* nodo)
 constexpr int Lado123 = Alcance::LadoImagen;
 constexpr int BajoEtiqueta123 = Lado123 + 2 + Alcance::AltoDeLinea(16);
 
-// The side of a cell of the parent-linked records: records four cells wide, their rows two cells
-// apart, the root's a half cell below the top; labels half a cell high.
-constexpr int Celda = 32;
+// The parent-linked records' rows stand two cells apart, the root's a half cell below the top;
+// labels are half a cell high.
+using DibujosDeVentana::Celda;
 constexpr int RaizYConPadre = Celda / 2;
+
+// The syntax drawing: circles 2r wide with their labels, levels 4r apart, the tree's root 41 from
+// the top; boxes of two b-wide cells, levels 3b apart, the table's root as high; the titles above.
+constexpr int RSintaxis = 16;
+constexpr int BCaja = 24;
+constexpr int RaizYSintaxis = 41;
+constexpr int TitulosY = 6;
+const std::string TituloArbol = "Arbol de Sintáxis";
+const std::string TituloTabla = "Tabla de Símbolos";
+// How far below a circle's top its lowest label (a 24-point "*") can end.
+constexpr int BajoNodoSintaxis = RSintaxis / 3 + Alcance::AltoDeLinea(Alcance::PixelesDePuntos(24));
+
+int FondoSintaxis(const ArbSin* arbol, const TabSim* tabla)
+{
+    return std::max(Fondo(Columnas::Niveles(arbol), RaizYSintaxis, 4 * RSintaxis, BajoNodoSintaxis),
+                    Fondo(Columnas::Niveles(tabla), RaizYSintaxis, 3 * BCaja, BCaja));
+}
 
 } // namespace
 
@@ -158,6 +176,57 @@ Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
 bool BuscarConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e)
 {
     return Arbin::BuscarColocadoConPadre(arbol, e, Celda, lienzo);
+}
+
+Medida Sintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, Medida caja, Disposicion disposicion)
+{
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(2);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePuntos(10);
+    lienzo.Negrita(true);
+    if (disposicion == Disposicion::Normal) {
+        const int w = caja.Ancho;
+        lienzo.Texto(160, TitulosY, TituloArbol);
+        lienzo.Texto(540, TitulosY, TituloTabla);
+        lienzo.MoverA(w / 2, 0);
+        lienzo.LineaA(w / 2, caja.Alto);
+        ArbSin::Dibujar(arbol, w / 4 - RSintaxis, RaizYSintaxis, RSintaxis, w / 4, lienzo);
+        lienzo.FuentePuntos(10);
+        TabSim::Dibujar(tabla, 3 * w / 4 - BCaja, RaizYSintaxis, BCaja, w / 4, lienzo);
+        return {w, std::max(caja.Alto, FondoSintaxis(arbol, tabla))};
+    }
+
+    // Every width measured once, in the fonts it is drawn in.
+    const int anchoNodo = ArbSin::AnchoDeNodo(arbol, RSintaxis, lienzo);
+    lienzo.FuentePuntos(10);
+    const int anchoCaja = TabSim::AnchoDeCaja(tabla, BCaja, lienzo);
+    const int columnaNodo = anchoNodo + RSintaxis / 2;
+    const int columnaCaja = anchoCaja + BCaja / 2;
+    const int nodos = Columnas::Contar(arbol);
+    const int cajas = Columnas::Contar(tabla);
+    const int anchoArbol = nodos == 0 ? 0 : (nodos - 1) * columnaNodo + anchoNodo;
+    const int anchoTabla = cajas == 0 ? 0 : (cajas - 1) * columnaCaja + anchoCaja;
+    const int tituloArbol = lienzo.AnchoTexto(TituloArbol);
+    const int tituloTabla = lienzo.AnchoTexto(TituloTabla);
+
+    // Each part as wide as its title or its tree, whichever is wider, the narrower one centred in it.
+    const int parteArbol = std::max(anchoArbol, tituloArbol);
+    const int parteTabla = std::max(anchoTabla, tituloTabla);
+    const int linea = Margen + parteArbol + Margen;
+    const int inicioTabla = linea + Margen;
+    Columnas::Repartir(arbol, Margen + (parteArbol - anchoArbol) / 2, RaizYSintaxis, 4 * RSintaxis, columnaNodo);
+    Columnas::Repartir(tabla, inicioTabla + (parteTabla - anchoTabla) / 2, RaizYSintaxis, 3 * BCaja, columnaCaja);
+    const Medida medida{inicioTabla + parteTabla + Margen, std::max(caja.Alto, FondoSintaxis(arbol, tabla))};
+
+    lienzo.Texto(Margen + (parteArbol - tituloArbol) / 2, TitulosY, TituloArbol);
+    lienzo.Texto(inicioTabla + (parteTabla - tituloTabla) / 2, TitulosY, TituloTabla);
+    lienzo.MoverA(linea, 0);
+    lienzo.LineaA(linea, medida.Alto);
+    ArbSin::DibujarColocado(arbol, RSintaxis, lienzo);
+    lienzo.FuentePuntos(10);
+    TabSim::DibujarColocado(tabla, BCaja, lienzo);
+    return medida;
 }
 
 } // namespace DibujosDeVentana

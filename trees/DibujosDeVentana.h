@@ -2,8 +2,10 @@
 
 #include "A123.h"
 #include "Arbin.h"
+#include "Arbsin.h"
 #include "Avl.h"
 #include "Lienzo.h"
+#include "Tabsim.h"
 
 #include <cstdint>
 
@@ -26,6 +28,9 @@ struct Medida
 // Around a spread-out drawing, and below the lowest label of any drawing.
 inline constexpr int Margen = 16;
 
+// The side of a cell of the parent-linked window's records, which are four cells wide and one high.
+inline constexpr int Celda = 32;
+
 // The main window's ordered tree: fruit pictures with their elements below them; in the default
 // layout the root at the top centre and each level's spread half the one above.
 Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
@@ -45,5 +50,12 @@ Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicio
 Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
 // Marks the element cell of e's record where ArbolConPadre last drew it, in either layout.
 bool BuscarConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e);
+
+// The syntax window's drawing: the titles "Arbol de Sintáxis" and "Tabla de Símbolos", the line
+// between them, the tree in circles below the first and the symbol table in boxes of two cells below
+// the second. In the default layout each takes half the paint box (the line in its middle, from top
+// to bottom) and each level halves its spread; spread out both have a column for every node, the
+// table to the right of everything the tree draws, each under its title, the line between them.
+Medida Sintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, Medida caja, Disposicion disposicion);
 
 } // namespace DibujosDeVentana

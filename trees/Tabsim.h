@@ -34,4 +34,10 @@ struct TabSim
     // root's box at top-left (x, y) and horizontal spread d; stores X and Y in every node. Uses the
     // pen width and font the caller has set.
     static void Dibujar(TabSim* nodo, int x, int y, int b, int d, Lienzo& lienzo);
+    // Draws the table as Dibujar does, at the positions its nodes hold (those of another layout).
+    // Boxes that cannot touch the surface's visible part are left out, settings included.
+    static void DibujarColocado(const TabSim* nodo, int b, Lienzo& lienzo);
+    // How wide, from its X, the widest box of the table draws with its letter and value, in the
+    // surface's current font.
+    static int AnchoDeCaja(const TabSim* raiz, int b, const Lienzo& lienzo);
 };

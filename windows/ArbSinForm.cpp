@@ -3,6 +3,7 @@
 #include "Acciones.h"
 #include "CajaDibujo.h"
 #include "Conversion.h"
+#include "DibujosDeVentana.h"
 #include "Mensajes.h"
 #include "Registros.h"
 #include "ui_ArbSinForm.h"
@@ -153,20 +154,7 @@ void TForm5::AsignarExecute()
 
 QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano, Disposicion disposicion)
 {
-    const int w = tamano.width();
-    const int h = tamano.height();
-    lienzo.ColorPluma(Negro);
-    lienzo.AnchoPluma(2);
-    lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.FuentePuntos(10);
-    lienzo.Negrita(true);
-    lienzo.Texto(160, 6, "Arbol de Sintáxis");
-    lienzo.Texto(540, 6, "Tabla de Símbolos");
-    lienzo.MoverA(w / 2, 0);
-    lienzo.LineaA(w / 2, h);
-    ArbSin::Dibujar(arbol, w / 4 - 16, 41, 16, w / 4, lienzo);
-    lienzo.FuentePuntos(10);
-    TabSim::Dibujar(tabla, 3 * w / 4 - 24, 41, 24, w / 4, lienzo);
-    (void)disposicion;
-    return tamano;
+    const auto medida
+        = DibujosDeVentana::Sintaxis(lienzo, arbol, tabla, {tamano.width(), tamano.height()}, disposicion);
+    return {medida.Ancho, medida.Alto};
 }

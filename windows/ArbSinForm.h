@@ -42,8 +42,10 @@ private:
     TabSim::Tabla Tabla;
 };
 
-// The syntax window's drawing on a surface of the paint box's size: the two titles and the dividing
-// line, the tree in circles on the left half, the symbol table on the right. Sets its own pen, brush
-// and font; stores every node's drawn position.
+// The syntax window's drawing on a surface laid out for a paint box of size tamano: the two titles
+// and the dividing line, the tree in circles and the symbol table in boxes; in the default layout
+// the tree on the left half and the table on the right, spread out each with a column for every
+// node, the table right of the tree (DibujosDeVentana::Sintaxis). Sets its own pen, brush and font;
+// stores every node's drawn position; returns the size of the whole drawing at 100 %.
 QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano,
                       Disposicion disposicion = Disposicion::Normal);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,6 +41,40 @@ typename Nodo::Arbol ConstruirConPadre(const std::vector<int>& elementos)
     for (int e : elementos)
         arbol = Nodo::InsertarConPadre(std::move(arbol), nullptr, e, [](const std::string&) {});
     return arbol;
+}
+
+// A syntax tree (Nodo is ArbSin) whose variables are the letters, from left to right, joined by the
+// four operators in turn: two halves at every operator, as balanced as can be, or with enCadena each
+// operator's left operand the tree of all the letters before its right one, (((a+b)-c)*d)...
+template<class Nodo>
+typename Nodo::Arbol ExpresionDeLetras(const std::string& letras, bool enCadena = false)
+{
+    if (letras.empty())
+        return nullptr;
+    auto nodo = std::make_unique<Nodo>();
+    if (letras.size() == 1) {
+        nodo->Tipo = Nodo::Variable;
+        nodo->Info = static_cast<unsigned char>(letras[0]);
+        return nodo;
+    }
+    const std::size_t mitad = enCadena ? letras.size() - 1 : letras.size() / 2;
+    nodo->Tipo = static_cast<std::int32_t>(letras.size() % 4); // Suma, Resta, Multiplicacion, Division
+    nodo->Izq = ExpresionDeLetras<Nodo>(letras.substr(0, mitad), enCadena);
+    nodo->Der = ExpresionDeLetras<Nodo>(letras.substr(mitad), enCadena);
+    return nodo;
+}
+
+// The symbol table (Simbolos is TabSim) that entering the letters in this order builds, the k-th
+// letter entered worth valores[k % valores.size()].
+template<class Simbolos>
+typename Simbolos::Tabla TablaDeLetras(const std::string& letras, const std::vector<std::int32_t>& valores = {0})
+{
+    typename Simbolos::Tabla tabla;
+    for (char letra : letras)
+        tabla = Simbolos::Insertar(std::move(tabla), letra, [](const std::string&) {});
+    for (std::size_t k = 0; k < letras.size(); ++k)
+        Simbolos::Asignar(tabla.get(), letras[k], valores[k % valores.size()]);
+    return tabla;
 }
 
 // start, start + step, ...: count elements.

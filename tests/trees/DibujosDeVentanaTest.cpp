@@ -4,9 +4,11 @@
 #include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
+#include "Arbsin.h"
 #include "Avl.h"
 #include "LienzoGrabador.h"
 #include "LienzoVisible.h"
+#include "Tabsim.h"
 
 #include <algorithm>
 #include <functional>
@@ -508,6 +510,187 @@ TEST(Arbol123, TheSearchHighlightsTheKeyWhereTheSpreadOutLayoutDrewIt)
     EXPECT_NE(std::find(lienzo.Llamadas.begin(), lienzo.Llamadas.end(),
                         "dibujo nodo " + std::to_string(nodo->X + 33) + "," + std::to_string(nodo->Y)),
               lienzo.Llamadas.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The syntax tree and its symbol table
+
+const std::string Abecedario = "abcdefghijklmnopqrstuvwxyz";
+
+struct CasoSintaxis
+{
+    const char* Nombre;
+    std::string Letras; // the tree's variables from left to right
+    bool EnCadena;
+    std::string Entradas; // the table's letters in the order they are entered
+    std::vector<std::int32_t> Valores;
+
+    friend void PrintTo(const CasoSintaxis& caso, std::ostream* salida) { *salida << caso.Nombre; }
+};
+
+const CasoSintaxis CasosSintaxis[] = {
+    {"una_variable", "a", false, "a", {0}},
+    {"veintiseis_variables", Abecedario, false, "mfsbxhpdkuzaeiqwcgjnrtvloy", {0, -7, 123456, INT32_MIN}},
+    {"veintiseis_en_cadena", Abecedario, true, Abecedario, {5}},
+    {"mayusculas_y_minusculas", "AaBbZz", false, "bAZazB", {-99999, 3}},
+    {"solo_la_tabla", "", false, "qwerty", {1}},
+};
+
+class Sintaxis : public testing::TestWithParam<CasoSintaxis>
+{
+};
+
+struct Expresion
+{
+    ArbSin::Arbol Arbol;
+    TabSim::Tabla Tabla;
+};
+
+Expresion Construir(const CasoSintaxis& caso)
+{
+    return {ArbolesDePrueba::ExpresionDeLetras<ArbSin>(caso.Letras, caso.EnCadena),
+            ArbolesDePrueba::TablaDeLetras<TabSim>(caso.Entradas, caso.Valores)};
+}
+
+template<class Nodo>
+void PreordenDe(const Nodo* nodo, int nivel, std::vector<std::pair<const Nodo*, int>>& nodos)
+{
+    if (!nodo)
+        return;
+    nodos.push_back({nodo, nivel});
+    PreordenDe(nodo->Izq.get(), nivel + 1, nodos);
+    PreordenDe(nodo->Der.get(), nivel + 1, nodos);
+}
+
+// Spread out: the two titles, then the line between the parts, then the tree, then the table. No two
+// nodes of the tree (circle and label) overlap, nor two boxes of the table (box, letter and value);
+// everything of the tree and its title lies left of the line, everything of the table and its
+// title right of it, the titles above both; the tree's nodes read in inorder from left to right;
+// levels 64 and 72 pixels apart as in the default layout; every node holds where it was drawn.
+TEST_P(Sintaxis, SpreadOutTheTableStandsBesideTheTreeAndNothingOverlaps)
+{
+    Expresion x = Construir(GetParam());
+    LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+    const Medida medida
+        = DibujosDeVentana::Sintaxis(lienzo, x.Arbol.get(), x.Tabla.get(), Caja, Disposicion::Repartida);
+
+    const std::vector<Pieza>& piezas = lienzo.Piezas;
+    ASSERT_GE(piezas.size(), 3u);
+    ASSERT_EQ(piezas[0].Escrito, "Arbol de Sintáxis");
+    ASSERT_EQ(piezas[1].Escrito, "Tabla de Símbolos");
+    ASSERT_EQ(piezas[2].Tipo, Pieza::Linea);
+    const int linea = piezas[2].Caja.X1;
+    EXPECT_EQ(piezas[2].Caja, (Zona{linea, 0, linea + 1, medida.Alto + 1})); // from top to bottom
+    EXPECT_LT(piezas[0].Caja.X2, linea);
+    EXPECT_GT(piezas[1].Caja.X1, linea);
+
+    std::vector<std::pair<const ArbSin*, int>> circulos;
+    PreordenDe(x.Arbol.get(), 0, circulos);
+    std::vector<std::pair<const TabSim*, int>> cajas;
+    PreordenDe(x.Tabla.get(), 0, cajas);
+    const std::vector<Zona> nodos = lienzo.Nodos();
+    ASSERT_EQ(nodos.size(), circulos.size() + cajas.size());
+    const std::vector<Zona> deArbol(nodos.begin(), nodos.begin() + static_cast<std::ptrdiff_t>(circulos.size()));
+    const std::vector<Zona> deTabla(nodos.begin() + static_cast<std::ptrdiff_t>(circulos.size()), nodos.end());
+    EXPECT_EQ(Solapes(deArbol), std::vector<std::string>{});
+    EXPECT_EQ(Solapes(deTabla), std::vector<std::string>{});
+
+    // The tree's pieces come first, up to the label of its last circle; then the table's.
+    auto primeraDeTabla = piezas.begin() + 3;
+    for (auto pieza = piezas.begin() + 3; pieza != piezas.end(); ++pieza) {
+        if (pieza->Tipo == Pieza::Elipse)
+            primeraDeTabla = pieza + 2;
+    }
+    for (auto pieza = piezas.begin() + 3; pieza != piezas.end(); ++pieza) {
+        if (pieza < primeraDeTabla)
+            EXPECT_LT(pieza->Caja.X2, linea) << pieza->Escrito << " " << Texto(pieza->Caja);
+        else
+            EXPECT_GT(pieza->Caja.X1, linea) << pieza->Escrito << " " << Texto(pieza->Caja);
+        EXPECT_GE(pieza->Caja.Y1, std::max(piezas[0].Caja.Y2, piezas[1].Caja.Y2)) << Texto(pieza->Caja);
+    }
+
+    for (std::size_t k = 0; k < circulos.size(); ++k) {
+        const auto [nodo, nivel] = circulos[k];
+        EXPECT_EQ(nodo->Y, 41 + 64 * nivel);
+        EXPECT_EQ(deArbol[k].X1, nodo->X);
+    }
+    for (std::size_t k = 0; k < cajas.size(); ++k) {
+        const auto [nodo, nivel] = cajas[k];
+        EXPECT_EQ(nodo->Y, 41 + 72 * nivel);
+        EXPECT_EQ(deTabla[k].X1, nodo->X);
+        EXPECT_EQ(deTabla[k].Y1, nodo->Y);
+    }
+    std::vector<const ArbSin*> enOrden;
+    Inorden(x.Arbol.get(), enOrden);
+    for (std::size_t k = 1; k < enOrden.size(); ++k)
+        EXPECT_LT(enOrden[k - 1]->X + 32, enOrden[k]->X);
+    std::vector<const TabSim*> letras;
+    Inorden(x.Tabla.get(), letras);
+    for (std::size_t k = 1; k < letras.size(); ++k)
+        EXPECT_LT(letras[k - 1]->X + 48, letras[k]->X) << letras[k]->Info;
+}
+
+TEST_P(Sintaxis, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
+{
+    Expresion x = Construir(GetParam());
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+        const Medida medida = DibujosDeVentana::Sintaxis(lienzo, x.Arbol.get(), x.Tabla.get(), Caja, disposicion);
+        const Zona todo = lienzo.Todo();
+        if (disposicion == Disposicion::Normal) {
+            EXPECT_EQ(medida.Ancho, Caja.Ancho);
+            EXPECT_GE(todo.Y1, 0);
+        } else {
+            ExpectDentro(lienzo, medida);
+        }
+        // The line between the parts runs down to the bottom of the box, or of the drawing if it is
+        // taller.
+        EXPECT_GE(medida.Alto, Caja.Alto);
+        EXPECT_LE(todo.Y2, medida.Alto + 1);
+        EXPECT_LE(medida.Alto, std::max(Caja.Alto + 1, todo.Y2 + 2 * DibujosDeVentana::Margen));
+    }
+}
+
+TEST_P(Sintaxis, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
+{
+    Expresion x = Construir(GetParam());
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        LienzoGrabador completo(Caja.Ancho, Caja.Alto);
+        const Medida medida = DibujosDeVentana::Sintaxis(completo, x.Arbol.get(), x.Tabla.get(), Caja, disposicion);
+        for (const Zona vista : {Zona{0, 0, 640, 400}, Zona{medida.Ancho / 2, 200, medida.Ancho / 2 + 300, 500},
+                                 Zona{medida.Ancho - 400, medida.Alto - 300, medida.Ancho, medida.Alto}}) {
+            for (const double escala : {1.0, 0.1}) {
+                LienzoGrabador esperado;
+                LienzoVisible filtro(esperado, vista, escala);
+                LienzoGrabador::Repetir(completo.Llamadas, filtro);
+                LienzoGrabador recibido;
+                LienzoVisible lienzo(recibido, vista, escala);
+                DibujosDeVentana::Sintaxis(lienzo, x.Arbol.get(), x.Tabla.get(), Caja, disposicion);
+                EXPECT_EQ(recibido.Trazos(), esperado.Trazos()) << Texto(vista) << " at " << escala;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Expresiones, Sintaxis, testing::ValuesIn(CasosSintaxis),
+                         [](const testing::TestParamInfo<CasoSintaxis>& info) { return info.param.Nombre; });
+
+TEST(Sintaxis, TheDefaultLayoutIsTheOneItAlwaysWas)
+{
+    Expresion x{ArbolesDePrueba::ExpresionDeLetras<ArbSin>("bca"), ArbolesDePrueba::TablaDeLetras<TabSim>("bca")};
+    LienzoGrabador lienzo;
+    const Medida medida
+        = DibujosDeVentana::Sintaxis(lienzo, x.Arbol.get(), x.Tabla.get(), {768, 324}, Disposicion::Normal);
+    LienzoGrabador siempre;
+    for (const char* ajuste :
+         {"pluma 0,0,0", "ancho 2", "brocha transparente", "fuente 10pt", "negrita", "texto 160,6 Arbol de Sintáxis",
+          "texto 540,6 Tabla de Símbolos", "linea 384,0 -> 384,324"})
+        siempre.Llamadas.push_back(ajuste);
+    ArbSin::Dibujar(x.Arbol.get(), 768 / 4 - 16, 41, 16, 768 / 4, siempre);
+    siempre.Llamadas.push_back("fuente 10pt");
+    TabSim::Dibujar(x.Tabla.get(), 3 * 768 / 4 - 24, 41, 24, 768 / 4, siempre);
+    EXPECT_EQ(lienzo.Llamadas, siempre.Llamadas);
+    EXPECT_EQ(medida, (Medida{768, 324}));
 }
 
 } // namespace

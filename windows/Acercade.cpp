@@ -3,7 +3,11 @@
 #include "Marcos.h"
 #include "ui_Acercade.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
@@ -30,12 +34,49 @@ void AjustarAlTexto(QLabel* etiqueta)
     etiqueta->setGeometry(lugar);
 }
 
+// "Aceptar" is a label that acts as a button: screen readers are told it is one, and can press it
+// as the keyboard does.
+class AceptarAccesible : public QAccessibleWidget
+{
+public:
+    explicit AceptarAccesible(QWidget* etiqueta)
+        : QAccessibleWidget(etiqueta, QAccessible::Button)
+    { }
+
+    QString text(QAccessible::Text clase) const override
+    {
+        if (clase == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(clase);
+    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& accion) override
+    {
+        if (accion != pressAction())
+            return QAccessibleWidget::doAction(accion);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &tecla);
+    }
+};
+
+QAccessibleInterface* AccesoAAceptar(const QString& clase, QObject* objeto)
+{
+    auto* etiqueta = qobject_cast<QLabel*>(objeto);
+    if (clase == QLatin1String("QLabel") && etiqueta && etiqueta->objectName() == QLatin1String("Label5")
+        && qobject_cast<TForm2*>(etiqueta->window()))
+        return new AceptarAccesible(etiqueta);
+    return nullptr;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , ui(std::make_unique<Ui::TForm2>())
 {
+    // Before the form is built: an interface, once made for the label, is kept.
+    static const bool accesible = (QAccessible::installFactory(AccesoAAceptar), true);
+    (void)accesible;
     ui->setupUi(this);
     MarcoDeDialogo(this);
     setFixedSize(492, 323);
@@ -69,6 +110,13 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento)
                && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         Label5Click();
         return true;
+    } else if (objeto == ui->Label5 && evento->type() == QEvent::KeyPress) {
+        // "Aceptar" takes the focus, and Enter and Space press it, as they press a button.
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            Label5Click();
+            return true;
+        }
     }
     return QDialog::eventFilter(objeto, evento);
 }

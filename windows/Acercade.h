@@ -8,8 +8,9 @@ class TForm2;
 }
 
 // The About window: a picture with the program's title, version and credits over it, and "Aceptar",
-// a label that behaves like a link: maroon under the mouse, and a click closes the window. It opens
-// at the same place on the screen every time and asks for a close button only.
+// a label that behaves like a link: maroon under the mouse, and a click closes the window. For the
+// keyboard and screen readers it is a button too: it takes the focus, and Enter and Space press it.
+// The window opens at the same place on the screen every time and asks for a close button only.
 class TForm2 : public QDialog
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "Avl.h"
 #include "CajaDibujo.h"
 #include "Tabsim.h"
+#include "grabadora.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -36,19 +37,6 @@ constexpr int FiguraX = 18;
 constexpr int FiguraY = 8;
 
 const Avisos Callado = [](const std::string&) {};
-
-// The pictures of one window: its node, its highlighted node.
-struct Dibujos
-{
-    QString Nodo;
-    QString Resaltado;
-};
-
-const Dibujos Frutas{QStringLiteral(":/imagenes/nodo_fruta.png"),
-                     QStringLiteral(":/imagenes/nodo_fruta_resaltado.png")};
-const Dibujos Figuras{QStringLiteral(":/imagenes/nodo_figura.png"),
-                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png")};
-const Dibujos Peces{QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png")};
 
 // One paint box per set of pictures, as each window has its own; they live until the program ends.
 CajaDibujo& Caja(const Dibujos& dibujos)
@@ -199,206 +187,6 @@ void RedibujarSintaxis(Superficie& lienzo, ArbSin* arbol, TabSim* tabla)
     DibujarSintaxis(lienzo, arbol, tabla, Tamano(lienzo));
 }
 
-// The bare loop's calls, in order, each with the pen, brush or font it needs already resolved.
-struct Llamada
-{
-    enum Clase
-    {
-        Pluma,
-        Brocha,
-        Fuente,
-        Linea,
-        Rectangulo,
-        Elipse,
-        Pixmap,
-        FondoTexto,
-        Texto
-    } Tipo;
-    QRect Zona; // a line runs from its top-left to its bottom-right corner
-    int Indice = 0; // into the pens, brushes, fonts or pictures
-    QString Cadena;
-};
-
-// Records what a drawing asks of the surface as the calls a plain QPainter program would make.
-class Grabadora : public Lienzo
-{
-public:
-    std::vector<Llamada> Llamadas;
-    std::vector<QPen> Plumas;
-    std::vector<QBrush> Brochas;
-    std::vector<QFont> Fuentes;
-    std::vector<QPixmap> Pixmaps;
-
-    explicit Grabadora(const Dibujos* dibujos)
-        : texto_(QApplication::palette().color(QPalette::WindowText))
-    {
-        if (dibujos) {
-            Pixmaps.push_back(ImagenTransparente(dibujos->Nodo, 1.0));
-            Pixmaps.push_back(ImagenTransparente(dibujos->Resaltado, 1.0));
-        }
-    }
-
-    int Ancho() const override { return ::Ancho; }
-    int Alto() const override { return ::Alto; }
-    Color ColorFondo() const override
-    {
-        const QColor fondo = QApplication::palette().color(QPalette::Window);
-        return Color{static_cast<std::uint8_t>(fondo.red()), static_cast<std::uint8_t>(fondo.green()),
-                     static_cast<std::uint8_t>(fondo.blue())};
-    }
-    void ColorPluma(Color c) override { pluma_.setColor(QColor(c.Rojo, c.Verde, c.Azul)); }
-    void AnchoPluma(int ancho) override { pluma_.setWidth(ancho); }
-    void ColorBrocha(Color c) override { colorBrocha_ = QColor(c.Rojo, c.Verde, c.Azul); }
-    void Brocha(EstiloBrocha estilo) override { solida_ = estilo == EstiloBrocha::Solida; }
-    void FuentePixeles(int alto) override { fuente_.setPixelSize(alto); }
-    void FuentePuntos(int puntos) override { fuente_.setPixelSize(puntos * 96 / 72); }
-    void Negrita(bool negrita) override { fuente_.setBold(negrita); }
-    void MoverA(int x, int y) override { posicion_ = QPoint(x, y); }
-    void LineaA(int x, int y) override
-    {
-        UsarPluma(pluma_);
-        Llamadas.push_back({Llamada::Linea, QRect(posicion_, QPoint(x, y)), 0, {}});
-        posicion_ = QPoint(x, y);
-    }
-    void Rectangulo(int x1, int y1, int x2, int y2) override
-    {
-        UsarPluma(pluma_);
-        UsarBrocha();
-        Llamadas.push_back({Llamada::Rectangulo, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), 0, {}});
-    }
-    void Elipse(int x1, int y1, int x2, int y2) override
-    {
-        UsarPluma(pluma_);
-        UsarBrocha();
-        Llamadas.push_back({Llamada::Elipse, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), 0, {}});
-    }
-    void Dibujo(Imagen imagen, int x, int y) override
-    {
-        Llamadas.push_back({Llamada::Pixmap, QRect(x, y, 0, 0), imagen == Imagen::Nodo ? 0 : 1, {}});
-    }
-    int AnchoTexto(const std::string& t) const override
-    {
-        return QFontMetrics(fuente_).horizontalAdvance(QString::fromStdString(t));
-    }
-    void Texto(int x, int y, const std::string& t) override
-    {
-        // Text takes only the pen's colour, the window's text colour.
-        if (plumaActual_ < 0 || Plumas[static_cast<std::size_t>(plumaActual_)].color() != texto_)
-            UsarPluma(QPen(texto_));
-        UsarFuente();
-        const QString cadena = QString::fromStdString(t);
-        if (solida_)
-            Llamadas.push_back({Llamada::FondoTexto, QRect(x, y, 0, 0), Indice(Brochas, QBrush(colorBrocha_)), cadena});
-        Llamadas.push_back({Llamada::Texto, QRect(x, y, 0, 0), 0, cadena});
-    }
-
-    void DibujarPixmap(const QPixmap& pixmap, int x, int y)
-    {
-        auto igual = [&pixmap](const QPixmap& otro) { return otro.cacheKey() == pixmap.cacheKey(); };
-        auto encontrado = std::find_if(Pixmaps.begin(), Pixmaps.end(), igual);
-        if (encontrado == Pixmaps.end())
-            encontrado = Pixmaps.insert(Pixmaps.end(), pixmap);
-        Llamadas.push_back({Llamada::Pixmap, QRect(x, y, 0, 0), static_cast<int>(encontrado - Pixmaps.begin()), {}});
-    }
-    // A new painter: the calls start afresh, while the drawing state stays with the surface, as it
-    // stays with a paint box from one redraw to the next.
-    void Empezar()
-    {
-        Llamadas.clear();
-        plumaActual_ = brochaActual_ = fuenteActual_ = -1;
-    }
-    void Borrar()
-    {
-        ColorPluma(ColorFondo());
-        ColorBrocha(ColorFondo());
-        Brocha(EstiloBrocha::Solida);
-        Rectangulo(0, 0, Ancho(), Alto());
-    }
-
-private:
-    void UsarPluma(const QPen& pluma)
-    {
-        if (plumaActual_ >= 0 && Plumas[static_cast<std::size_t>(plumaActual_)] == pluma)
-            return;
-        plumaActual_ = Indice(Plumas, pluma);
-        Llamadas.push_back({Llamada::Pluma, {}, plumaActual_, {}});
-    }
-    void UsarBrocha()
-    {
-        const QBrush brocha = solida_ ? QBrush(colorBrocha_) : QBrush(Qt::NoBrush);
-        if (brochaActual_ >= 0 && Brochas[static_cast<std::size_t>(brochaActual_)] == brocha)
-            return;
-        brochaActual_ = Indice(Brochas, brocha);
-        Llamadas.push_back({Llamada::Brocha, {}, brochaActual_, {}});
-    }
-    void UsarFuente()
-    {
-        if (fuenteActual_ >= 0 && Fuentes[static_cast<std::size_t>(fuenteActual_)] == fuente_)
-            return;
-        fuenteActual_ = Indice(Fuentes, fuente_);
-        Llamadas.push_back({Llamada::Fuente, {}, fuenteActual_, {}});
-    }
-    template<class T>
-    static int Indice(std::vector<T>& tabla, const T& valor)
-    {
-        for (std::size_t i = 0; i < tabla.size(); ++i)
-            if (tabla[i] == valor)
-                return static_cast<int>(i);
-        tabla.push_back(valor);
-        return static_cast<int>(tabla.size()) - 1;
-    }
-
-    QColor texto_;
-    QPen pluma_{Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
-    QColor colorBrocha_{Qt::white};
-    bool solida_ = true;
-    QFont fuente_;
-    QPoint posicion_;
-    int plumaActual_ = -1;
-    int brochaActual_ = -1;
-    int fuenteActual_ = -1;
-};
-
-// The bare loop: the recorded calls straight to a QPainter, with the surface's render hints.
-void Reproducir(const Grabadora& grabada, QImage& imagen)
-{
-    constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    QPainter p(&imagen);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (const Llamada& l : grabada.Llamadas) {
-        const auto i = static_cast<std::size_t>(l.Indice);
-        switch (l.Tipo) {
-        case Llamada::Pluma:
-            p.setPen(grabada.Plumas[i]);
-            break;
-        case Llamada::Brocha:
-            p.setBrush(grabada.Brochas[i]);
-            break;
-        case Llamada::Fuente:
-            p.setFont(grabada.Fuentes[i]);
-            break;
-        case Llamada::Linea:
-            p.drawLine(l.Zona.topLeft(), l.Zona.bottomRight());
-            break;
-        case Llamada::Rectangulo:
-            p.drawRect(l.Zona);
-            break;
-        case Llamada::Elipse:
-            p.drawEllipse(l.Zona);
-            break;
-        case Llamada::Pixmap:
-            p.drawPixmap(l.Zona.topLeft(), grabada.Pixmaps[i]);
-            break;
-        case Llamada::FondoTexto:
-            p.fillRect(p.fontMetrics().boundingRect(l.Zona, Forma, l.Cadena), grabada.Brochas[i]);
-            break;
-        case Llamada::Texto:
-            p.drawText(l.Zona, Forma, l.Cadena);
-            break;
-        }
-    }
-}
-
 // Records a window's redraw as it runs again and again: the second time, with the state the first
 // one left on the surface; then times its bare loop on an image like the paint box's.
 template<class Redibujar>
@@ -426,7 +214,7 @@ void BM_RedibujarPrincipal(benchmark::State& estado)
 void BM_RedibujarBasePrincipal(benchmark::State& estado)
 {
     auto arbol = Completo<Arbin>(static_cast<int>(estado.range(0)));
-    Grabadora grabada(&Frutas);
+    Grabadora grabada(&Frutas, {Ancho, Alto});
     MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarPrincipal(g, arbol.get()); });
 }
 
@@ -443,7 +231,7 @@ void BM_RedibujarAVL(benchmark::State& estado)
 void BM_RedibujarBaseAVL(benchmark::State& estado)
 {
     auto arbol = AVLConDesbalance(static_cast<int>(estado.range(0)));
-    Grabadora grabada(&Figuras);
+    Grabadora grabada(&Figuras, {Ancho, Alto});
     MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarAVL(g, arbol.get()); });
 }
 
@@ -460,7 +248,7 @@ void BM_RedibujarA123(benchmark::State& estado)
 void BM_RedibujarBaseA123(benchmark::State& estado)
 {
     auto arbol = A123Completo(static_cast<int>(estado.range(0)));
-    Grabadora grabada(&Peces);
+    Grabadora grabada(&Peces, {Ancho, Alto});
     MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarA123(g, arbol.get()); });
 }
 
@@ -478,7 +266,7 @@ void BM_RedibujarSintaxis(benchmark::State& estado)
 void BM_RedibujarBaseSintaxis(benchmark::State& estado)
 {
     auto expresion = SintaxisCompleta(static_cast<int>(estado.range(0)));
-    Grabadora grabada(nullptr);
+    Grabadora grabada(nullptr, {Ancho, Alto});
     MedirBase(estado, grabada,
               [&](Grabadora& g) { RedibujarSintaxis(g, expresion.Arbol.get(), expresion.Tabla.get()); });
 }

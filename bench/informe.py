@@ -72,18 +72,20 @@ fila("  minimal + one text, peak memory", memoria_de[texto], memoria_de[minimo],
 fila("  ours against minimal + one text, wall", tiempo_de[programa], tiempo_de[texto], "ms")
 fila("  ours against minimal + one text, memory", memoria_de[programa], memoria_de[texto], "KiB")
 
-# The benchmarks of one executable, repeated in a random interleaving: a figure and its baseline
-# take turns, so drift cannot favour either.
-salida = subprocess.run([os.path.join(construccion, "bench", "medida_arboles"), "--benchmark_format=json",
-                         f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
-                         "--benchmark_min_time=0.2"],
-                        check=True, capture_output=True, text=True).stdout
+# The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
+# take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
-for b in json.loads(salida)["benchmarks"]:
-    if b.get("error_occurred"):
-        sys.exit(f"{b['name']}: {b.get('error_message')}")
-    if b.get("run_type") == "iteration":
-        corridas.setdefault(b["run_name"], []).append(b)
+for ejecutable in ("medida_arboles", "medida_vista"):
+    salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
+                             f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
+                             "--benchmark_min_time=0.2"],
+                            check=True, capture_output=True, text=True).stdout
+    for b in json.loads(salida)["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']}: {b.get('error_message')}")
+        if b.get("run_type") == "iteration":
+            nombre = re.sub(r"/iterations:\d+|/repeats:\d+", "", b["run_name"])
+            corridas.setdefault(nombre, []).append(b)
 
 
 def ms(b):
@@ -133,7 +135,7 @@ for nombre in sorted(medianas, key=clave):
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb")):
+    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -141,6 +143,98 @@ for nombre in sorted(medianas, key=clave):
     if t > 16:
         perdidas.append(nombre[3:])
     print(f"{nombre[3:]:44} {t:12.4f} {mejor:12.4f} {16:5}  {estado}")
+
+# The tree windows on large trees, in a paint box of 1600 x 800 at 100 %.
+VENTANAS = ("Principal", "AVL", "A123", "Padre")
+FORMAS = {"completo": "complete", "aleatorio": "random"}
+DISPOSICIONES = {"normal": "default", "repartida": "spread"}
+COMANDOS = {"Insertar": "insert", "Eliminar": "delete", "Buscar": "search"}
+
+
+def orden_vista(nombre):
+    """Sorts the view's figures by window, shape and layout in the order above, then by the rest."""
+    partes = nombre.split("/")[1:]
+    orden = [VENTANAS, tuple(FORMAS), tuple(DISPOSICIONES)]
+    return [orden[i].index(p) if i < len(orden) and p in orden[i] else clave(p) for i, p in enumerate(partes)]
+
+
+def vista(prefijo):
+    return sorted((n for n in medianas if n.startswith(prefijo + "/")), key=orden_vista)
+
+
+def comando(etiqueta, nombre, meta):
+    t = ms(medianas[nombre])
+    estado = "ok" if t <= meta else "MISSED"
+    if t > meta:
+        perdidas.append(etiqueta)
+    print(f"{etiqueta:44} {t:12.3f} {mejores[nombre]:12.3f} {meta:5}  {estado}")
+
+
+if any(n.startswith("BM_Vista") for n in medianas):
+    print()
+    print(f"{'command (131,071 nodes, 1600 x 800, 100 %)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    for ventana in VENTANAS:
+        for forma in FORMAS:
+            for disposicion in DISPOSICIONES:
+                for nombre_comando, texto in COMANDOS.items():
+                    nombre = f"BM_Vista{nombre_comando}/{ventana}/{forma}/{disposicion}"
+                    if nombre in medianas:
+                        comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: {texto}", nombre,
+                                16 if disposicion == "repartida" else 50)
+    for nombre in vista("BM_VistaTodoElArbol"):
+        _, ventana, forma, disposicion = nombre.split("/")
+        comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: Todo el Arbol", nombre, 50)
+
+    print()
+    print(f"{'figure':44} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
+    # The default layout's redraw against the bare loop of the calls it passes on; as the window
+    # opens, and (for reference) scrolled to the middle leaf, and at the zoom of "Todo el Arbol".
+    for nombre in vista("BM_VistaRedibujar"):
+        _, ventana, forma, sitio = nombre.split("/")
+        base = medianas[nombre.replace("Redibujar/", "RedibujarBase/")]
+        if sitio == "arriba":
+            fila(f"redraw {ventana} {FORMAS[forma]}, default", ms(medianas[nombre]), ms(base), "ms", 1.3)
+        else:
+            fila(f"  scrolled to the middle leaf, {int(base['llamadas']) // 1000}k calls", ms(medianas[nombre]),
+                 ms(base), "ms")
+    for nombre in vista("BM_VistaTodoElArbol"):
+        _, ventana, forma, disposicion = nombre.split("/")
+        base = medianas[nombre.replace("TodoElArbol/", "TodoElArbolBase/")]
+        fila(f"Todo el Arbol, {ventana} {FORMAS[forma]}: {int(base['llamadas']) // 1000}k calls",
+             ms(medianas[nombre]), ms(base), "ms")
+
+    # Linear growth: the time per node of the positions alone at 1,000,000 nodes against 131,071.
+    # The random trees' nodes lie where their insertions left them, so their walks wait on memory
+    # more as the tree outgrows the caches: they are given for reference.
+    for nombre in vista("BM_VistaPosiciones"):
+        _, ventana, forma, disposicion, n = nombre.split("/")
+        if n == "1000000":
+            grande, pequena = medianas[nombre], medianas[nombre[: -len(n)] + "131071"]
+            fila(f"ns/node {ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: 1M / 131k",
+                 ms(grande) * 1e6 / grande["nodos"], ms(pequena) * 1e6 / pequena["nodos"], "ns",
+                 1.5 if forma == "completo" else None)
+
+    # The drawing calls passed on stop growing once the tree fills the view: a complete tree of
+    # 16,383 nodes fills it in every window.
+    print()
+    print(f"{'drawing calls passed on at 100 %':44} {'1,023':>9} {'16,383':>9} {'131,071':>9}")
+    for ventana in VENTANAS:
+        for forma in FORMAS:
+            for disposicion in DISPOSICIONES:
+                for sitio, texto in (("arriba", "top"), ("medio", "middle leaf")):
+                    base = f"BM_VistaLlamadas/{ventana}/{forma}/{disposicion}/{sitio}/"
+                    cuentas = [medianas.get(base + n, {}).get("llamadas") for n in ("1023", "16383", "131071")]
+                    if None in cuentas:
+                        continue
+                    etiqueta = f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}, {texto}"
+                    if forma == "completo":
+                        crece = cuentas[2] > 1.05 * cuentas[1]
+                        juicio = "(goal: no growth past 16,383) " + ("MISSED" if crece else "ok")
+                        if crece:
+                            perdidas.append("calls " + etiqueta)
+                    else:
+                        juicio = "(reference)"
+                    print(f"{etiqueta:44} {cuentas[0]:9.0f} {cuentas[1]:9.0f} {cuentas[2]:9.0f}  {juicio}")
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

@@ -1,0 +1,758 @@
+// The tree windows' commands on a large tree, as the student runs them once the input box has
+// answered: each window made as the program makes it, shown with a paint box of 1600 x 800 at 100 %,
+// holding a tree of 131,071 nodes, complete or typed in a random order. Insertion, deletion and
+// search run the window's own code and its full redraw; "Todo el Arbol" is the Ver menu's action.
+// Each command is undone outside the timed part, so every round meets the same tree.
+//
+// Besides: the default layout's redraw against a bare QPainter loop making the calls that the
+// window's visible-part surface passes on; how many drawing calls go out at 100 % as the tree
+// grows; and the time per node of working out the positions alone, through a surface that sees
+// nothing.
+
+#include "A123.h"
+#include "A123Form.h"
+#include "AVLForm.h"
+#include "Aplicacion.h"
+#include "Arbin.h"
+#include "Arboles.h"
+#include "Avl.h"
+#include "CajaDibujo.h"
+#include "Examen.h"
+#include "LienzoVisible.h"
+#include "grabadora.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QSize>
+#include <QTransform>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QSize TamanoCaja(1600, 800);
+// The trees of the commands: 2^17 - 1 nodes, the first complete binary tree above 100,000.
+constexpr int NodosGrandes = (1 << 17) - 1;
+// Keys are multiples of this, so that one more is never in a tree.
+constexpr std::int32_t Paso = 7;
+
+const Avisos Callado = [](const std::string&) {};
+
+enum class Forma
+{
+    Completo, // every level full but the last, which fills from the left
+    Aleatorio // the keys typed in a random order
+};
+
+const char* Nombre(Forma forma)
+{
+    return forma == Forma::Completo ? "completo" : "aleatorio";
+}
+
+const char* Nombre(Disposicion disposicion)
+{
+    return disposicion == Disposicion::Normal ? "normal" : "repartida";
+}
+
+// The windows, with what their commands run after the input box within reach.
+template<class Formulario>
+struct Abierta : Formulario
+{
+    using Formulario::Arbol;
+    using Formulario::DibujarArbol;
+    using Formulario::DibujarSinBorrar;
+    using Formulario::InsertarElemento;
+    using Formulario::Marcar;
+    using Formulario::ZonaDe;
+};
+
+// A search as the Buscar command runs it once the element is typed: the tree drawn again over what
+// is seen, then the found node scrolled into view and the highlight drawn on it.
+template<class Ventana>
+void BuscarResaltando(Ventana& ventana, std::int32_t e)
+{
+    using Nodo = typename decltype(ventana.Arbol)::element_type;
+    ventana.DibujarSinBorrar();
+    const Nodo* nodo = Nodo::BuscarNodo(ventana.Arbol.get(), e);
+    ventana.Marcar(nodo ? std::optional(ventana.ZonaDe(*nodo)) : std::nullopt,
+                   [&ventana, e](Lienzo& lienzo) { return Nodo::Buscar(ventana.Arbol.get(), e, lienzo); });
+}
+
+// Each window: its node class, its pictures, its insertion, its drawing (as its constructor hands
+// it to the paint box, with the marks) and its search.
+struct Principal
+{
+    static constexpr const char* Nombre = "Principal";
+    using Nodo = Arbin;
+    using Ventana = Abierta<TForm1>;
+    static const Dibujos* Imagenes() { return &Frutas; }
+    static Arbin::Arbol Insertar(Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos)
+    {
+        return Arbin::Insertar(std::move(raiz), e, avisos);
+    }
+    static QSize Dibujar(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
+    {
+        return DibujarArbolOrdenado(lienzo, arbol, tamano, disposicion);
+    }
+    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
+    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
+};
+
+struct Balanceado
+{
+    static constexpr const char* Nombre = "AVL";
+    using Nodo = AVL;
+    using Ventana = Abierta<TForm4>;
+    static const Dibujos* Imagenes() { return &Figuras; }
+    static AVL::Arbol Insertar(AVL::Arbol raiz, std::int32_t e, const Avisos& avisos)
+    {
+        return AVL::Insertar(std::move(raiz), e, avisos);
+    }
+    static QSize Dibujar(Lienzo& lienzo, AVL* arbol, QSize tamano, Disposicion disposicion)
+    {
+        return DibujarArbolAVL(lienzo, arbol, tamano, true, disposicion);
+    }
+    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
+    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
+};
+
+struct Ventana123
+{
+    static constexpr const char* Nombre = "A123";
+    using Nodo = A123;
+    using Ventana = Abierta<TForm6>;
+    static const Dibujos* Imagenes() { return &Peces; }
+    static A123::Arbol Insertar(A123::Arbol raiz, std::int32_t e, const Avisos& avisos)
+    {
+        return A123::Insertar(std::move(raiz), e, avisos);
+    }
+    static QSize Dibujar(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
+    {
+        return DibujarArbol123(lienzo, arbol, tamano, disposicion);
+    }
+    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
+    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
+};
+
+// The parent-linked window inserts with its own insertion, draws no pictures and has no animation;
+// its search draws the whole tree again, then scrolls the record into view and marks it.
+struct Padre
+{
+    static constexpr const char* Nombre = "Padre";
+    using Nodo = Arbin;
+    using Ventana = Abierta<TForm3>;
+    static const Dibujos* Imagenes() { return nullptr; }
+    static Arbin::Arbol Insertar(Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos)
+    {
+        return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
+    }
+    static QSize Dibujar(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
+    {
+        return DibujarArbolConPadre(lienzo, arbol, tamano, disposicion);
+    }
+    // A record: four cells of 32 pixels in a row.
+    static QRect Zona(const Ventana&, const Arbin& nodo) { return QRect(nodo.X, nodo.Y, 4 * 32, 32); }
+    static void Buscar(Ventana& ventana, std::int32_t e)
+    {
+        ventana.DibujarArbol();
+        const Arbin* nodo = Arbin::BuscarNodo(ventana.Arbol.get(), e);
+        ventana.Marcar(nodo ? std::optional(Zona(ventana, *nodo)) : std::nullopt, [&ventana, e](Lienzo& lienzo) {
+            return BuscarEnArbolConPadre(lienzo, ventana.Arbol.get(), e, TamanoCaja);
+        });
+    }
+};
+
+// The keys, in the order they are typed.
+
+// The complete binary tree of n nodes in level order (node i's children are 2i + 1 and 2i + 2):
+// each key is Paso times the node's place in inorder, so typed in this order they give that tree.
+std::vector<std::int32_t> CompletoBinario(int n)
+{
+    std::vector<std::int32_t> claves(static_cast<std::size_t>(n));
+    std::vector<int> pila;
+    std::int32_t siguiente = 0;
+    int i = 0;
+    while (i < n || !pila.empty()) {
+        for (; i < n; i = 2 * i + 1)
+            pila.push_back(i);
+        i = pila.back();
+        pila.pop_back();
+        claves[static_cast<std::size_t>(i)] = Paso * siguiente++;
+        i = 2 * i + 2;
+    }
+    return claves;
+}
+
+// The complete 2-3 tree of n nodes with two keys each, in level order (node i's children are
+// 3i + 1 to 3i + 3): its two keys in turn. A node's first key starts it below its parent, which is
+// full already, and its second fills it.
+void NumerarTernario(int i, int n, std::int32_t& siguiente, std::vector<std::int32_t>& claves)
+{
+    if (i >= n)
+        return;
+    const auto k = static_cast<std::size_t>(2 * i);
+    NumerarTernario(3 * i + 1, n, siguiente, claves);
+    claves[k] = Paso * siguiente++;
+    NumerarTernario(3 * i + 2, n, siguiente, claves);
+    claves[k + 1] = Paso * siguiente++;
+    NumerarTernario(3 * i + 3, n, siguiente, claves);
+}
+
+std::vector<std::int32_t> CompletoTernario(int n)
+{
+    std::vector<std::int32_t> claves(2 * static_cast<std::size_t>(n));
+    std::int32_t siguiente = 0;
+    NumerarTernario(0, n, siguiente, claves);
+    return claves;
+}
+
+// 0, Paso, 2 Paso, ... in a random order, the same on every run.
+std::vector<std::int32_t> Desordenados(int n)
+{
+    std::vector<std::int32_t> claves(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        claves[static_cast<std::size_t>(i)] = Paso * i;
+    std::mt19937 azar(7);
+    std::shuffle(claves.begin(), claves.end(), azar);
+    return claves;
+}
+
+// The AVL window keeps its tree in balance: the student balances after every insertion that breaks
+// it. A random tree of that window is built so, with the rotations of the tree class; while it is
+// built, each node's Factor holds its height.
+std::int32_t AlturaGuardada(const AVL* nodo)
+{
+    return nodo ? nodo->Factor : 0;
+}
+
+void GuardarAltura(AVL* nodo)
+{
+    nodo->Factor = 1 + std::max(AlturaGuardada(nodo->Izq.get()), AlturaGuardada(nodo->Der.get()));
+}
+
+AVL::Arbol InsertarEquilibrando(AVL::Arbol nodo, std::int32_t e)
+{
+    if (!nodo) {
+        nodo = std::make_unique<AVL>();
+        nodo->Info = e;
+        nodo->Factor = 1;
+        return nodo;
+    }
+    if (e < nodo->Info)
+        nodo->Izq = InsertarEquilibrando(std::move(nodo->Izq), e);
+    else
+        nodo->Der = InsertarEquilibrando(std::move(nodo->Der), e);
+    GuardarAltura(nodo.get());
+    const std::int32_t factor = AlturaGuardada(nodo->Izq.get()) - AlturaGuardada(nodo->Der.get());
+    if (factor > 1) {
+        if (AlturaGuardada(nodo->Izq->Izq.get()) < AlturaGuardada(nodo->Izq->Der.get())) {
+            nodo->Izq = AVL::RotarIzquierda(std::move(nodo->Izq));
+            GuardarAltura(nodo->Izq->Izq.get());
+            GuardarAltura(nodo->Izq.get());
+        }
+        nodo = AVL::RotarDerecha(std::move(nodo));
+        GuardarAltura(nodo->Der.get());
+        GuardarAltura(nodo.get());
+    } else if (factor < -1) {
+        if (AlturaGuardada(nodo->Der->Der.get()) < AlturaGuardada(nodo->Der->Izq.get())) {
+            nodo->Der = AVL::RotarDerecha(std::move(nodo->Der));
+            GuardarAltura(nodo->Der->Der.get());
+            GuardarAltura(nodo->Der.get());
+        }
+        nodo = AVL::RotarIzquierda(std::move(nodo));
+        GuardarAltura(nodo->Izq.get());
+        GuardarAltura(nodo.get());
+    }
+    return nodo;
+}
+
+// Whether typing e into the 2-3 tree makes a node: its path runs through full nodes to an empty
+// place. (A node with one key takes e; built by insertions alone, such a node has no children.)
+bool CreaNodo(const A123* nodo, std::int32_t e)
+{
+    while (nodo && nodo->TieneDosClaves())
+        nodo = e < nodo->Info1 ? nodo->Izq.get() : e < nodo->Info2 ? nodo->Centro.get() : nodo->Der.get();
+    return !nodo;
+}
+
+// The tree of n nodes of a window, of the given shape, typed in with the window's insertion.
+template<class V>
+typename V::Nodo::Arbol Construir(Forma forma, int n)
+{
+    typename V::Nodo::Arbol arbol;
+    if constexpr (std::is_same_v<typename V::Nodo, A123>) {
+        if (forma == Forma::Completo) {
+            for (std::int32_t e : CompletoTernario(n))
+                arbol = V::Insertar(std::move(arbol), e, Callado);
+        } else {
+            // Some keys fill a node, others start one: they go in until there are n nodes.
+            int nodos = 0;
+            for (std::int32_t e : Desordenados(3 * n)) {
+                if (nodos == n)
+                    break;
+                nodos += CreaNodo(arbol.get(), e) ? 1 : 0;
+                arbol = V::Insertar(std::move(arbol), e, Callado);
+            }
+        }
+    } else {
+        const bool equilibrar = std::is_same_v<typename V::Nodo, AVL> && forma == Forma::Aleatorio;
+        for (std::int32_t e : forma == Forma::Completo ? CompletoBinario(n) : Desordenados(n)) {
+            if constexpr (std::is_same_v<typename V::Nodo, AVL>) {
+                if (equilibrar) {
+                    arbol = InsertarEquilibrando(std::move(arbol), e);
+                    continue;
+                }
+            }
+            arbol = V::Insertar(std::move(arbol), e, Callado);
+        }
+        if constexpr (std::is_same_v<typename V::Nodo, AVL>)
+            AVL::Balanceado(arbol.get()); // every Factor as the window's check leaves it
+    }
+    return arbol;
+}
+
+// Each tree is built once and kept until the program ends.
+template<class V>
+typename V::Nodo::Arbol& Arbol(Forma forma, int n)
+{
+    static std::map<std::pair<Forma, int>, typename V::Nodo::Arbol> arboles;
+    auto encontrado = arboles.find({forma, n});
+    if (encontrado == arboles.end())
+        encontrado = arboles.emplace(std::pair(forma, n), Construir<V>(forma, n)).first;
+    return encontrado->second;
+}
+
+int Nodos(const Arbin* nodo)
+{
+    return nodo ? 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Der.get()) : 0;
+}
+
+int Nodos(const AVL* nodo)
+{
+    return nodo ? 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Der.get()) : 0;
+}
+
+int Nodos(const A123* nodo)
+{
+    return nodo ? 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Centro.get()) + Nodos(nodo->Der.get()) : 0;
+}
+
+// The tree's keys and shape in one number, to tell that a benchmark left the tree as it found it.
+std::uint64_t Mezclar(std::uint64_t h, std::uint64_t valor)
+{
+    return (h ^ valor) * 0x100000001b3u;
+}
+
+std::uint64_t Huella(const Arbin* nodo)
+{
+    return nodo ? Mezclar(Mezclar(Mezclar(1, static_cast<std::uint32_t>(nodo->Info)), Huella(nodo->Izq.get())),
+                          Huella(nodo->Der.get()))
+                : 0;
+}
+
+std::uint64_t Huella(const AVL* nodo)
+{
+    return nodo ? Mezclar(Mezclar(Mezclar(1, static_cast<std::uint32_t>(nodo->Info)), Huella(nodo->Izq.get())),
+                          Huella(nodo->Der.get()))
+                : 0;
+}
+
+std::uint64_t Huella(const A123* nodo)
+{
+    if (!nodo)
+        return 0;
+    std::uint64_t h
+        = Mezclar(Mezclar(1, static_cast<std::uint32_t>(nodo->Info1)), static_cast<std::uint32_t>(nodo->Info2));
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()})
+        h = Mezclar(h, Huella(hijo));
+    return h;
+}
+
+// The keys of the leaves, in inorder; for the 2-3 tree, the first key of each leaf.
+void Hojas(const Arbin* nodo, std::vector<std::int32_t>& hojas)
+{
+    if (!nodo)
+        return;
+    Hojas(nodo->Izq.get(), hojas);
+    if (!nodo->Izq && !nodo->Der)
+        hojas.push_back(nodo->Info);
+    Hojas(nodo->Der.get(), hojas);
+}
+
+void Hojas(const AVL* nodo, std::vector<std::int32_t>& hojas)
+{
+    if (!nodo)
+        return;
+    Hojas(nodo->Izq.get(), hojas);
+    if (!nodo->Izq && !nodo->Der)
+        hojas.push_back(nodo->Info);
+    Hojas(nodo->Der.get(), hojas);
+}
+
+void Hojas(const A123* nodo, std::vector<std::int32_t>& hojas)
+{
+    if (!nodo)
+        return;
+    Hojas(nodo->Izq.get(), hojas);
+    if (!nodo->Izq && !nodo->Centro && !nodo->Der)
+        hojas.push_back(nodo->Info1);
+    Hojas(nodo->Centro.get(), hojas);
+    Hojas(nodo->Der.get(), hojas);
+}
+
+// The leaf in the middle of the tree's inorder: far below the view at 100 % in either layout, and
+// far to its right in the spread-out one. Deleting it and typing it again gives back the same tree.
+template<class Nodo>
+std::int32_t HojaDelMedio(const Nodo* arbol)
+{
+    std::vector<std::int32_t> hojas;
+    Hojas(arbol, hojas);
+    return hojas[hojas.size() / 2];
+}
+
+// A key that is not in the tree, beside the middle leaf: it goes in below that leaf (in the 2-3
+// tree, into it or below it), and deleting it gives back the same tree.
+template<class Nodo>
+std::int32_t NuevaDelMedio(const Nodo* arbol)
+{
+    return HojaDelMedio(arbol) + 1;
+}
+
+// The window of each kind, made as the program makes it and shown maximised, as it opens; then
+// made as large as a paint box of 1600 x 800 needs (a maximised window takes any size). The windows
+// live until the program ends.
+template<class V>
+typename V::Ventana& VentanaDe()
+{
+    static typename V::Ventana* ventana = [] {
+        auto* nueva = new typename V::Ventana;
+        nueva->showMaximized();
+        QCoreApplication::processEvents();
+        auto* caja = nueva->template findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
+        for (int vez = 0; vez < 5 && caja->size() != TamanoCaja; ++vez) {
+            nueva->resize(nueva->size() + TamanoCaja - caja->size());
+            QCoreApplication::processEvents();
+        }
+        return nueva;
+    }();
+    return *ventana;
+}
+
+template<class V>
+CajaDibujo& CajaDe()
+{
+    return *VentanaDe<V>().template findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
+}
+
+// The window with a tree of its own in it while a benchmark runs, laid out as asked, at 100 % and
+// at the top, freshly drawn; the tree goes back to its store afterwards.
+template<class V>
+class ConArbol
+{
+public:
+    ConArbol(benchmark::State& estado, Forma forma, Disposicion disposicion, int n = NodosGrandes)
+        : estado_(estado)
+        , ventana_(VentanaDe<V>())
+        , guardado_(Arbol<V>(forma, n))
+        , huella_(Huella(guardado_.get()))
+    {
+        std::swap(ventana_.Arbol, guardado_);
+        if (CajaDe<V>().size() != TamanoCaja)
+            estado.SkipWithError("the paint box could not be made 1600 x 800");
+        ventana_.template findChild<QAction*>(QStringLiteral("RepartirSinEncimar"))
+            ->setChecked(disposicion == Disposicion::Repartida);
+        Restablecer();
+        estado.counters["nodos"] = Nodos(ventana_.Arbol.get());
+    }
+    ~ConArbol()
+    {
+        if (Huella(ventana_.Arbol.get()) != huella_)
+            estado_.SkipWithError("the tree did not come back as it was");
+        std::swap(ventana_.Arbol, guardado_);
+        ventana_.DibujarArbol();
+        QCoreApplication::processEvents();
+    }
+    ConArbol(const ConArbol&) = delete;
+    ConArbol& operator=(const ConArbol&) = delete;
+
+    typename V::Ventana& Ventana() { return ventana_; }
+    typename V::Nodo* Raiz() { return ventana_.Arbol.get(); }
+
+    // Back to 100 % at the top, the tree drawn afresh and shown, as after any command.
+    void Restablecer()
+    {
+        CajaDe<V>().RestablecerVista();
+        ventana_.DibujarArbol();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    benchmark::State& estado_;
+    typename V::Ventana& ventana_;
+    typename V::Nodo::Arbol& guardado_;
+    std::uint64_t huella_;
+};
+
+// Insertar with the element typed: the insertion, then the full redraw. The untimed part deletes it.
+template<class V>
+void BM_VistaInsertar(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    const std::int32_t e = NuevaDelMedio(con.Raiz());
+    auto& ventana = con.Ventana();
+    for (auto _ : estado) {
+        ventana.InsertarElemento(e, &V::Insertar);
+        estado.PauseTiming();
+        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+    }
+}
+
+// Eliminar once the animation is over: the deletion, then the full redraw. The untimed part types
+// the element in again.
+template<class V>
+void BM_VistaEliminar(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    const std::int32_t e = HojaDelMedio(con.Raiz());
+    auto& ventana = con.Ventana();
+    for (auto _ : estado) {
+        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
+        ventana.DibujarArbol();
+        estado.PauseTiming();
+        ventana.Arbol = V::Insertar(std::move(ventana.Arbol), e, Callado);
+        QCoreApplication::processEvents();
+        estado.ResumeTiming();
+    }
+}
+
+// Buscar with the element typed: the middle leaf, which the search scrolls to. The untimed part
+// takes the view back to the top and draws the tree afresh.
+template<class V>
+void BM_VistaBuscar(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    const std::int32_t e = HojaDelMedio(con.Raiz());
+    for (auto _ : estado) {
+        V::Buscar(con.Ventana(), e);
+        estado.PauseTiming();
+        con.Restablecer();
+        estado.ResumeTiming();
+    }
+}
+
+// What the window's drawing passes on to the paint box as the box's view now stands: its calls
+// through the visible-part surface, recorded.
+template<class V>
+void GrabarArbol(Grabadora& grabada, typename V::Nodo* arbol, Disposicion disposicion)
+{
+    CajaDibujo& caja = CajaDe<V>();
+    LienzoVisible visible(grabada, caja.Visible(), caja.Zoom());
+    V::Dibujar(visible, arbol, caja.size(), disposicion);
+}
+
+// The drawing calls among those recorded: lines, rectangles, ellipses, pictures and texts.
+double LlamadasDeDibujo(const Grabadora& grabada)
+{
+    return static_cast<double>(std::count_if(grabada.Llamadas.begin(), grabada.Llamadas.end(),
+                                             [](const Llamada& l) { return l.Tipo >= Llamada::Linea; }));
+}
+
+// The view of the drawing as the paint box's surface sets it: the zoom, then the scrolling.
+QTransform VistaDe(const CajaDibujo& caja)
+{
+    const QPoint d = caja.Desplazamiento();
+    return QTransform(caja.Zoom(), 0, 0, caja.Zoom(), -d.x(), -d.y());
+}
+
+// The full redraw, recorded: the box cleared, the animation's figure where it stands, the view,
+// then the window's drawing as above.
+template<class V>
+void GrabarRedibujo(Grabadora& grabada, typename V::Nodo* arbol, Disposicion disposicion)
+{
+    grabada.Borrar();
+    if (auto* figura = VentanaDe<V>().template findChild<QLabel*>(QStringLiteral("Image1")))
+        grabada.DibujarPixmap(figura->pixmap(), figura->x() - 2, figura->y() - 2);
+    grabada.Ver(VistaDe(CajaDe<V>()));
+    GrabarArbol<V>(grabada, arbol, disposicion);
+}
+
+// The bare loop of a redraw: its calls recorded twice (the second time with the state the first
+// one left, as a paint box keeps it from one redraw to the next), then replayed straight to a
+// QPainter on an image the size of the paint box.
+template<class Grabar>
+void MedirBase(benchmark::State& estado, const Dibujos* imagenes, Grabar grabar)
+{
+    Grabadora grabada(imagenes, TamanoCaja);
+    grabar(grabada);
+    grabada.Empezar();
+    grabar(grabada);
+    QImage imagen(TamanoCaja, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : estado)
+        Reproducir(grabada, imagen);
+    estado.counters["llamadas"] = LlamadasDeDibujo(grabada);
+}
+
+// Where the view stands: at the top, as the window opens, or where a search of the middle leaf
+// scrolls it.
+enum class Vista
+{
+    Arriba,
+    Medio
+};
+
+template<class V>
+void Ver(ConArbol<V>& con, Vista vista)
+{
+    if (vista == Vista::Medio)
+        CajaDe<V>().MostrarZona(V::Zona(con.Ventana(), *V::Nodo::BuscarNodo(con.Raiz(), HojaDelMedio(con.Raiz()))));
+}
+
+// The full redraw in the default layout, as every command ends.
+template<class V>
+void BM_VistaRedibujar(benchmark::State& estado, Forma forma, Vista vista)
+{
+    ConArbol<V> con(estado, forma, Disposicion::Normal);
+    Ver(con, vista);
+    for (auto _ : estado)
+        con.Ventana().DibujarArbol();
+}
+
+template<class V>
+void BM_VistaRedibujarBase(benchmark::State& estado, Forma forma, Vista vista)
+{
+    ConArbol<V> con(estado, forma, Disposicion::Normal);
+    Ver(con, vista);
+    MedirBase(estado, V::Imagenes(),
+              [&](Grabadora& grabada) { GrabarRedibujo<V>(grabada, con.Raiz(), Disposicion::Normal); });
+}
+
+// "Todo el Arbol": the zoom at which the whole drawing fits, and the redraw at it.
+template<class V>
+void BM_VistaTodoElArbol(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    QAction* todo = con.Ventana().template findChild<QAction*>(QStringLiteral("TodoElArbol"));
+    for (auto _ : estado) {
+        todo->trigger();
+        estado.PauseTiming();
+        estado.counters["zoom"] = CajaDe<V>().Zoom();
+        con.Restablecer();
+        estado.ResumeTiming();
+    }
+}
+
+// Its bare loop: the calls of the redraw at that zoom.
+template<class V>
+void BM_VistaTodoElArbolBase(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    con.Ventana().template findChild<QAction*>(QStringLiteral("TodoElArbol"))->trigger();
+    MedirBase(estado, V::Imagenes(), [&](Grabadora& grabada) { GrabarRedibujo<V>(grabada, con.Raiz(), disposicion); });
+    estado.counters["zoom"] = CajaDe<V>().Zoom();
+}
+
+// The drawing calls that go out to the paint box at 100 % for a tree of n nodes, the view where
+// it stands; and with the pen, brush and font changes.
+template<class V>
+void BM_VistaLlamadas(benchmark::State& estado, Forma forma, Disposicion disposicion, Vista vista, int n)
+{
+    ConArbol<V> con(estado, forma, disposicion, n);
+    Ver(con, vista);
+    double llamadas = 0;
+    double todas = 0;
+    for (auto _ : estado) {
+        Grabadora grabada(V::Imagenes(), TamanoCaja);
+        GrabarArbol<V>(grabada, con.Raiz(), disposicion);
+        llamadas = LlamadasDeDibujo(grabada);
+        todas = static_cast<double>(grabada.Llamadas.size());
+    }
+    estado.counters["llamadas"] = llamadas;
+    estado.counters["con_ajustes"] = todas;
+}
+
+// The window's drawing through a surface whose visible part lies far away from the drawing: every
+// position is worked out, no call goes out.
+template<class V>
+void BM_VistaPosiciones(benchmark::State& estado, Forma forma, Disposicion disposicion, int n)
+{
+    auto& arbol = Arbol<V>(forma, n);
+    constexpr int Lejos = INT_MIN / 2;
+    CajaDibujo& caja = CajaDe<V>();
+    for (auto _ : estado) {
+        LienzoQt lienzo(caja);
+        LienzoVisible nada(lienzo, Zona{Lejos, Lejos, Lejos + 1, Lejos + 1}, 1.0);
+        benchmark::DoNotOptimize(V::Dibujar(nada, arbol.get(), TamanoCaja, disposicion));
+    }
+    estado.counters["nodos"] = Nodos(arbol.get());
+}
+
+const char* Nombre(Vista vista)
+{
+    return vista == Vista::Arriba ? "arriba" : "medio";
+}
+
+template<class V>
+void Registrar()
+{
+    const auto registrar = [](const std::string& nombre, auto medir, auto... argumentos) {
+        return benchmark::RegisterBenchmark(nombre.c_str(), medir, argumentos...)->Unit(benchmark::kMillisecond);
+    };
+    for (Forma forma : {Forma::Completo, Forma::Aleatorio}) {
+        const std::string f = std::string("/") + V::Nombre + "/" + Nombre(forma);
+        for (Disposicion d : {Disposicion::Normal, Disposicion::Repartida}) {
+            const std::string fd = f + "/" + Nombre(d);
+            registrar("BM_VistaInsertar" + fd, BM_VistaInsertar<V>, forma, d);
+            registrar("BM_VistaEliminar" + fd, BM_VistaEliminar<V>, forma, d);
+            registrar("BM_VistaBuscar" + fd, BM_VistaBuscar<V>, forma, d);
+            for (int n : {NodosGrandes, 1'000'000})
+                registrar("BM_VistaPosiciones" + fd + "/" + std::to_string(n), BM_VistaPosiciones<V>, forma, d, n);
+            // A count, the same every time.
+            for (Vista vista : {Vista::Arriba, Vista::Medio})
+                for (int n : {1023, 16383, NodosGrandes})
+                    registrar("BM_VistaLlamadas" + fd + "/" + Nombre(vista) + "/" + std::to_string(n),
+                              BM_VistaLlamadas<V>, forma, d, vista, n)
+                        ->Iterations(1)
+                        ->Repetitions(1);
+        }
+        registrar("BM_VistaTodoElArbol" + f + "/repartida", BM_VistaTodoElArbol<V>, forma, Disposicion::Repartida);
+        registrar("BM_VistaTodoElArbolBase" + f + "/repartida", BM_VistaTodoElArbolBase<V>, forma,
+                  Disposicion::Repartida);
+        registrar("BM_VistaRedibujar" + f + "/arriba", BM_VistaRedibujar<V>, forma, Vista::Arriba);
+        registrar("BM_VistaRedibujarBase" + f + "/arriba", BM_VistaRedibujarBase<V>, forma, Vista::Arriba);
+        // For reference, and long: a few repetitions.
+        registrar("BM_VistaRedibujar" + f + "/medio", BM_VistaRedibujar<V>, forma, Vista::Medio)->Repetitions(3);
+        registrar("BM_VistaRedibujarBase" + f + "/medio", BM_VistaRedibujarBase<V>, forma, Vista::Medio)
+            ->Repetitions(3);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Aplicacion aplicacion(argc, argv);
+    Registrar<Principal>();
+    Registrar<Balanceado>();
+    Registrar<Ventana123>();
+    Registrar<Padre>();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -240,16 +240,17 @@ namespace {
 
 // Stores the default layout's positions, the children h to either side. Each level's offset is a
 // third of its parent's, so a subtree stays within half its offset of its own column and the three
-// subtrees of a node never share a column.
-void ColocarConDesplazamiento(A123* nodo, int x, int y, int b, int h)
+// subtrees of a node never share a column. Returns the number of levels.
+int ColocarConDesplazamiento(A123* nodo, int x, int y, int b, int h)
 {
     if (!nodo)
-        return;
+        return 0;
     nodo->X = x;
     nodo->Y = y;
-    ColocarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * b, b, h / 3);
-    ColocarConDesplazamiento(nodo->Centro.get(), x, y + 3 * b, b, h / 3);
-    ColocarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * b, b, h / 3);
+    const int izq = ColocarConDesplazamiento(nodo->Izq.get(), x - h, y + 3 * b, b, h / 3);
+    const int centro = ColocarConDesplazamiento(nodo->Centro.get(), x, y + 3 * b, b, h / 3);
+    const int der = ColocarConDesplazamiento(nodo->Der.get(), x + h, y + 3 * b, b, h / 3);
+    return 1 + std::max({izq, centro, der});
 }
 
 // The lines from a node to its children: from the node's bottom (its left corner, the middle of
@@ -325,9 +326,11 @@ int AnchoDeNodo(const A123& nodo, int b, int anchoEtiqueta)
 // its children's strips side by side inside it, separacion apart, and the node centred over its
 // first and last child (where their pictures meet), the strip widened where the node is wider
 // than what stands below it. Returns the strip's width; leaves in every child's X the offset of its
-// strip within this one, and in the node's Y the node's offset within its own strip.
-int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion)
+// strip within this one, and in the node's Y the node's offset within its own strip. Counts the
+// levels in niveles.
+int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion, int nivel, int& niveles)
 {
+    niveles = std::max(niveles, nivel);
     int inicio = 0; // of the next child's strip
     int primero = 0; // the first and last child's offsets
     int ultimo = 0;
@@ -335,7 +338,7 @@ int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion)
     for (A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
         if (!hijo)
             continue;
-        const int ancho = MedirFranja(hijo, b, anchoEtiqueta, separacion);
+        const int ancho = MedirFranja(hijo, b, anchoEtiqueta, separacion, nivel + 1, niveles);
         hijo->X = inicio;
         ultimo = inicio + hijo->Y;
         if (!conHijos)
@@ -372,10 +375,11 @@ void SituarFranja(A123* nodo, int inicio, int y, int paso)
 
 } // namespace
 
-void A123::Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo)
+std::int32_t A123::Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo)
 {
-    ColocarConDesplazamiento(nodo, x, y, b, d / 2);
+    const int niveles = ColocarConDesplazamiento(nodo, x, y, b, d / 2);
     DibujarColocado(nodo, b, lienzo);
+    return niveles;
 }
 
 void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo)
@@ -383,13 +387,14 @@ void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo)
     DibujarColocadoEn(nodo, b, lienzo.Visible(), lienzo);
 }
 
-int A123::Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion)
+A123::Franja A123::Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion)
 {
+    Franja franja;
     if (!raiz)
-        return 0;
-    const int ancho = MedirFranja(raiz, b, anchoEtiqueta, separacion);
+        return franja;
+    franja.Ancho = MedirFranja(raiz, b, anchoEtiqueta, separacion, 1, franja.Niveles);
     SituarFranja(raiz, x, y, 3 * b);
-    return ancho;
+    return franja;
 }
 
 void A123::Numerar(A123* raiz, std::int32_t& contador)

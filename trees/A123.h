@@ -62,8 +62,9 @@ struct A123
     // Draws the subtree with its root's first key picture at (x, y), b the side of one key's
     // picture (a whole picture, not half of it), d the horizontal spread: the root's children stand
     // d / 2 to either side of it (the middle one straight below), and every deeper level's offset is
-    // a third of the one above, rounded toward zero. Stores X and Y in every node.
-    static void Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo);
+    // a third of the one above, rounded toward zero. Stores X and Y in every node. Returns the number
+    // of levels drawn.
+    static std::int32_t Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
     // Nodes that cannot touch the surface's visible part are left out, settings included.
     static void DibujarColocado(const A123* nodo, int b, Lienzo& lienzo);
@@ -71,9 +72,14 @@ struct A123
     // side by side in order, every node centred over its children (over where the pictures of its
     // first and last child meet), and each subtree in a strip of its own, wide enough for its nodes'
     // pictures and labels (anchoEtiqueta the width of the widest label) and separacion away from its
-    // neighbours. The root's strip starts at x, the root at y, every level 3b lower. Returns the
-    // strip's width, 0 for the empty tree.
-    static int Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion);
+    // neighbours. The root's strip starts at x, the root at y, every level 3b lower. Gives the
+    // strip's width and the number of levels, both 0 for the empty tree.
+    struct Franja
+    {
+        int Ancho = 0;
+        int Niveles = 0;
+    };
+    static Franja Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion);
 
     // Tree files (".a13"): one 20-byte record per node in preorder, record 0 the root
     // (TipoCursor123). Numerar gives every node its record number, counting on from contador;

@@ -112,9 +112,9 @@ Arbin::Arbol Arbin::EliminarHojas(Arbol raiz)
     return OrdenBinario::EliminarHojas<Arbin>(std::move(raiz));
 }
 
-void Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+std::int32_t Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    OrdenBinario::Dibujar(nodo, x, y, r, d, lienzo);
+    return OrdenBinario::Dibujar(nodo, x, y, r, d, lienzo);
 }
 
 void Arbin::DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo)
@@ -295,14 +295,15 @@ void Arbin::DibujarConPadre(const Arbin* nodo, int x, int y, int b, int d, int l
     DibujarConPadre(nodo->Der.get(), x + d / 2, y + 4 * (b / 2), b, d / 2, LadoDerecho, lienzo);
 }
 
-void Arbin::ColocarConPadre(Arbin* nodo, int x, int y, int b, int d)
+std::int32_t Arbin::ColocarConPadre(Arbin* nodo, int x, int y, int b, int d)
 {
     if (!nodo)
-        return;
+        return 0;
     nodo->X = x;
     nodo->Y = y;
-    ColocarConPadre(nodo->Izq.get(), x - d / 2, y + 4 * (b / 2), b, d / 2);
-    ColocarConPadre(nodo->Der.get(), x + d / 2, y + 4 * (b / 2), b, d / 2);
+    const std::int32_t izq = ColocarConPadre(nodo->Izq.get(), x - d / 2, y + 4 * (b / 2), b, d / 2);
+    const std::int32_t der = ColocarConPadre(nodo->Der.get(), x + d / 2, y + 4 * (b / 2), b, d / 2);
+    return 1 + std::max(izq, der);
 }
 
 void Arbin::DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo)

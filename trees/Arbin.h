@@ -76,8 +76,9 @@ struct Arbin
     static std::optional<Arbol> Abrir(std::istream& archivo);
 
     // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
-    // horizontal spread (OrdenBinario::Dibujar); stores X and Y in every node.
-    static void Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
+    // horizontal spread (OrdenBinario::Dibujar); stores X and Y in every node. Returns the number of
+    // levels drawn.
+    static std::int32_t Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
     // Nodes that cannot touch the surface's visible part are left out, settings included.
     static void DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo);
@@ -108,7 +109,7 @@ struct Arbin
     // (even), exactly as DibujarConPadre draws them. Records that cannot touch the surface's visible
     // part are left out, settings included. BuscarColocadoConPadre marks the found node's element
     // cell as BuscarConPadre does, where the node was last drawn.
-    static void ColocarConPadre(Arbin* raiz, int x, int y, int b, int d);
+    static std::int32_t ColocarConPadre(Arbin* raiz, int x, int y, int b, int d); // the number of levels
     static void DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo);
     static bool BuscarColocadoConPadre(const Arbin* raiz, std::int32_t e, int b, Lienzo& lienzo);
 };

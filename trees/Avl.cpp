@@ -184,9 +184,9 @@ AVL::Arbol AVL::Balancear(Arbol raiz, std::int32_t e, std::int32_t modo)
     return raiz;
 }
 
-void AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)
+std::int32_t AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    OrdenBinario::Dibujar(raiz, x, y, r, d, lienzo);
+    return OrdenBinario::Dibujar(raiz, x, y, r, d, lienzo);
 }
 
 void AVL::DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo)

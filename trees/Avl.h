@@ -86,8 +86,8 @@ struct AVL
 
     // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
     // horizontal spread, as the ordered tree is drawn (OrdenBinario::Dibujar); stores X and Y in
-    // every node.
-    static void Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo);
+    // every node. Returns the number of levels drawn.
+    static std::int32_t Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
     // Nodes that cannot touch the surface's visible part are left out, settings included.
     static void DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo);

@@ -55,22 +55,28 @@ int Niveles(const N* raiz)
     return raiz ? 1 + std::max(Niveles(raiz->Izq.get()), Niveles(raiz->Der.get())) : 0;
 }
 
-// Of the values valor(nodo) of the tree's nodes, one whose decimal form is the longest; 0 for the
-// empty tree.
+template<class N, class Valor>
+void Extremos(const N* nodo, Valor valor, std::int32_t& menor, std::int32_t& mayor)
+{
+    for (; nodo; nodo = nodo->Der.get()) {
+        const std::int32_t v = valor(*nodo);
+        menor = std::min(menor, v);
+        mayor = std::max(mayor, v);
+        Extremos(nodo->Izq.get(), valor, menor, mayor);
+    }
+}
+
+// Of the values valor(nodo) of the tree's nodes, one whose decimal form is the longest: the smallest
+// or the largest, as the longest negative and the longest positive number are; 0 for the empty tree.
 template<class N, class Valor>
 std::int32_t MasLargo(const N* raiz, Valor valor)
 {
     if (!raiz)
         return 0;
-    std::int32_t largo = valor(*raiz);
-    for (const N* hijo : {raiz->Izq.get(), raiz->Der.get()}) {
-        if (hijo) {
-            const std::int32_t suyo = MasLargo(hijo, valor);
-            if (Alcance::Caracteres(suyo) > Alcance::Caracteres(largo))
-                largo = suyo;
-        }
-    }
-    return largo;
+    std::int32_t menor = valor(*raiz);
+    std::int32_t mayor = menor;
+    Extremos(raiz, valor, menor, mayor);
+    return Alcance::Caracteres(menor) > Alcance::Caracteres(mayor) ? menor : mayor;
 }
 
 // The width that the decimal form of any value no longer than e takes in the surface's current

@@ -34,8 +34,8 @@ Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion
     lienzo.FuentePixeles(R);
     lienzo.Negrita(true);
     if (disposicion == Disposicion::Normal) {
-        Nodo::Dibujar(arbol, caja.Ancho / 2 - R, 2 * R, R, caja.Ancho / 2, lienzo);
-        return {caja.Ancho, Fondo(Nodo::Altura(arbol), 2 * R, 4 * R, BajoEtiqueta)};
+        const int niveles = Nodo::Dibujar(arbol, caja.Ancho / 2 - R, 2 * R, R, caja.Ancho / 2, lienzo);
+        return {caja.Ancho, Fondo(niveles, 2 * R, 4 * R, BajoEtiqueta)};
     }
     // Columns as wide as a picture or the widest label, whichever is wider, and a gap.
     const int etiqueta
@@ -50,30 +50,30 @@ Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion
             Fondo(reparto.Niveles, 2 * R, 4 * R, BajoEtiqueta)};
 }
 
-// The number of levels of a 2-3 tree, and one of its keys whose decimal form is the longest.
-int Niveles(const A123* nodo)
+// The smallest and the largest key of a 2-3 tree.
+void Extremos(const A123* nodo, std::int32_t& menor, std::int32_t& mayor)
 {
     if (!nodo)
-        return 0;
-    return 1 + std::max({Niveles(nodo->Izq.get()), Niveles(nodo->Centro.get()), Niveles(nodo->Der.get())});
+        return;
+    menor = std::min(menor, nodo->Info1);
+    mayor = std::max(mayor, nodo->Info1);
+    if (nodo->TieneDosClaves()) {
+        menor = std::min(menor, nodo->Info2);
+        mayor = std::max(mayor, nodo->Info2);
+    }
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()})
+        Extremos(hijo, menor, mayor);
 }
 
-std::int32_t ClaveMasLarga(const A123* nodo)
+// One of the keys whose decimal form is the longest: the smallest or the largest.
+std::int32_t ClaveMasLarga(const A123* arbol)
 {
-    if (!nodo)
+    if (!arbol)
         return 0;
-    std::int32_t larga = nodo->Info1;
-    const auto tomar = [&larga](std::int32_t clave) {
-        if (Alcance::Caracteres(clave) > Alcance::Caracteres(larga))
-            larga = clave;
-    };
-    if (nodo->TieneDosClaves())
-        tomar(nodo->Info2);
-    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
-        if (hijo)
-            tomar(ClaveMasLarga(hijo));
-    }
-    return larga;
+    std::int32_t menor = arbol->Info1;
+    std::int32_t mayor = menor;
+    Extremos(arbol, menor, mayor);
+    return Alcance::Caracteres(menor) > Alcance::Caracteres(mayor) ? menor : mayor;
 }
 
 // The side of a key's picture in the 2-3 tree: levels 3 sides apart, labels 16 pixels high below
@@ -130,16 +130,16 @@ Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicio
     lienzo.FuentePixeles(16);
     lienzo.Negrita(true);
     if (disposicion == Disposicion::Normal) {
-        A123::Dibujar(arbol, caja.Ancho / 2 - Lado123, Lado123, Lado123, caja.Ancho / 2, lienzo);
-        return {caja.Ancho, Fondo(Niveles(arbol), Lado123, 3 * Lado123, BajoEtiqueta123)};
+        const int niveles = A123::Dibujar(arbol, caja.Ancho / 2 - Lado123, Lado123, Lado123, caja.Ancho / 2, lienzo);
+        return {caja.Ancho, Fondo(niveles, Lado123, 3 * Lado123, BajoEtiqueta123)};
     }
     // Nodes half a picture apart.
     const int etiqueta = Columnas::AnchoDeCifras(lienzo, ClaveMasLarga(arbol));
-    const int ancho = A123::Repartir(arbol, Margen, Lado123, Lado123, etiqueta, Lado123 / 2);
+    const A123::Franja franja = A123::Repartir(arbol, Margen, Lado123, Lado123, etiqueta, Lado123 / 2);
     A123::DibujarColocado(arbol, Lado123, lienzo);
-    if (ancho == 0)
+    if (franja.Ancho == 0)
         return {};
-    return {Margen + ancho + Margen, Fondo(Niveles(arbol), Lado123, 3 * Lado123, BajoEtiqueta123)};
+    return {Margen + franja.Ancho + Margen, Fondo(franja.Niveles, Lado123, 3 * Lado123, BajoEtiqueta123)};
 }
 
 Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion)
@@ -152,8 +152,7 @@ Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
     int niveles = 0;
     Medida medida;
     if (disposicion == Disposicion::Normal) {
-        Arbin::ColocarConPadre(arbol, caja.Ancho / 2 - 2 * Celda, RaizYConPadre, Celda, caja.Ancho / 2);
-        niveles = Arbin::Altura(arbol);
+        niveles = Arbin::ColocarConPadre(arbol, caja.Ancho / 2 - 2 * Celda, RaizYConPadre, Celda, caja.Ancho / 2);
         medida.Ancho = caja.Ancho;
     } else {
         // Columns as wide as a record or the widest element written in one, and half a cell apart.

@@ -99,17 +99,18 @@ bool Buscar(const N* raiz, std::int32_t e, Lienzo& lienzo)
 
 // Stores the positions of the default layout: the root's picture with its top-left corner at
 // (x, y), r half the picture's size; each child half the spread d to its side and 4r lower, with
-// the spread halved (rounded toward zero) at every level.
+// the spread halved (rounded toward zero) at every level. Returns the number of levels.
 template<Nodo N>
-void Colocar(N* nodo, int x, int y, int r, int d)
+int Colocar(N* nodo, int x, int y, int r, int d)
 {
     if (!nodo)
-        return;
+        return 0;
     nodo->X = x;
     nodo->Y = y;
     const int h = d / 2;
-    Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
-    Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    const int izq = Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
+    const int der = Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    return 1 + std::max(izq, der);
 }
 
 // Everything a node's drawing can touch: its picture, its label and its lines to its children.
@@ -164,12 +165,13 @@ void DibujarColocado(const N* raiz, int r, Lienzo& lienzo)
     DibujarColocadoEn(raiz, r, lienzo.Visible(), lienzo);
 }
 
-// The default layout (Colocar), drawn.
+// The default layout (Colocar), drawn; the number of levels.
 template<Nodo N>
-void Dibujar(N* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+int Dibujar(N* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    Colocar(nodo, x, y, r, d);
+    const int niveles = Colocar(nodo, x, y, r, d);
     DibujarColocado(nodo, r, lienzo);
+    return niveles;
 }
 
 template<Nodo N>

@@ -95,6 +95,7 @@ const CasoArbol CasosBinarios[] = {
     {"aleatorio_100", ArbolesDePrueba::Desordenados(-500, 100, 10)},
     {"aleatorio_1000", ArbolesDePrueba::Desordenados(-5000, 1000, 10)},
     {"etiquetas_anchas", {0, INT32_MIN, INT32_MAX, -1000000, 1000000, 5, -5, 123456789, -99}},
+    {"la_mas_ancha_es_la_mayor", {-5, 3, 123456789, 7, -9}},
 };
 
 class Binario : public testing::TestWithParam<CasoArbol>
@@ -405,6 +406,7 @@ const CasoArbol Casos123[] = {
     {"aleatorio_100", ArbolesDePrueba::Desordenados(-500, 100, 10)},
     {"aleatorio_1000", ArbolesDePrueba::Desordenados(-5000, 1000, 10)},
     {"etiquetas_anchas", {1000000, -2000000, 5, 7, 123456789, -99, 42, 8, INT32_MAX, INT32_MIN}},
+    {"la_mas_ancha_es_la_mayor", {-5, 3, 123456789, 7, -9, 1}},
 };
 
 class Arbol123 : public testing::TestWithParam<CasoArbol>

@@ -48,10 +48,10 @@ void TForm3::BuscarPadreExecute()
     if (!e)
         return;
     const std::int32_t valor = e->Valor;
-    // The record is brought into view first: four cells of 32 pixels in a row.
+    // The record is brought into view first: four cells in a row.
     std::optional<QRect> registro;
     if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), valor))
-        registro = QRect(nodo->X, nodo->Y, 4 * 32, 32);
+        registro = QRect(nodo->X, nodo->Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
     const bool encontrado = Marcar(registro, [this, valor](Lienzo& lienzo) {
         return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor, ui->PaintBox1->size());
     });

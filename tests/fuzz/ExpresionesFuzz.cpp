@@ -6,6 +6,7 @@
 // seed files as an ordinary test everywhere.
 
 #include "Arbsin.h"
+#include "LienzoMudo.h"
 #include "Lista.h"
 #include "Tabsim.h"
 
@@ -22,28 +23,6 @@ void Exigir(bool condicion)
     if (!condicion)
         std::abort();
 }
-
-class LienzoMudo : public Lienzo
-{
-public:
-    int Ancho() const override { return 768; }
-    int Alto() const override { return 324; }
-    Color ColorFondo() const override { return Blanco; }
-    void ColorPluma(Color) override { }
-    void AnchoPluma(int) override { }
-    void ColorBrocha(Color) override { }
-    void Brocha(EstiloBrocha) override { }
-    void FuentePixeles(int) override { }
-    void FuentePuntos(int) override { }
-    void Negrita(bool) override { }
-    void MoverA(int, int) override { }
-    void LineaA(int, int) override { }
-    void Rectangulo(int, int, int, int) override { }
-    void Elipse(int, int, int, int) override { }
-    void Dibujo(Imagen, int, int) override { }
-    void Texto(int, int, const std::string&) override { }
-    int AnchoTexto(const std::string& texto) const override { return 10 * static_cast<int>(texto.size()); }
-};
 
 std::int32_t Nodos(const ArbSin* nodo, std::int32_t& variables)
 {

@@ -6,6 +6,7 @@
 #include "Marcos.h"
 #include "Mensajes.h"
 #include "Pedir.h"
+#include "Registros.h"
 #include "VisorAyuda.h"
 
 #include <QAction>
@@ -309,7 +310,8 @@ bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
     // No tree file of the program comes near this size; a larger file is refused unread.
     constexpr qint64 TamanoMaximo = 64 * 1024 * 1024;
     const QByteArray contenido = origen.size() <= TamanoMaximo ? origen.readAll() : QByteArray();
-    std::istringstream bytes(std::string(contenido.constData(), static_cast<std::size_t>(contenido.size())));
+    Registros::EnMemoria enMemoria(contenido.constData(), static_cast<std::size_t>(contenido.size()));
+    std::istream bytes(&enMemoria);
     if (origen.size() > TamanoMaximo || origen.error() != QFileDevice::NoError || !leer(bytes)) {
         MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
         return false;

@@ -2,6 +2,7 @@
 // command does, against reading the same bytes and allocating as many nodes in a bare loop.
 
 #include "Arbin.h"
+#include "Registros.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,9 +11,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <istream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ QByteArray Leer(const QString& ruta)
 }
 
 // The open command's reading, as VentanaArbol::AbrirArchivo and TForm1 do it (the dialog and the
-// progress sweep left out): the whole file, handed to the reader as a stream. The tree of the round
-// before is destroyed untimed, as the bare loop's nodes are: both start from the same heap.
+// progress sweep left out): the whole file, handed to the reader as a stream over its bytes. The
+// tree of the round before is destroyed untimed, as the bare loop's nodes are: both start from the
+// same heap.
 void BM_AbrirArb(benchmark::State& estado)
 {
     const QString ruta = Archivo(static_cast<int>(estado.range(0)));
@@ -69,7 +71,8 @@ void BM_AbrirArb(benchmark::State& estado)
         arbol = Arbin::Destruir(std::move(arbol));
         estado.ResumeTiming();
         const QByteArray contenido = Leer(ruta);
-        std::istringstream bytes(std::string(contenido.constData(), static_cast<std::size_t>(contenido.size())));
+        Registros::EnMemoria enMemoria(contenido.constData(), static_cast<std::size_t>(contenido.size()));
+        std::istream bytes(&enMemoria);
         auto leido = Arbin::Abrir(bytes);
         if (!leido) {
             estado.SkipWithError("the file was refused");

@@ -117,7 +117,7 @@ for nombre in sorted(medianas, key=clave):
 aperturas = [n for n in sorted(medianas, key=clave) if n.startswith("BM_AbrirArb/")]
 for nombre in aperturas:
     b = medianas[nombre]
-    fila(f"open .arb ({int(b['nodos'])} nodes)", ms(b), ms(medianas[nombre.replace("/", "Base/")]), "ms", 2)
+    fila(f"open .arb ({int(b['nodos'])} nodes)", ms(b), ms(medianas[nombre.replace("/", "Base/")]), "ms", 1.5)
 if aperturas:
     # Linear growth: the time per node stays the same from the smallest file to the largest.
     for nombre in aperturas:
@@ -125,6 +125,9 @@ if aperturas:
         base = medianas[nombre.replace("/", "Base/")]
         fila(f"  open .arb, ns per node ({int(b['nodos'])})", ms(b) * 1e6 / b["nodos"],
              ms(base) * 1e6 / base["nodos"], "ns")
+    pequeno, grande = medianas[aperturas[0]], medianas[aperturas[-1]]
+    fila(f"open .arb, ns per node, {int(grande['nodos'])} / {int(pequeno['nodos'])}",
+         ms(grande) * 1e6 / grande["nodos"], ms(pequeno) * 1e6 / pequeno["nodos"], "ns", 1.5)
 
 for nombre in sorted(medianas, key=clave):
     if nombre.startswith("BM_MemoriaPorNodo"):

@@ -62,20 +62,6 @@ bool Admisible(const TipoCursor123& registro)
     return registro.DarInfo2() != A123::Vacio || (registro.DarDer() == -1 && registro.DarDer2() == -1);
 }
 
-A123::Arbol Construir(const std::vector<TipoCursor123>& registros, std::int32_t k)
-{
-    if (k == -1)
-        return nullptr;
-    const TipoCursor123& registro = registros[static_cast<std::size_t>(k)];
-    auto nodo = std::make_unique<A123>();
-    nodo->Info1 = registro.DarInfo();
-    nodo->Info2 = registro.DarInfo2();
-    nodo->Izq = Construir(registros, registro.DarIzq());
-    nodo->Centro = Construir(registros, registro.DarDer());
-    nodo->Der = Construir(registros, registro.DarDer2());
-    return nodo;
-}
-
 // Insertion of an element other than -1 into the subtree raiz, which stands at level nivel.
 A123::Arbol InsertarEnNivel(A123::Arbol raiz, std::int32_t e, const Avisos& avisos, int nivel)
 {
@@ -211,12 +197,18 @@ A123* A123::Reemplazar(A123* raiz, std::int32_t a, std::int32_t b)
     return raiz;
 }
 
+// A node is released before its subtrees: a tree read from a file goes back to the allocator in the
+// order its nodes came from it.
 A123::Arbol A123::Destruir(Arbol raiz)
 {
     if (raiz) {
-        raiz->Izq = Destruir(std::move(raiz->Izq));
-        raiz->Centro = Destruir(std::move(raiz->Centro));
-        raiz->Der = Destruir(std::move(raiz->Der));
+        Arbol izq = std::move(raiz->Izq);
+        Arbol centro = std::move(raiz->Centro);
+        Arbol der = std::move(raiz->Der);
+        raiz.reset();
+        Destruir(std::move(izq));
+        Destruir(std::move(centro));
+        Destruir(std::move(der));
     }
     return nullptr;
 }
@@ -425,19 +417,23 @@ void A123::Guardar(const A123* raiz, std::ostream& archivo)
 
 std::optional<A123::Arbol> A123::Abrir(std::istream& archivo)
 {
-    const auto contenido = Registros::LeerTodo(archivo, TipoCursor123::Tamano);
-    if (!contenido)
-        return std::nullopt;
-    std::vector<TipoCursor123> registros(contenido->size() / TipoCursor123::Tamano);
-    std::vector<std::int32_t> enlaces;
-    enlaces.reserve(3 * registros.size());
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        registros[k].Leer(contenido->data() + k * TipoCursor123::Tamano);
-        if (!Admisible(registros[k]))
-            return std::nullopt;
-        enlaces.insert(enlaces.end(), {registros[k].DarIzq(), registros[k].DarDer(), registros[k].DarDer2()});
-    }
-    if (!Registros::EnlacesSeguros(enlaces, 3))
-        return std::nullopt;
-    return registros.empty() ? nullptr : Construir(registros, 0);
+    return Registros::LeerArbol<A123, 3>(
+        archivo, TipoCursor123::Tamano,
+        [](const char* bytes, std::int32_t* enlaces) {
+            TipoCursor123 registro;
+            registro.Leer(bytes);
+            enlaces[0] = registro.DarIzq();
+            enlaces[1] = registro.DarDer();
+            enlaces[2] = registro.DarDer2();
+            return Admisible(registro);
+        },
+        [](const char* bytes) {
+            auto nodo = std::make_unique<A123>();
+            nodo->Info1 = Registros::LeerEntero(bytes);
+            nodo->Info2 = Registros::LeerEntero(bytes + TipoCursor::Tamano);
+            return nodo;
+        },
+        [](A123& nodo, std::size_t i) -> A123::Arbol& { return i == 0 ? nodo.Izq
+                                                            : i == 1  ? nodo.Centro
+                                                                      : nodo.Der; });
 }

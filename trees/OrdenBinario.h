@@ -295,12 +295,17 @@ bool Completo(const N* raiz)
     return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
 }
 
+// A node is released before its subtrees, so a tree read from a file goes back to the allocator in
+// the order its nodes came from it, which the allocator later merges fastest.
 template<Nodo N>
 Arbol<N> Destruir(Arbol<N> raiz)
 {
     if (raiz) {
-        raiz->Izq = Destruir(std::move(raiz->Izq));
-        raiz->Der = Destruir(std::move(raiz->Der));
+        Arbol<N> izq = std::move(raiz->Izq);
+        Arbol<N> der = std::move(raiz->Der);
+        raiz.reset();
+        Destruir(std::move(izq));
+        Destruir(std::move(der));
     }
     return nullptr;
 }
@@ -342,36 +347,20 @@ void Guardar(const N* raiz, std::ostream& archivo)
     Guardar(raiz->Der.get(), archivo);
 }
 
-template<Nodo N>
-Arbol<N> Construir(const std::vector<TipoCursor>& registros, std::int32_t k)
-{
-    if (k == -1)
-        return nullptr;
-    const TipoCursor& registro = registros[static_cast<std::size_t>(k)];
-    auto nodo = NuevoNodo<N>(registro.DarInfo());
-    nodo->Izq = Construir<N>(registros, registro.DarIzq());
-    nodo->Der = Construir<N>(registros, registro.DarDer());
-    return nodo;
-}
-
-// A whole file, or nothing when it breaks the rules of Registros; a zero-length file is the empty tree.
+// A whole file, read in one pass, or nothing when it breaks the rules of Registros::LeerArbol; a
+// zero-length file is the empty tree.
 template<Nodo N>
 std::optional<Arbol<N>> Abrir(std::istream& archivo)
 {
-    const auto contenido = Registros::LeerTodo(archivo, TipoCursor::Tamano);
-    if (!contenido)
-        return std::nullopt;
-    std::vector<TipoCursor> registros(contenido->size() / TipoCursor::Tamano);
-    std::vector<std::int32_t> enlaces;
-    enlaces.reserve(2 * registros.size());
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        registros[k].Leer(contenido->data() + k * TipoCursor::Tamano);
-        enlaces.push_back(registros[k].DarIzq());
-        enlaces.push_back(registros[k].DarDer());
-    }
-    if (!Registros::EnlacesSeguros(enlaces, 2))
-        return std::nullopt;
-    return registros.empty() ? nullptr : Construir<N>(registros, 0);
+    return Registros::LeerArbol<N, 2>(
+        archivo, TipoCursor::Tamano,
+        [](const char* bytes, std::int32_t* enlaces) {
+            enlaces[0] = Registros::LeerEntero(bytes + 4);
+            enlaces[1] = Registros::LeerEntero(bytes + 8);
+            return true;
+        },
+        [](const char* bytes) { return NuevoNodo<N>(Registros::LeerEntero(bytes)); },
+        [](N& nodo, std::size_t i) -> Arbol<N>& { return i == 0 ? nodo.Izq : nodo.Der; });
 }
 
 } // namespace OrdenBinario

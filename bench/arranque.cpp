@@ -1,14 +1,12 @@
-// The program's start-up, exactly as main runs it, ended as soon as the main window is shown and
-// the event loop has nothing left to do.
+// The program's start-up, exactly as main runs it, ended right after the main window's first paint.
 
 #include "Aplicacion.h"
+#include "PrimeraPintura.h"
 #include "Ventanas.h"
-
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     Aplicacion aplicacion(argc, argv);
-    QTimer::singleShot(0, &aplicacion, &QCoreApplication::quit);
+    new PrimeraPintura(aplicacion);
     return aplicacion.Ejecutar<Ventanas>();
 }

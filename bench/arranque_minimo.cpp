@@ -1,15 +1,16 @@
 // The smallest Qt Widgets program that does what start-up must: one maximised main window, shown,
-// then quit once the event loop is idle.
+// then quit right after its first paint.
+
+#include "PrimeraPintura.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication aplicacion(argc, argv);
+    new PrimeraPintura(aplicacion);
     QMainWindow ventana;
     ventana.showMaximized();
-    QTimer::singleShot(0, &aplicacion, &QCoreApplication::quit);
     return aplicacion.exec();
 }

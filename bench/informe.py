@@ -6,6 +6,7 @@ import json
 import os
 import platform
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -34,10 +35,10 @@ def maquina():
     return f"{os.cpu_count()} cores, {modelo}, {platform.machine()}, load average {carga:.2f}"
 
 
-def ejecutar(ruta):
+def ejecutar(ruta, entorno=None):
     """Wall time in ms and peak resident memory in KiB of one run of a program."""
     antes = time.perf_counter()
-    proceso = subprocess.Popen([ruta], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proceso = subprocess.Popen([ruta], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=entorno)
     _, estado, uso = os.wait4(proceso.pid, 0)
     if estado != 0:
         sys.exit(f"{ruta} ended with status {estado}")
@@ -58,19 +59,39 @@ def fila(nombre, nuestro, base, unidad, meta=None):
 print(f"machine: {maquina()}")
 print(f"{'figure':44} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
 
-# Start-up: the runs alternate so that the machine's drift touches all three alike.
-medidas = {programa: [], minimo: [], texto: []}
-for _ in range(veces):
-    for ruta in medidas:
-        medidas[ruta].append(ejecutar(ruta))
-tiempo_de = {r: statistics.median(t for t, _ in m) for r, m in medidas.items()}
-memoria_de = {r: statistics.median(k for _, k in m) for r, m in medidas.items()}
-fila(f"start-up wall time (median of {veces})", tiempo_de[programa], tiempo_de[minimo], "ms", 1.5)
-fila(f"start-up peak memory (median of {veces})", memoria_de[programa], memoria_de[minimo], "KiB", 1.3)
-fila("  minimal + one text, wall time", tiempo_de[texto], tiempo_de[minimo], "ms")
-fila("  minimal + one text, peak memory", memoria_de[texto], memoria_de[minimo], "KiB")
-fila("  ours against minimal + one text, wall", tiempo_de[programa], tiempo_de[texto], "ms")
-fila("  ours against minimal + one text, memory", memoria_de[programa], memoria_de[texto], "KiB")
+
+def arranques(donde, entorno=None):
+    """Start-up to the main window's first paint, median of the runs, against the minimal program.
+    The runs alternate so that the machine's drift touches all three alike."""
+    medidas = {programa: [], minimo: [], texto: []}
+    for _ in range(veces):
+        for ruta in medidas:
+            medidas[ruta].append(ejecutar(ruta, entorno))
+    tiempo_de = {r: statistics.median(t for t, _ in m) for r, m in medidas.items()}
+    memoria_de = {r: statistics.median(k for _, k in m) for r, m in medidas.items()}
+    fila(f"start-up, {donde}: wall time", tiempo_de[programa], tiempo_de[minimo], "ms", 1.5)
+    fila(f"start-up, {donde}: peak memory", memoria_de[programa], memoria_de[minimo], "KiB", 1.3)
+    fila("  minimal + one text, wall time", tiempo_de[texto], tiempo_de[minimo], "ms")
+    fila("  minimal + one text, peak memory", memoria_de[texto], memoria_de[minimo], "KiB")
+    fila("  ours against minimal + one text, wall", tiempo_de[programa], tiempo_de[texto], "ms")
+    fila("  ours against minimal + one text, memory", memoria_de[programa], memoria_de[texto], "KiB")
+
+
+arranques("offscreen", dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+# And under an X server, as on a desktop (without a window manager): Xvfb picks a free display.
+if shutil.which("Xvfb"):
+    lector, escritor = os.pipe()
+    servidor = subprocess.Popen(["Xvfb", "-displayfd", str(escritor), "-screen", "0", "1920x1080x24", "-nolisten",
+                                 "tcp"], pass_fds=(escritor,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(escritor)
+    with os.fdopen(lector) as pantalla:
+        numero = pantalla.readline().strip()
+    try:
+        if numero:
+            arranques("Xvfb", dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=":" + numero))
+    finally:
+        servidor.terminate()
+        servidor.wait()
 
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.

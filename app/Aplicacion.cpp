@@ -6,15 +6,140 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace {
 QString archivoAyuda;
-}
+
+// The window icon, one file per size, each decoded only when the window system first asks for a
+// size it serves: the largest needed is the smallest file at least as large, else the largest file.
+class IconoDeVentana : public QIconEngine
+{
+public:
+    explicit IconoDeVentana(QList<int> lados)
+        : lados_(std::move(lados))
+        , iconos_(lados_.size())
+    { }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
+    {
+        const qreal escala = pintor->device() ? pintor->device()->devicePixelRatioF() : 1.0;
+        Para(qRound(std::max(rect.width(), rect.height()) * escala)).paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Para(std::max(tamano.width(), tamano.height())).pixmap(tamano, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return Para(qRound(std::max(tamano.width(), tamano.height()) * escala)).pixmap(tamano, escala, modo, estado);
+    }
+    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Para(std::max(tamano.width(), tamano.height())).actualSize(tamano, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> tamanos;
+        for (int lado : lados_)
+            tamanos << QSize(lado, lado);
+        return tamanos;
+    }
+    bool isNull() override { return lados_.isEmpty(); }
+    QIconEngine* clone() const override { return new IconoDeVentana(lados_); }
+
+private:
+    QIcon& Para(int lado)
+    {
+        qsizetype elegido = lados_.size() - 1;
+        for (qsizetype i = 0; i < lados_.size(); ++i) {
+            if (lados_[i] >= lado) {
+                elegido = i;
+                break;
+            }
+        }
+        if (iconos_[elegido].isNull())
+            iconos_[elegido] = QIcon(QStringLiteral(":/imagenes/icono/icono-%1.png").arg(lados_[elegido]));
+        return iconos_[elegido];
+    }
+
+    QList<int> lados_; // ascending
+    QList<QIcon> iconos_;
+};
+
+// A standard icon of the style, asked of it only when it is first drawn or measured.
+class IconoDeEstilo : public QIconEngine
+{
+public:
+    IconoDeEstilo(QStyle* estilo, QStyle::StandardPixmap cual)
+        : estilo_(estilo)
+        , cual_(cual)
+    { }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
+    {
+        Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().pixmap(tamano, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return Icono().pixmap(tamano, escala, modo, estado);
+    }
+    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().actualSize(tamano, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        return Icono().availableSizes(modo, estado);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new IconoDeEstilo(estilo_, cual_); }
+
+private:
+    QIcon& Icono()
+    {
+        if (!icono_)
+            icono_ = estilo_ ? estilo_->standardIcon(cual_) : QIcon();
+        return *icono_;
+    }
+
+    QPointer<QStyle> estilo_;
+    QStyle::StandardPixmap cual_;
+    std::optional<QIcon> icono_;
+};
+
+// The application's style, unchanged but for the overflow buttons of the menu bars and toolbars:
+// every bar makes one, and the windows' bars always fit, so their pictures wait until one shows.
+class Estilo : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap cual, const QStyleOption* opcion, const QWidget* widget) const override
+    {
+        if (cual == SP_ToolBarHorizontalExtensionButton || cual == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new IconoDeEstilo(baseStyle(), cual));
+        return QProxyStyle::standardIcon(cual, opcion, widget);
+    }
+};
+
+} // namespace
 
 Aplicacion::Aplicacion(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -27,11 +152,10 @@ Aplicacion::Aplicacion(int& argc, char** argv)
     archivoAyuda = carpeta + QDir::toNativeSeparators(QStringLiteral("AYUDA/VELUNDRA.HLP"));
     setQuitOnLastWindowClosed(false);
 
+    setStyle(new Estilo(QStyleFactory::create(style()->name())));
+
     // The sizes a title bar and a task switcher show; the desktop's menus take the installed theme's.
-    QIcon icono;
-    for (int lado : {16, 24, 32, 48, 64})
-        icono.addFile(QStringLiteral(":/imagenes/icono/icono-%1.png").arg(lado), QSize(lado, lado));
-    setWindowIcon(icono);
+    setWindowIcon(QIcon(new IconoDeVentana({16, 24, 32, 48, 64})));
 
     auto* traduccion = new QTranslator(this);
     if (traduccion->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),

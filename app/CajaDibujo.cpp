@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -53,7 +54,9 @@ constexpr std::array Pasos{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
 } // namespace
 
-QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
+namespace {
+
+QPixmap CargarTransparente(const QString& recurso, qreal proporcion)
 {
     QImage imagen;
     if (proporcion > 1.0) {
@@ -79,6 +82,23 @@ QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
         }
     }
     return QPixmap::fromImage(imagen);
+}
+
+} // namespace
+
+// The program's own pictures never change, so each is decoded once at each ratio and then shared by
+// the windows that show it; files beside the executable are read afresh every time.
+QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
+{
+    if (!recurso.startsWith(QLatin1Char(':')))
+        return CargarTransparente(recurso, proporcion);
+    const QString clave = QStringLiteral("quelmira-transparente:%1@%2").arg(recurso).arg(proporcion);
+    QPixmap imagen;
+    if (!QPixmapCache::find(clave, &imagen)) {
+        imagen = CargarTransparente(recurso, proporcion);
+        QPixmapCache::insert(clave, imagen);
+    }
+    return imagen;
 }
 
 CajaDibujo::CajaDibujo(QWidget* padre)

@@ -282,7 +282,9 @@ Zona AlcanceDeNodo(const A123& nodo, int b)
 // A node whose drawing cannot touch visible makes no call at all, settings included.
 void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lienzo)
 {
-    if (!nodo)
+    // Children stand below their parents: a node far enough below the visible part that nothing of
+    // it (even a dot drawn for it) can reach up into it has its whole subtree below as well.
+    if (!nodo || nodo->Y - Alcance::LadoImagen - Alcance::AnchoMaximoDePluma >= visible.Y2)
         return;
     if (AlcanceDeNodo(*nodo, b).Toca(visible)) {
         const int x = nodo->X;

@@ -2,7 +2,10 @@
 
 #include "Lienzo.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 // A surface over another that passes on only the drawing calls that can touch the visible part of
@@ -71,4 +74,12 @@ private:
     // The pen's position here and, when known, on the destination.
     std::optional<std::pair<int, int>> pluma_;
     std::optional<std::pair<int, int>> plumaDestino_;
+
+    // At the simplified scales a whole tree may fall on a few screen pixels: a dot, or a line, on
+    // the same pixels as one already drawn adds nothing and is left out.
+    double escala_;
+    bool YaEnPantalla(std::initializer_list<long long> pixeles);
+    long long Pixel(int v) const; // the screen pixel a drawing coordinate falls on
+    static long long Clave(const std::optional<Color>& color);
+    std::unordered_set<std::uint64_t> enPantalla_;
 };

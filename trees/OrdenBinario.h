@@ -133,7 +133,9 @@ Zona AlcanceDeNodo(const N& nodo, int r)
 template<Nodo N>
 void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
 {
-    if (!nodo)
+    // Children stand below their parents: a node far enough below the visible part that nothing of
+    // it (even a dot drawn for it) can reach up into it has its whole subtree below as well.
+    if (!nodo || nodo->Y - Alcance::LadoImagen - Alcance::AnchoMaximoDePluma >= visible.Y2)
         return;
     const N* izq = nodo->Izq.get();
     const N* der = nodo->Der.get();

@@ -1,5 +1,7 @@
 #include "Acciones.h"
 
+#include "IconoDiferido.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
@@ -48,49 +50,6 @@ private:
     QWidget* ventana_;
 };
 
-// An icon read from its file the first time it is shown: the windows that are not on screen yet
-// (all but the main one at start) cost nothing for their pictures.
-class IconoDiferido : public QIconEngine
-{
-public:
-    explicit IconoDiferido(const QString& recurso)
-        : recurso_(recurso)
-    { }
-
-    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
-    {
-        Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
-    }
-    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().pixmap(tamano, modo, estado);
-    }
-    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
-    {
-        return Icono().pixmap(tamano, escala, modo, estado);
-    }
-    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().actualSize(tamano, modo, estado);
-    }
-    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().availableSizes(modo, estado);
-    }
-    QIconEngine* clone() const override { return new IconoDiferido(recurso_); }
-
-private:
-    QIcon& Icono()
-    {
-        if (!icono_)
-            icono_ = QIcon(recurso_);
-        return *icono_;
-    }
-
-    QString recurso_;
-    std::optional<QIcon> icono_;
-};
-
 bool EstaEnUnMenu(const QAction* item)
 {
     for (const QObject* objeto : item->associatedObjects()) {
@@ -136,7 +95,7 @@ void PrepararAcciones(QMainWindow* ventana, std::initializer_list<Representante>
     for (QAction* accion : ventana->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         const QString icono = accion->property("icono").toString();
         if (!icono.isEmpty()) {
-            accion->setIcon(QIcon(new IconoDiferido(icono)));
+            accion->setIcon(QIcon(new IconoDiferido([icono] { return QIcon(icono); })));
             accion->setIconVisibleInMenu(false);
         }
         if (!accion->menu() && !itemsQueRepresentan.contains(accion))

@@ -1,5 +1,6 @@
 #include "Aplicacion.h"
 
+#include "IconoDiferido.h"
 #include "Mensajes.h"
 #include "VentanaArbol.h"
 #include "VisorAyuda.h"
@@ -79,51 +80,6 @@ private:
     QList<QIcon> iconos_;
 };
 
-// A standard icon of the style, asked of it only when it is first drawn or measured.
-class IconoDeEstilo : public QIconEngine
-{
-public:
-    IconoDeEstilo(QStyle* estilo, QStyle::StandardPixmap cual)
-        : estilo_(estilo)
-        , cual_(cual)
-    { }
-
-    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
-    {
-        Icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
-    }
-    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().pixmap(tamano, modo, estado);
-    }
-    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
-    {
-        return Icono().pixmap(tamano, escala, modo, estado);
-    }
-    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().actualSize(tamano, modo, estado);
-    }
-    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
-    {
-        return Icono().availableSizes(modo, estado);
-    }
-    bool isNull() override { return false; }
-    QIconEngine* clone() const override { return new IconoDeEstilo(estilo_, cual_); }
-
-private:
-    QIcon& Icono()
-    {
-        if (!icono_)
-            icono_ = estilo_ ? estilo_->standardIcon(cual_) : QIcon();
-        return *icono_;
-    }
-
-    QPointer<QStyle> estilo_;
-    QStyle::StandardPixmap cual_;
-    std::optional<QIcon> icono_;
-};
-
 // The application's style, unchanged but for the overflow buttons of the menu bars and toolbars:
 // every bar makes one, and the windows' bars always fit, so their pictures wait until one shows.
 class Estilo : public QProxyStyle
@@ -134,7 +90,9 @@ public:
     QIcon standardIcon(StandardPixmap cual, const QStyleOption* opcion, const QWidget* widget) const override
     {
         if (cual == SP_ToolBarHorizontalExtensionButton || cual == SP_ToolBarVerticalExtensionButton)
-            return QIcon(new IconoDeEstilo(baseStyle(), cual));
+            return QIcon(new IconoDiferido([estilo = QPointer<QStyle>(baseStyle()), cual] {
+                return estilo ? estilo->standardIcon(cual) : QIcon();
+            }));
         return QProxyStyle::standardIcon(cual, opcion, widget);
     }
 };

@@ -80,14 +80,11 @@ protected:
             Conectar(dibujar, [this] { DibujarArbol(); });
         vista_ = new MenuVer(
             this, caja_,
-            [this](Lienzo& lienzo, Disposicion disposicion) {
-                return dibujo_(lienzo, caja_->size(), true, disposicion);
-            },
+            [this](Lienzo& lienzo, Disposicion disposicion) { return DibujoCompleto(lienzo, disposicion); },
             CarpetaDeArboles());
         connect(vista_, &MenuVer::DisposicionCambiada, this, [this] { Proteger([this] { Repintar(); }); });
         caja_->FijarDescripcion([this] {
-            return DescribirDibujo(
-                [this](Lienzo& lienzo) { dibujo_(lienzo, caja_->size(), true, DisposicionElegida()); });
+            return DescribirDibujo([this](Lienzo& lienzo) { DibujoCompleto(lienzo, DisposicionElegida()); });
         });
     }
 
@@ -221,7 +218,7 @@ protected:
                 animacion_->PintarFigura(lienzo);
             lienzo.EnDibujo();
             LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
-            extension = dibujo_(visible, caja_->size(), true, DisposicionElegida());
+            extension = DibujoCompleto(visible, DisposicionElegida());
             if (encima_)
                 encima_(visible);
         }
@@ -231,6 +228,12 @@ protected:
     }
 
     Disposicion DisposicionElegida() const { return vista_ ? vista_->DisposicionElegida() : Disposicion::Normal; }
+
+    // The tree with its marking, laid out as given, on a surface the size of the paint box at 100 %.
+    QSize DibujoCompleto(Lienzo& lienzo, Disposicion disposicion)
+    {
+        return dibujo_(lienzo, caja_->size(), true, disposicion);
+    }
 
     // The tree drawn again over what the box shows, as the view shows it, without clearing first.
     void DibujarSinBorrar()

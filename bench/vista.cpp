@@ -169,9 +169,8 @@ struct Padre
     {
         ventana.DibujarArbol();
         const Arbin* nodo = Arbin::BuscarNodo(ventana.Arbol.get(), e);
-        ventana.Marcar(nodo ? std::optional(Zona(ventana, *nodo)) : std::nullopt, [&ventana, e](Lienzo& lienzo) {
-            return BuscarEnArbolConPadre(lienzo, ventana.Arbol.get(), e, TamanoCaja);
-        });
+        ventana.Marcar(nodo ? std::optional(Zona(ventana, *nodo)) : std::nullopt,
+                       [&ventana, e](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, ventana.Arbol.get(), e); });
     }
 };
 

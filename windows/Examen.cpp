@@ -52,9 +52,8 @@ void TForm3::BuscarPadreExecute()
     std::optional<QRect> registro;
     if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), valor))
         registro = QRect(nodo->X, nodo->Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
-    const bool encontrado = Marcar(registro, [this, valor](Lienzo& lienzo) {
-        return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor, ui->PaintBox1->size());
-    });
+    const bool encontrado
+        = Marcar(registro, [this, valor](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor); });
     MostrarResultadoBusqueda(encontrado, e->Tecleado);
 }
 
@@ -73,7 +72,7 @@ QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposici
     return {medida.Ancho, medida.Alto};
 }
 
-bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize)
+bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e)
 {
     return DibujosDeVentana::BuscarConPadre(lienzo, arbol, e);
 }

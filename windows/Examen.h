@@ -35,6 +35,5 @@ private:
 // (DibujosDeVentana::ArbolConPadre). Sets its own pen, brush and font; stores every node's drawn
 // position (its record's top-left corner); returns the size of the whole drawing at 100 %.
 QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);
-// Marks the record of e where DibujarArbolConPadre last drew it, in either layout; the size is not
-// needed any more, the positions are the nodes' own.
-bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e, QSize tamano);
+// Marks the record of e where DibujarArbolConPadre last drew it, in either layout.
+bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e);

@@ -43,7 +43,7 @@ MenuVer::MenuVer(QMainWindow* ventana, CajaDibujo* caja, DibujoCompleto dibujo, 
         auto* a = new QAction(texto, ventana);
         a->setObjectName(QLatin1String(nombre));
         a->setShortcuts(teclas);
-        connect(a, &QAction::triggered, this, [hacer] { Proteger(hacer); });
+        Conectar(a, hacer);
         menu->addAction(a);
         ventana->addAction(a);
         return a;

@@ -17,6 +17,7 @@
 #include "Arboles.h"
 #include "Avl.h"
 #include "CajaDibujo.h"
+#include "DibujosDeVentana.h"
 #include "Examen.h"
 #include "LienzoVisible.h"
 #include "grabadora.h"
@@ -92,59 +93,49 @@ void BuscarResaltando(Ventana& ventana, std::int32_t e)
 }
 
 // Each window: its node class, its pictures, its insertion, its drawing (as its constructor hands
-// it to the paint box, with the marks) and its search.
-struct Principal
+// it to the paint box, with the marks) and its search. The windows with node pictures insert,
+// search and find a node's place alike.
+template<class N, class Forma>
+struct ConImagenes
+{
+    using Nodo = N;
+    using Ventana = Abierta<Forma>;
+    static typename N::Arbol Insertar(typename N::Arbol raiz, std::int32_t e, const Avisos& avisos)
+    {
+        return N::Insertar(std::move(raiz), e, avisos);
+    }
+    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
+    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
+};
+
+struct Principal : ConImagenes<Arbin, TForm1>
 {
     static constexpr const char* Nombre = "Principal";
-    using Nodo = Arbin;
-    using Ventana = Abierta<TForm1>;
     static const Dibujos* Imagenes() { return &Frutas; }
-    static Arbin::Arbol Insertar(Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos)
-    {
-        return Arbin::Insertar(std::move(raiz), e, avisos);
-    }
     static QSize Dibujar(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
     {
         return DibujarArbolOrdenado(lienzo, arbol, tamano, disposicion);
     }
-    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
-    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
 };
 
-struct Balanceado
+struct Balanceado : ConImagenes<AVL, TForm4>
 {
     static constexpr const char* Nombre = "AVL";
-    using Nodo = AVL;
-    using Ventana = Abierta<TForm4>;
     static const Dibujos* Imagenes() { return &Figuras; }
-    static AVL::Arbol Insertar(AVL::Arbol raiz, std::int32_t e, const Avisos& avisos)
-    {
-        return AVL::Insertar(std::move(raiz), e, avisos);
-    }
     static QSize Dibujar(Lienzo& lienzo, AVL* arbol, QSize tamano, Disposicion disposicion)
     {
         return DibujarArbolAVL(lienzo, arbol, tamano, true, disposicion);
     }
-    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
-    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
 };
 
-struct Ventana123
+struct Ventana123 : ConImagenes<A123, TForm6>
 {
     static constexpr const char* Nombre = "A123";
-    using Nodo = A123;
-    using Ventana = Abierta<TForm6>;
     static const Dibujos* Imagenes() { return &Peces; }
-    static A123::Arbol Insertar(A123::Arbol raiz, std::int32_t e, const Avisos& avisos)
-    {
-        return A123::Insertar(std::move(raiz), e, avisos);
-    }
     static QSize Dibujar(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
     {
         return DibujarArbol123(lienzo, arbol, tamano, disposicion);
     }
-    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
-    static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
 };
 
 // The parent-linked window inserts with its own insertion, draws no pictures and has no animation;
@@ -163,8 +154,11 @@ struct Padre
     {
         return DibujarArbolConPadre(lienzo, arbol, tamano, disposicion);
     }
-    // A record: four cells of 32 pixels in a row.
-    static QRect Zona(const Ventana&, const Arbin& nodo) { return QRect(nodo.X, nodo.Y, 4 * 32, 32); }
+    // A record: four cells in a row.
+    static QRect Zona(const Ventana&, const Arbin& nodo)
+    {
+        return QRect(nodo.X, nodo.Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
+    }
     static void Buscar(Ventana& ventana, std::int32_t e)
     {
         ventana.DibujarArbol();

@@ -1,0 +1,1001 @@
+#include "Pasos.h"
+
+#include "A123.h"
+#include "Arbin.h"
+#include "Arboles123.h"
+#include "ArbolesDePrueba.h"
+#include "Arbsin.h"
+#include "Avl.h"
+#include "Lista.h"
+#include "Tabsim.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A step as the student sees it: its text, the keys of the nodes it marks and the tree it shows.
+struct Visto
+{
+    std::string Texto;
+    std::vector<std::string> Marcados;
+    int Copia = -1;
+
+    bool operator==(const Visto&) const = default;
+};
+
+void PrintTo(const Visto& paso, std::ostream* salida)
+{
+    *salida << "{\"" << paso.Texto << "\", {";
+    for (const std::string& clave : paso.Marcados)
+        *salida << clave << ";";
+    *salida << "}, " << paso.Copia << "}";
+}
+
+std::string Clave(const Arbin* nodo)
+{
+    return std::to_string(nodo->Info);
+}
+
+std::string Clave(const AVL* nodo)
+{
+    return std::to_string(nodo->Info);
+}
+
+std::string Clave(const A123* nodo)
+{
+    return std::to_string(nodo->Info1) + (nodo->TieneDosClaves() ? " " + std::to_string(nodo->Info2) : "");
+}
+
+std::string Clave(const ArbSin* nodo)
+{
+    switch (nodo->Tipo) {
+    case ArbSin::Suma:
+        return "+";
+    case ArbSin::Resta:
+        return "-";
+    case ArbSin::Multiplicacion:
+        return "*";
+    case ArbSin::Division:
+        return "/";
+    case ArbSin::Variable:
+        return std::string(1, static_cast<char>(nodo->Info));
+    default:
+        return std::to_string(nodo->Info);
+    }
+}
+
+template<class Nodo>
+bool Contiene(const Nodo* raiz, const Nodo* buscado)
+{
+    if (!raiz)
+        return false;
+    return raiz == buscado || Contiene(raiz->Izq.get(), buscado) || Contiene(raiz->Der.get(), buscado);
+}
+
+bool Contiene(const A123* raiz, const A123* buscado)
+{
+    if (!raiz)
+        return false;
+    return raiz == buscado || Contiene(raiz->Izq.get(), buscado) || Contiene(raiz->Centro.get(), buscado)
+        || Contiene(raiz->Der.get(), buscado);
+}
+
+template<class Nodo>
+const Nodo* RaizDe(const std::unique_ptr<Nodo>& copia)
+{
+    return copia.get();
+}
+
+const ArbSin* RaizDe(const CopiaSintaxis& copia)
+{
+    return copia.Arbol.get();
+}
+
+// The steps as seen; every marked node must lie in the tree its step shows.
+template<class Nodo, class Copia>
+std::vector<Visto> Ver(const Pasos<Nodo, Copia>& pasos, const Nodo* arbol)
+{
+    std::vector<Visto> vistos;
+    for (const auto& paso : pasos.Lista) {
+        EXPECT_GE(paso.Copia, -1) << paso.Texto;
+        EXPECT_LT(paso.Copia, static_cast<int>(pasos.Copias.size())) << paso.Texto;
+        const Nodo* mostrado = paso.Copia < 0 ? arbol : RaizDe(pasos.Copias[static_cast<std::size_t>(paso.Copia)]);
+        Visto visto{paso.Texto, {}, paso.Copia};
+        for (const Nodo* nodo : paso.Nodos) {
+            EXPECT_TRUE(Contiene(mostrado, nodo)) << paso.Texto;
+            visto.Marcados.push_back(Clave(nodo));
+        }
+        vistos.push_back(std::move(visto));
+    }
+    return vistos;
+}
+
+// The ordered binary trees, Arbin and AVL alike.
+
+enum class Orden
+{
+    Insertar,
+    Buscar,
+    Eliminar,
+    EliminarHojas,
+    Altura,
+    Peso,
+    Completo
+};
+
+struct CasoBinario
+{
+    const char* Nombre;
+    std::vector<int> Elementos; // inserted in this order
+    Orden Comando;
+    std::int32_t Elemento;
+    std::vector<Visto> Esperados;
+};
+
+// 50(30(20,40(35,-)),70)
+const std::vector<int> Base = {50, 30, 70, 20, 40, 35};
+
+const std::vector<CasoBinario> CasosBinarios = {
+    {"insertar_a_la_izquierda",
+     Base,
+     Orden::Insertar,
+     33,
+     {{"Comparo 33 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 33 con 30: es mayor, sigo por la derecha", {"30"}},
+      {"Comparo 33 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"Comparo 33 con 35: es menor, sigo por la izquierda", {"35"}},
+      {"Aquí no hay nodo: el 33 va a la izquierda del 35", {"35"}}}},
+    {"insertar_a_la_derecha",
+     Base,
+     Orden::Insertar,
+     80,
+     {{"Comparo 80 con 50: es mayor, sigo por la derecha", {"50"}},
+      {"Comparo 80 con 70: es mayor, sigo por la derecha", {"70"}},
+      {"Aquí no hay nodo: el 80 va a la derecha del 70", {"70"}}}},
+    {"insertar_repetido",
+     Base,
+     Orden::Insertar,
+     40,
+     {{"Comparo 40 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 40 con 30: es mayor, sigo por la derecha", {"30"}},
+      {"El 40 ya está en el árbol", {"40"}}}},
+    {"insertar_en_el_vacio", {}, Orden::Insertar, 45, {{"El árbol está vacío: el 45 será la raíz", {}}}},
+    {"buscar_presente",
+     Base,
+     Orden::Buscar,
+     35,
+     {{"Comparo 35 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 35 con 30: es mayor, sigo por la derecha", {"30"}},
+      {"Comparo 35 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"El 35 está en el árbol", {"35"}}}},
+    {"buscar_ausente",
+     Base,
+     Orden::Buscar,
+     45,
+     {{"Comparo 45 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 45 con 30: es mayor, sigo por la derecha", {"30"}},
+      {"Comparo 45 con 40: es mayor, sigo por la derecha", {"40"}},
+      {"El 45 no está en el árbol", {}}}},
+    {"buscar_en_el_vacio", {}, Orden::Buscar, 45, {{"El árbol está vacío: el 45 no está en el árbol", {}}}},
+    {"eliminar_hoja",
+     Base,
+     Orden::Eliminar,
+     20,
+     {{"Comparo 20 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 20 con 30: es menor, sigo por la izquierda", {"30"}},
+      {"El 20 es una hoja: se quita del árbol", {"20"}}}},
+    // The right subtree decides even when there is a left one too.
+    {"eliminar_con_dos_hijos",
+     Base,
+     Orden::Eliminar,
+     30,
+     {{"Comparo 30 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"El 30 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 35", {"30", "35"}},
+      {"El 30 toma el valor 35; ahora elimino el 35 de su subárbol derecho", {"30"}},
+      {"Comparo 35 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"El 35 es una hoja: se quita del árbol", {"35"}}}},
+    {"eliminar_con_solo_hijo_derecho",
+     {50, 70, 80},
+     Orden::Eliminar,
+     50,
+     {{"El 50 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 70", {"50", "70"}},
+      {"El 50 toma el valor 70; ahora elimino el 70 de su subárbol derecho", {"50"}},
+      {"El 70 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 80", {"70", "80"}},
+      {"El 70 toma el valor 80; ahora elimino el 80 de su subárbol derecho", {"70"}},
+      {"El 80 es una hoja: se quita del árbol", {"80"}}}},
+    {"eliminar_cuyo_sucesor_tiene_hijo_derecho",
+     {50, 30, 20, 40, 35, 37},
+     Orden::Eliminar,
+     30,
+     {{"Comparo 30 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"El 30 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 35", {"30", "35"}},
+      {"El 30 toma el valor 35; ahora elimino el 35 de su subárbol derecho", {"30"}},
+      {"Comparo 35 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"El 35 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 37", {"35", "37"}},
+      {"El 35 toma el valor 37; ahora elimino el 37 de su subárbol derecho", {"35"}},
+      {"El 37 es una hoja: se quita del árbol", {"37"}}}},
+    {"eliminar_con_solo_hijo_izquierdo",
+     Base,
+     Orden::Eliminar,
+     40,
+     {{"Comparo 40 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"Comparo 40 con 30: es mayor, sigo por la derecha", {"30"}},
+      {"El 40 solo tiene hijo izquierdo: el 35 ocupa su lugar", {"40", "35"}}}},
+    {"eliminar_ausente",
+     Base,
+     Orden::Eliminar,
+     75,
+     {{"Comparo 75 con 50: es mayor, sigo por la derecha", {"50"}},
+      {"Comparo 75 con 70: es mayor, sigo por la derecha", {"70"}},
+      {"El 75 no está en el árbol", {}}}},
+    {"eliminar_en_el_vacio", {}, Orden::Eliminar, 45, {{"El árbol está vacío: el 45 no está en el árbol", {}}}},
+    // Only the leaves there were: the 40 becomes one, and stays.
+    {"eliminar_hojas",
+     Base,
+     Orden::EliminarHojas,
+     0,
+     {{"El 20 es una hoja: se quita", {"20"}},
+      {"El 35 es una hoja: se quita", {"35"}},
+      {"El 70 es una hoja: se quita", {"70"}},
+      {"Se quitan 3 hojas", {}}}},
+    {"eliminar_hojas_de_la_raiz_sola",
+     {5},
+     Orden::EliminarHojas,
+     0,
+     {{"El 5 es una hoja: se quita", {"5"}}, {"Se quita 1 hoja", {}}}},
+    {"altura",
+     {2, 1, 3, 4},
+     Orden::Altura,
+     0,
+     {{"El 1 es una hoja: su altura es 1", {"1"}},
+      {"El 4 es una hoja: su altura es 1", {"4"}},
+      {"El 3 tiene altura 2: uno más que la mayor de sus subárboles (0 a la izquierda, 1 a la derecha)", {"3"}},
+      {"El 2 tiene altura 3: uno más que la mayor de sus subárboles (1 a la izquierda, 2 a la derecha)", {"2"}},
+      {"La altura del árbol es 3", {"2"}}}},
+    {"altura_del_vacio", {}, Orden::Altura, 0, {{"El árbol está vacío: su altura es 0", {}}}},
+    {"peso",
+     {2, 1, 3, 4},
+     Orden::Peso,
+     0,
+     {{"Cuento el 1: es una hoja, 1 nodo; llevo 1", {"1"}},
+      {"Cuento el 4: es una hoja, 1 nodo; llevo 2", {"4"}},
+      {"Cuento el 3: su subárbol tiene 0 + 1 + 1 = 2 nodos; llevo 3", {"3"}},
+      {"Cuento el 2: su subárbol tiene 1 + 2 + 1 = 4 nodos; llevo 4", {"2"}},
+      {"El árbol tiene 4 nodos", {}}}},
+    {"completo",
+     {2, 1, 3},
+     Orden::Completo,
+     0,
+     {{"El 2 tiene dos hijos: miro su subárbol izquierdo y luego el derecho", {"2", "1", "3"}},
+      {"El 1 es una hoja", {"1"}},
+      {"El 3 es una hoja", {"3"}},
+      {"Cada nodo tiene dos hijos o ninguno: el árbol es completo", {}}}},
+    // The left subtree fails, and the right one is never looked at.
+    {"no_completo",
+     {4, 2, 6, 1, 5, 7},
+     Orden::Completo,
+     0,
+     {{"El 4 tiene dos hijos: miro su subárbol izquierdo y luego el derecho", {"4", "2", "6"}},
+      {"El 2 tiene un solo hijo: el árbol no es completo", {"2"}}}},
+    {"completo_del_vacio", {}, Orden::Completo, 0, {{"El árbol está vacío: no es completo", {}}}},
+};
+
+template<class Nodo>
+Pasos<Nodo> Ejecutar(Orden comando, const Nodo* arbol, std::int32_t e)
+{
+    switch (comando) {
+    case Orden::Insertar:
+        return PasosDe::Insertar(arbol, e);
+    case Orden::Buscar:
+        return PasosDe::Buscar(arbol, e);
+    case Orden::Eliminar:
+        return PasosDe::Eliminar(arbol, e);
+    case Orden::EliminarHojas:
+        return PasosDe::EliminarHojas(arbol);
+    case Orden::Altura:
+        return PasosDe::Altura(arbol);
+    case Orden::Peso:
+        return PasosDe::Peso(arbol);
+    case Orden::Completo:
+        return PasosDe::Completo(arbol);
+    }
+    return {};
+}
+
+template<class Nodo>
+class PasosBinarios : public testing::Test
+{
+};
+
+using NodosBinarios = testing::Types<Arbin, AVL>;
+TYPED_TEST_SUITE(PasosBinarios, NodosBinarios);
+
+TYPED_TEST(PasosBinarios, EachCommandIsDescribedStepByStep)
+{
+    for (const CasoBinario& caso : CasosBinarios) {
+        SCOPED_TRACE(caso.Nombre);
+        const auto arbol = ArbolesDePrueba::Construir<TypeParam>(caso.Elementos);
+        const Pasos<TypeParam> pasos = Ejecutar<TypeParam>(caso.Comando, arbol.get(), caso.Elemento);
+        EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
+        EXPECT_TRUE(pasos.Copias.empty());
+    }
+}
+
+// The AVL window.
+
+enum class OrdenAVL
+{
+    Insertar,
+    Eliminar,
+    Balancear
+};
+
+struct CasoAVL
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    std::vector<int> Eliminados; // deleted after the insertions, plainly
+    OrdenAVL Comando;
+    std::int32_t Elemento; // for Balancear, the last element
+    std::int32_t Operacion; // for Balancear, the last operation
+    std::vector<Visto> Esperados;
+};
+
+AVL::Arbol ConstruirAVL(const std::vector<int>& elementos, const std::vector<int>& eliminados)
+{
+    AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
+    for (int e : eliminados)
+        arbol = AVL::Eliminar(std::move(arbol), e);
+    return arbol;
+}
+
+// What the window's Balancear leaves.
+AVL::Arbol BalancearComoLaVentana(AVL::Arbol arbol, std::int32_t e, std::int32_t operacion)
+{
+    if (AVL::Balanceado(arbol.get()))
+        return arbol;
+    arbol = AVL::Balancear(std::move(arbol), e, operacion);
+    if (operacion == 1 && !AVL::Balanceado(arbol.get()))
+        arbol = AVL::Balancear(std::move(arbol), e, 0);
+    return arbol;
+}
+
+// Shape, elements and the Factor each node holds.
+std::string Estado(const AVL* nodo)
+{
+    if (!nodo)
+        return "-";
+    return std::to_string(nodo->Info) + "[" + std::to_string(nodo->Factor) + "](" + Estado(nodo->Izq.get()) + ","
+        + Estado(nodo->Der.get()) + ")";
+}
+
+const std::string Recorrido
+    = "recorro todo el árbol: en cada nodo, primero su subárbol izquierdo, luego el nodo y después su derecho";
+
+const std::vector<CasoAVL> CasosAVL = {
+    {"insertar",
+     {30, 20},
+     {},
+     OrdenAVL::Insertar,
+     10,
+     1,
+     {{"Comparo 10 con 30: es menor, sigo por la izquierda", {"30"}},
+      {"Comparo 10 con 20: es menor, sigo por la izquierda", {"20"}},
+      {"Aquí no hay nodo: el 10 va a la izquierda del 20", {"20"}},
+      {"Así queda el árbol con el 10", {"10"}, 0},
+      {"El 10 tiene factor 0", {"10"}, 0},
+      {"El 20 tiene factor 1", {"20"}, 0},
+      {"El 30 tiene factor 2: está desbalanceado", {"30"}, 0}}},
+    {"insertar_en_el_vacio",
+     {},
+     {},
+     OrdenAVL::Insertar,
+     7,
+     1,
+     {{"El árbol está vacío: el 7 será la raíz", {}},
+      {"Así queda el árbol con el 7", {"7"}, 0},
+      {"El 7 tiene factor 0", {"7"}, 0}}},
+    {"insertar_repetido", {30}, {}, OrdenAVL::Insertar, 30, 1, {{"El 30 ya está en el árbol", {"30"}}}},
+    {"eliminar_hoja",
+     {20, 10, 30, 40},
+     {},
+     OrdenAVL::Eliminar,
+     10,
+     0,
+     {{"Comparo 10 con 20: es menor, sigo por la izquierda", {"20"}},
+      {"El 10 es una hoja: se quita del árbol", {"10"}},
+      {"Así queda el árbol sin el 10", {}, 0},
+      {"El 20 tiene factor -2: está desbalanceado", {"20"}, 0}}},
+    // The path runs on to where the element that moved up was taken out.
+    {"eliminar_con_sucesor",
+     {20, 10, 30, 25},
+     {},
+     OrdenAVL::Eliminar,
+     20,
+     0,
+     {{"El 20 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 25", {"20", "25"}},
+      {"El 20 toma el valor 25; ahora elimino el 25 de su subárbol derecho", {"20"}},
+      {"Comparo 25 con 30: es menor, sigo por la izquierda", {"30"}},
+      {"El 25 es una hoja: se quita del árbol", {"25"}},
+      {"Así queda el árbol sin el 20", {}, 0},
+      {"El 30 tiene factor 0", {"30"}, 0},
+      {"El 25 tiene factor 0", {"25"}, 0}}},
+    {"eliminar_con_solo_hijo_izquierdo",
+     {20, 10, 30, 5},
+     {},
+     OrdenAVL::Eliminar,
+     10,
+     0,
+     {{"Comparo 10 con 20: es menor, sigo por la izquierda", {"20"}},
+      {"El 10 solo tiene hijo izquierdo: el 5 ocupa su lugar", {"10", "5"}},
+      {"Así queda el árbol sin el 10", {}, 0},
+      {"El 5 tiene factor 0", {"5"}, 0},
+      {"El 20 tiene factor 0", {"20"}, 0}}},
+    {"eliminar_la_raiz_sola",
+     {5},
+     {},
+     OrdenAVL::Eliminar,
+     5,
+     0,
+     {{"El 5 es una hoja: se quita del árbol", {"5"}}, {"Sin el 5 el árbol queda vacío", {}, 0}}},
+    {"eliminar_ausente",
+     {5},
+     {},
+     OrdenAVL::Eliminar,
+     6,
+     0,
+     {{"Comparo 6 con 5: es mayor, sigo por la derecha", {"5"}}, {"El 6 no está en el árbol", {}}}},
+    {"balancear_1_2_3",
+     {1, 2, 3},
+     {},
+     OrdenAVL::Balancear,
+     3,
+     1,
+     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {}},
+      {"El 1 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
+       "el 1",
+       {"1", "2"},
+       0},
+      {"Después de la rotación: el 2 ocupa el lugar del 1", {"2", "1"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    {"rotacion_simple_a_la_derecha",
+     {3, 2, 1},
+     {},
+     OrdenAVL::Balancear,
+     1,
+     1,
+     {{"Balanceo por el camino del 1, desde abajo hacia la raíz", {}},
+      {"El 3 está desbalanceado (factor 2); su hijo izquierdo tiene factor 1: rotación simple a la derecha sobre el 3",
+       {"3", "2"},
+       0},
+      {"Después de la rotación: el 2 ocupa el lugar del 3", {"2", "3"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    {"rotacion_doble_izquierda_derecha",
+     {3, 1, 2},
+     {},
+     OrdenAVL::Balancear,
+     2,
+     1,
+     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {}},
+      {"El 3 está desbalanceado (factor 2); su hijo izquierdo tiene factor -1: rotación doble izquierda-derecha "
+       "sobre el 3 (primero a la izquierda sobre el 1)",
+       {"3", "1"},
+       0},
+      {"Después de la rotación: el 2 ocupa el lugar del 3", {"2", "3"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    {"rotacion_doble_derecha_izquierda",
+     {1, 3, 2},
+     {},
+     OrdenAVL::Balancear,
+     2,
+     1,
+     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {}},
+      {"El 1 está desbalanceado (factor -2); su hijo derecho tiene factor 1: rotación doble derecha-izquierda "
+       "sobre el 1 (primero a la derecha sobre el 3)",
+       {"1", "3"},
+       0},
+      {"Después de la rotación: el 2 ocupa el lugar del 1", {"2", "1"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    {"tras_eliminar_recorre_todo",
+     {2, 1, 3, 4},
+     {1},
+     OrdenAVL::Balancear,
+     1,
+     0,
+     {{"Para balancear " + Recorrido, {}},
+      {"El 2 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
+       "el 2",
+       {"2", "3"},
+       0},
+      {"Después de la rotación: el 3 ocupa el lugar del 2", {"3", "2"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    // The path of 3 reaches only the root, whose heavier child is out of balance too: the walk over
+    // the whole tree then rotates that child.
+    {"el_camino_no_basta",
+     {5, 3, 8, 9, 10},
+     {},
+     OrdenAVL::Balancear,
+     3,
+     1,
+     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {}},
+      {"El 5 está desbalanceado (factor -2); su hijo derecho tiene factor -2, también fuera de balance: aquí no roto",
+       {"5", "8"},
+       0},
+      {"El camino del 3 no basta: " + Recorrido, {}, 0},
+      {"El 5 está desbalanceado (factor -2); su hijo derecho tiene factor -2, también fuera de balance: aquí no roto",
+       {"5", "8"},
+       0},
+      {"El 8 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
+       "el 8",
+       {"8", "9"},
+       0},
+      {"Después de la rotación: el 9 ocupa el lugar del 8", {"9", "8"}, 1},
+      {"El árbol queda balanceado", {}, 1}}},
+    // One walk over the whole tree rotates the 8, but leaves the 1 above it out of balance.
+    {"queda_por_balancear",
+     {1, 0, 5, 8, 9, 10},
+     {},
+     OrdenAVL::Balancear,
+     0,
+     0,
+     {{"Para balancear " + Recorrido, {}},
+      {"El 1 está desbalanceado (factor -3); su hijo derecho tiene factor -3, también fuera de balance: aquí no roto",
+       {"1", "5"},
+       0},
+      {"El 5 está desbalanceado (factor -3); su hijo derecho tiene factor -2, también fuera de balance: aquí no roto",
+       {"5", "8"},
+       0},
+      {"El 8 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
+       "el 8",
+       {"8", "9"},
+       0},
+      {"Después de la rotación: el 9 ocupa el lugar del 8", {"9", "8"}, 1},
+      {"El árbol sigue desbalanceado: balancear otra vez sigue la reparación", {}, 1}}},
+    {"ya_balanceado",
+     {2, 1, 3},
+     {},
+     OrdenAVL::Balancear,
+     3,
+     1,
+     {{"El árbol ya está balanceado: no hace falta rotar", {}}}},
+};
+
+TEST(PasosAVL, EachCommandIsDescribedStepByStep)
+{
+    for (const CasoAVL& caso : CasosAVL) {
+        SCOPED_TRACE(caso.Nombre);
+        const AVL::Arbol arbol = ConstruirAVL(caso.Elementos, caso.Eliminados);
+        const std::string antes = Estado(arbol.get());
+        Pasos<AVL> pasos;
+        switch (caso.Comando) {
+        case OrdenAVL::Insertar:
+            pasos = PasosDe::InsertarAVL(arbol.get(), caso.Elemento);
+            break;
+        case OrdenAVL::Eliminar:
+            pasos = PasosDe::EliminarAVL(arbol.get(), caso.Elemento);
+            break;
+        case OrdenAVL::Balancear:
+            pasos = PasosDe::Balancear(arbol.get(), caso.Elemento, caso.Operacion);
+            break;
+        }
+        EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
+        EXPECT_EQ(Estado(arbol.get()), antes) << "the window's tree is only looked at";
+        if (caso.Comando == OrdenAVL::Balancear && !pasos.Copias.empty()) {
+            const AVL::Arbol real
+                = BalancearComoLaVentana(ConstruirAVL(caso.Elementos, caso.Eliminados), caso.Elemento, caso.Operacion);
+            EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
+        }
+    }
+}
+
+// The last copy is the tree the window's Balancear leaves, factors included, on trees of every
+// shape: built without balancing, and kept in balance as the window keeps them, then changed once.
+TEST(PasosAVL, BalancearEndsWithTheTreeTheCommandLeaves)
+{
+    std::mt19937 azar(2024);
+    for (int prueba = 0; prueba < 400; ++prueba) {
+        SCOPED_TRACE(prueba);
+        const int cantidad = 1 + static_cast<int>(azar() % 40);
+        const bool mantenido = prueba % 2 == 1;
+        std::vector<int> elementos;
+        for (int k = 0; k < cantidad; ++k)
+            elementos.push_back(static_cast<int>(azar() % 100));
+        AVL::Arbol arbol;
+        for (int e : elementos) {
+            arbol = AVL::Insertar(std::move(arbol), e, [](const std::string&) {});
+            if (mantenido)
+                arbol = BalancearComoLaVentana(std::move(arbol), e, 1);
+        }
+        std::int32_t e = elementos.back();
+        std::int32_t operacion = static_cast<std::int32_t>(azar() % 2);
+        if (mantenido && operacion == 0) {
+            e = elementos[azar() % elementos.size()];
+            arbol = AVL::Eliminar(std::move(arbol), e);
+        } else if (mantenido) {
+            e = static_cast<int>(azar() % 100);
+            arbol = AVL::Insertar(std::move(arbol), e, [](const std::string&) {});
+        }
+        // Both start from the same tree, factors and all.
+        const std::string bytes = ArbolesDePrueba::Guardar(arbol.get());
+        arbol = *ArbolesDePrueba::Abrir<AVL>(bytes);
+        AVL::Arbol otro = *ArbolesDePrueba::Abrir<AVL>(bytes);
+
+        const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), e, operacion);
+        Ver(pasos, arbol.get());
+        const AVL::Arbol real = BalancearComoLaVentana(std::move(otro), e, operacion);
+        if (AVL::Balanceado(arbol.get())) {
+            EXPECT_TRUE(pasos.Copias.empty());
+            continue;
+        }
+        ASSERT_FALSE(pasos.Copias.empty());
+        EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
+        EXPECT_EQ(pasos.Lista.back().Copia, static_cast<int>(pasos.Copias.size()) - 1);
+    }
+}
+
+// A complete tree of 7 levels, each leaf with a chain of two below it: one walk makes 64 rotations.
+// The first are shown, the rest are made and counted, and the tree still ends as the command
+// leaves it.
+TEST(PasosAVL, AManyRotationsRepairShowsTheFirstAndCountsTheRest)
+{
+    std::vector<int> elementos;
+    for (int e : ArbolesDePrueba::Completo(7))
+        elementos.push_back(4 * e);
+    for (int hoja = 1; hoja < 128; hoja += 2) {
+        elementos.push_back(4 * hoja + 1);
+        elementos.push_back(4 * hoja + 2);
+    }
+    const AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
+    const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), 0, 0);
+    Ver(pasos, arbol.get());
+    EXPECT_LE(pasos.Copias.size(), 64u);
+    ASSERT_GE(pasos.Lista.size(), 2u);
+    const std::string& resumen = pasos.Lista[pasos.Lista.size() - 2].Texto;
+    EXPECT_TRUE(resumen.starts_with("Hago ")) << resumen;
+    const AVL::Arbol real = BalancearComoLaVentana(ArbolesDePrueba::Construir<AVL>(elementos), 0, 0);
+    EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
+    EXPECT_EQ(pasos.Lista.back().Texto, "El árbol queda balanceado");
+}
+
+// The 2-3 window.
+
+enum class Orden123
+{
+    Insertar,
+    Buscar,
+    Eliminar
+};
+
+struct Caso123
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    std::vector<int> Eliminados;
+    Orden123 Comando;
+    std::int32_t Elemento;
+    std::vector<Visto> Esperados;
+};
+
+// [40 50]([30 35]([20],,),[43 45],[55 60])
+const std::vector<int> Base123 = {40, 50, 45, 30, 60, 35, 20, 55, 43};
+
+const std::vector<Caso123> Casos123 = {
+    {"insertar_en_un_nodo_de_una_clave",
+     {40, 50, 45},
+     {},
+     Orden123::Insertar,
+     47,
+     {{"Comparo 47 con 40 y 50: está entre los dos, sigo por el centro", {"40 50"}},
+      {"El nodo del 45 tiene una sola clave: el 47 entra en él, después del 45", {"45"}}}},
+    {"insertar_delante_en_un_nodo_de_una_clave",
+     {40, 50, 45},
+     {},
+     Orden123::Insertar,
+     44,
+     {{"Comparo 44 con 40 y 50: está entre los dos, sigo por el centro", {"40 50"}},
+      {"El nodo del 45 tiene una sola clave: el 44 entra en él, antes del 45", {"45"}}}},
+    {"insertar_en_un_nodo_nuevo",
+     {40, 50},
+     {},
+     Orden123::Insertar,
+     60,
+     {{"Comparo 60 con 40 y 50: es mayor que el 50, sigo por la derecha", {"40 50"}},
+      {"Aquí no hay nodo: el 60 va en un nodo nuevo, a la derecha del nodo del 40 y el 50", {"40 50"}}}},
+    // A node of one key that kept its left child sends a smaller key down to it.
+    {"insertar_bajo_un_nodo_que_perdio_su_clave",
+     {40, 50, 30},
+     {50},
+     Orden123::Insertar,
+     20,
+     {{"Comparo 20 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"El nodo del 30 tiene una sola clave: el 20 entra en él, antes del 30", {"30"}}}},
+    {"insertar_repetido", {40, 50}, {}, Orden123::Insertar, 50, {{"El 50 ya está en el árbol", {"40 50"}}}},
+    {"insertar_en_el_vacio", {}, {}, Orden123::Insertar, 8, {{"El árbol está vacío: el 8 será la raíz", {}}}},
+    {"insertar_menos_uno",
+     {40},
+     {},
+     Orden123::Insertar,
+     -1,
+     {{"El -1 no se puede insertar: el árbol lo usa para marcar un lugar vacío", {}}}},
+    {"buscar_presente",
+     Base123,
+     {},
+     Orden123::Buscar,
+     43,
+     {{"Comparo 43 con 40 y 50: está entre los dos, sigo por el centro", {"40 50"}},
+      {"El 43 está en el árbol", {"43 45"}}}},
+    {"buscar_ausente",
+     Base123,
+     {},
+     Orden123::Buscar,
+     36,
+     {{"Comparo 36 con 40 y 50: es menor que el 40, sigo por la izquierda", {"40 50"}},
+      {"Comparo 36 con 30 y 35: es mayor que el 35, sigo por la derecha", {"30 35"}},
+      {"El 36 no está en el árbol", {}}}},
+    {"eliminar_primera_de_una_hoja",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     43,
+     {{"Comparo 43 con 40 y 50: está entre los dos, sigo por el centro", {"40 50"}},
+      {"El 43 sale de su nodo, que se queda con el 45", {"43 45"}}}},
+    {"eliminar_segunda_de_una_hoja",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     60,
+     {{"Comparo 60 con 40 y 50: es mayor que el 50, sigo por la derecha", {"40 50"}},
+      {"El 60 sale de su nodo, que se queda con el 55", {"55 60"}}}},
+    {"eliminar_hoja_de_una_clave",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     20,
+     {{"Comparo 20 con 40 y 50: es menor que el 40, sigo por la izquierda", {"40 50"}},
+      {"Comparo 20 con 30 y 35: es menor que el 30, sigo por la izquierda", {"30 35"}},
+      {"El 20 está solo en una hoja: el nodo se quita del árbol", {"20"}}}},
+    {"eliminar_primera_con_subarbol_central",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 tiene subárbol central: lo reemplaza el menor de ese subárbol, el 43", {"40 50", "43 45"}},
+      {"El 40 toma el valor 43; ahora elimino el 43 del subárbol central", {"40 50"}},
+      {"El 43 sale de su nodo, que se queda con el 45", {"43 45"}}}},
+    {"eliminar_segunda_con_subarbol_derecho",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     50,
+     {{"El 50 tiene subárbol derecho: lo reemplaza el menor de ese subárbol, el 55", {"40 50", "55 60"}},
+      {"El 50 toma el valor 55; ahora elimino el 55 del subárbol derecho", {"40 50"}},
+      {"El 55 sale de su nodo, que se queda con el 60", {"55 60"}}}},
+    {"eliminar_primera_sin_central_con_derecho",
+     {40, 50, 45, 60},
+     {45},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 no tiene subárbol central pero sí derecho: el 50 pasa a su lugar y el menor del subárbol derecho, el "
+       "60, al del 50",
+       {"40 50", "60"}},
+      {"Ahora elimino el 60 del subárbol derecho", {"40 50"}},
+      {"El 60 está solo en una hoja: el nodo se quita del árbol", {"60"}}}},
+    {"eliminar_segunda_sin_derecho_con_central",
+     {40, 50, 45, 43, 60},
+     {60},
+     Orden123::Eliminar,
+     50,
+     {{"El 50 no tiene subárbol derecho: lo reemplaza el mayor de su subárbol central, el 45", {"40 50", "43 45"}},
+      {"El 50 toma el valor 45; ahora elimino el 45 del subárbol central", {"40 50"}},
+      {"El 45 sale de su nodo, que se queda con el 43", {"43 45"}}}},
+    {"eliminar_unica_con_hijo_izquierdo",
+     {40, 50, 30},
+     {50},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 solo tiene hijo izquierdo: ese hijo ocupa el lugar de su nodo", {"40", "30"}}}},
+    {"eliminar_primera_con_solo_hijo_izquierdo",
+     {40, 50, 30},
+     {},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 sale de su nodo, que se queda con el 50 y su hijo izquierdo", {"40 50"}}}},
+    {"eliminar_segunda_con_solo_hijo_izquierdo",
+     {40, 50, 30},
+     {},
+     Orden123::Eliminar,
+     50,
+     {{"El 50 sale de su nodo, que se queda con el 40 y su hijo izquierdo", {"40 50"}}}},
+    {"eliminar_ausente",
+     Base123,
+     {},
+     Orden123::Eliminar,
+     36,
+     {{"Comparo 36 con 40 y 50: es menor que el 40, sigo por la izquierda", {"40 50"}},
+      {"Comparo 36 con 30 y 35: es mayor que el 35, sigo por la derecha", {"30 35"}},
+      {"El 36 no está en el árbol", {}}}},
+    {"eliminar_en_el_vacio", {}, {}, Orden123::Eliminar, 36, {{"El árbol está vacío: el 36 no está en el árbol", {}}}},
+};
+
+TEST(Pasos123, EachCommandIsDescribedStepByStep)
+{
+    for (const Caso123& caso : Casos123) {
+        SCOPED_TRACE(caso.Nombre);
+        A123::Arbol arbol = Arboles123::Construir(caso.Elementos);
+        for (int e : caso.Eliminados)
+            arbol = A123::Eliminar(std::move(arbol), e);
+        Pasos<A123> pasos;
+        switch (caso.Comando) {
+        case Orden123::Insertar:
+            pasos = PasosDe::Insertar(arbol.get(), caso.Elemento);
+            break;
+        case Orden123::Buscar:
+            pasos = PasosDe::Buscar(arbol.get(), caso.Elemento);
+            break;
+        case Orden123::Eliminar:
+            pasos = PasosDe::Eliminar(arbol.get(), caso.Elemento);
+            break;
+        }
+        EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
+    }
+}
+
+// The syntax window.
+
+struct CasoArmar
+{
+    const char* Nombre;
+    std::string Expresion;
+    std::vector<Visto> Esperados;
+};
+
+const std::vector<CasoArmar> CasosArmar = {
+    {"suma",
+     "(a+b)",
+     {{"Leo «(» (posición 1) y busco el operador de su grupo: «+» (posición 3): nodo de suma; su operando izquierdo "
+       "empieza en la posición 2 y el derecho en la 4",
+       {"+"},
+       0},
+      {"Leo «a» (posición 2): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 0},
+      {"Leo «b» (posición 4): una variable, hoja del árbol; la b entra en la tabla", {"b"}, 0},
+      {"El árbol está armado", {"+"}, 0}}},
+    {"grupos_anidados",
+     "((a*3)-a)",
+     {{"Leo «(» (posición 1) y busco el operador de su grupo: «-» (posición 7): nodo de resta; su operando izquierdo "
+       "empieza en la posición 2 y el derecho en la 8",
+       {"-"},
+       0},
+      {"Leo «(» (posición 2) y busco el operador de su grupo: «*» (posición 4): nodo de multiplicación; su operando "
+       "izquierdo empieza en la posición 3 y el derecho en la 5",
+       {"*"},
+       0},
+      {"Leo «a» (posición 3): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 0},
+      {"Leo «3» (posición 5): un número, hoja del árbol", {"3"}, 0},
+      {"Leo «a» (posición 8): una variable, hoja del árbol; la a ya está en la tabla", {"a"}, 0},
+      {"El árbol está armado", {"-"}, 0}}},
+    {"incompleta",
+     "(a",
+     {{"Falta texto para el operando que empieza en la posición 1: el árbol queda a medio armar", {}, 0}}},
+    {"vacia", "", {{"La expresión está vacía: no hay árbol que armar", {}, 0}}},
+};
+
+// The nodes in the order Armar makes them.
+void Preorden(const ArbSin* nodo, std::vector<const ArbSin*>& nodos)
+{
+    if (!nodo)
+        return;
+    nodos.push_back(nodo);
+    Preorden(nodo->Izq.get(), nodos);
+    Preorden(nodo->Der.get(), nodos);
+}
+
+std::string Prefijo(const ArbSin* nodo)
+{
+    return nodo ? Clave(nodo) + Prefijo(nodo->Izq.get()) + Prefijo(nodo->Der.get()) : "";
+}
+
+// The table's letters, in order.
+std::string Letras(const TabSim* nodo)
+{
+    return nodo ? Letras(nodo->Izq.get()) + nodo->Info + Letras(nodo->Der.get()) : "";
+}
+
+TEST(PasosSintaxis, ArmarReadsTheTokensAndMakesOneNodeEach)
+{
+    for (const CasoArmar& caso : CasosArmar) {
+        SCOPED_TRACE(caso.Nombre);
+        const auto lista = Lista::Cargar(caso.Expresion);
+        const Pasos<ArbSin, CopiaSintaxis> pasos = PasosDe::Armar(*lista);
+        EXPECT_EQ((Ver<ArbSin, CopiaSintaxis>(pasos, nullptr)), caso.Esperados);
+        ASSERT_EQ(pasos.Copias.size(), 1u);
+
+        // The copy is what Armar builds, table included, and each reading step marks the node it
+        // made there, in the order they were made.
+        TabSim::Tabla tabla;
+        const ArbSin::Arbol real = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
+        EXPECT_EQ(Prefijo(pasos.Copias[0].Arbol.get()), Prefijo(real.get()));
+        EXPECT_EQ(Letras(pasos.Copias[0].Tabla.get()), Letras(tabla.get()));
+        std::vector<const ArbSin*> hechos;
+        Preorden(pasos.Copias[0].Arbol.get(), hechos);
+        std::vector<const ArbSin*> marcados;
+        for (const auto& paso : pasos.Lista) {
+            if (paso.Texto.starts_with("Leo "))
+                marcados.push_back(paso.Nodos.at(0));
+        }
+        EXPECT_EQ(marcados, hechos);
+    }
+}
+
+struct CasoEvaluar
+{
+    const char* Nombre;
+    std::string Expresion;
+    std::vector<std::pair<char, std::int32_t>> Valores;
+    std::vector<Visto> Esperados;
+};
+
+const std::vector<CasoEvaluar> CasosEvaluar = {
+    {"operandos_antes_que_el_operador",
+     "((a*3)-b)",
+     {{'a', 5}, {'b', 7}},
+     {{"a vale 5", {"a"}},
+      {"5 * 3 = 15", {"*", "a", "3"}},
+      {"b vale 7", {"b"}},
+      {"15 - 7 = 8", {"-", "*", "b"}},
+      {"La expresión vale 8", {"-"}}}},
+    {"operando_negativo",
+     "(3-(a*2))",
+     {{'a', 4}},
+     {{"a vale 4", {"a"}},
+      {"4 * 2 = 8", {"*", "a", "2"}},
+      {"3 - 8 = -5", {"-", "3", "*"}},
+      {"La expresión vale -5", {"-"}}}},
+    {"la_suma_da_la_vuelta",
+     "(a+1)",
+     {{'a', 2147483647}},
+     {{"a vale 2147483647", {"a"}},
+      {"2147483647 + 1 = -2147483648", {"+", "a", "1"}},
+      {"La expresión vale -2147483648", {"+"}}}},
+    {"cociente_truncado", "(7/2)", {}, {{"7 / 2 = 3", {"/", "7", "2"}}, {"La expresión vale 3", {"/"}}}},
+    {"division_por_cero",
+     "((8/0)+a)",
+     {{'a', 1}},
+     {{"8 / 0: división por cero; la evaluación se detiene", {"/", "8", "0"}}}},
+    {"cociente_que_no_cabe",
+     "(a/b)",
+     {{'a', -2147483647 - 1}, {'b', -1}},
+     {{"a vale -2147483648", {"a"}},
+      {"b vale -1", {"b"}},
+      {"-2147483648 / (-1): el cociente no cabe en 32 bits; la evaluación se detiene", {"/", "a", "b"}}}},
+};
+
+TEST(PasosSintaxis, EvaluarGivesEachOperationInTheOrderItIsComputed)
+{
+    for (const CasoEvaluar& caso : CasosEvaluar) {
+        SCOPED_TRACE(caso.Nombre);
+        const auto lista = Lista::Cargar(caso.Expresion);
+        ASSERT_EQ(ArbSin::Armable(*lista), ArbSin::Armado::Posible);
+        TabSim::Tabla tabla;
+        const ArbSin::Arbol arbol = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
+        for (const auto& [letra, valor] : caso.Valores)
+            TabSim::Asignar(tabla.get(), letra, valor);
+        const Pasos<ArbSin, CopiaSintaxis> pasos = PasosDe::Evaluar(arbol.get(), tabla.get());
+        EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
+        EXPECT_TRUE(pasos.Copias.empty());
+    }
+}
+
+TEST(PasosSintaxis, EvaluarTheEmptyTree)
+{
+    const Pasos<ArbSin, CopiaSintaxis> pasos = PasosDe::Evaluar(nullptr, nullptr);
+    EXPECT_EQ(Ver(pasos, static_cast<const ArbSin*>(nullptr)),
+              (std::vector<Visto>{{"El árbol está vacío: vale 0", {}}}));
+}
+
+} // namespace

@@ -28,14 +28,27 @@ public:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::ShortcutOverride && PerteneceAUnaAccion(*static_cast<QKeyEvent*>(evento))) {
-            evento->ignore();
-            return true;
+        if (evento->type() == QEvent::ShortcutOverride) {
+            const auto& tecla = *static_cast<QKeyEvent*>(evento);
+            const auto* campo = qobject_cast<const QLineEdit*>(objeto);
+            if (!(campo && EditaSuTexto(*campo, tecla)) && PerteneceAUnaAccion(tecla)) {
+                evento->ignore();
+                return true;
+            }
         }
         return QObject::eventFilter(objeto, evento);
     }
 
 private:
+    // A field with typing to take back or do again keeps the keys that do so for itself.
+    static bool EditaSuTexto(const QLineEdit& campo, const QKeyEvent& tecla)
+    {
+        if (campo.isReadOnly())
+            return false;
+        return (tecla.matches(QKeySequence::Undo) && campo.isUndoAvailable())
+            || (tecla.matches(QKeySequence::Redo) && campo.isRedoAvailable());
+    }
+
     bool PerteneceAUnaAccion(const QKeyEvent& tecla) const
     {
         const QKeySequence secuencia(tecla.keyCombination().key()

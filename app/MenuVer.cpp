@@ -37,7 +37,8 @@ MenuVer::MenuVer(QMainWindow* ventana, CajaDibujo* caja, DibujoCompleto dibujo, 
     , dibujo_(std::move(dibujo))
     , carpeta_(carpeta)
 {
-    auto* menu = new QMenu(QStringLiteral("&Ver"), ventana);
+    menu_ = new QMenu(QStringLiteral("&Ver"), ventana);
+    QMenu* menu = menu_;
     menu->setObjectName(QStringLiteral("MenuVer"));
     const auto accion = [&](const char* nombre, const QString& texto, QList<QKeySequence> teclas, auto hacer) {
         auto* a = new QAction(texto, ventana);

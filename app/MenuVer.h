@@ -11,6 +11,7 @@ class CajaDibujo;
 class DialogoArchivo;
 class QAction;
 class QMainWindow;
+class QMenu;
 class QPrinter;
 
 // The Ver menu of a window with a drawing, placed just before its help menu: zoom in and out
@@ -29,6 +30,8 @@ public:
     MenuVer(QMainWindow* ventana, CajaDibujo* caja, DibujoCompleto dibujo, const QString& carpeta);
 
     Disposicion DisposicionElegida() const;
+    // The menu itself, for what other parts of the window add to it.
+    QMenu* Menu() const { return menu_; }
     void Restablecer();
 
     // The whole drawing into a file, as the export writes it; false if it could not be written.
@@ -53,6 +56,7 @@ private:
     CajaDibujo* caja_;
     DibujoCompleto dibujo_;
     QString carpeta_;
+    QMenu* menu_;
     QAction* repartir_;
     DialogoArchivo* exportar_ = nullptr;
 };

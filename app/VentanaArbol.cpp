@@ -60,7 +60,7 @@ constexpr int PanelFecha = 1;
 constexpr int PanelHora = 4;
 constexpr int PanelBarra = 6;
 constexpr int PanelPorcentaje = 7;
-constexpr int PanelMensaje = 8;
+constexpr int PanelMensaje = VentanaArbol::PanelMensajes;
 
 // A status-bar panel: its design width while the bar has room for it. With less room (the window
 // at its design size, in a font wider than the design's) the empty panels give way first, and a
@@ -138,6 +138,7 @@ void VentanaArbol::FijarPanel(int panel, const QString& texto)
 void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido)
 {
     confirmacion_ = confirmacion;
+    salir_ = salir;
 
     QStatusBar* barra = statusBar();
     barra->setSizeGripEnabled(false);
@@ -182,6 +183,12 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
     Conectar(salir, [this] { SalirExecute(); });
     if (barrido)
         Conectar(barrido, [this] { ProgressBarExecute(); });
+}
+
+bool VentanaArbol::SiempreUsable(const QAction* accion) const
+{
+    return accion == salir_ || accion->objectName() == QLatin1String("Contenido")
+        || accion->objectName() == QLatin1String("Acercade");
 }
 
 void VentanaArbol::AjustarBorde()

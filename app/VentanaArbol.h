@@ -38,13 +38,18 @@ public:
     // window itself), and the About window it shows. Set once the program's windows exist.
     void FijarVecinas(QWidget* principal, QDialog* acercade);
 
-    // Status-bar panels, numbered from 0.
+    // Status-bar panels, numbered from 0; the last one shows the window's messages.
+    static constexpr int PanelMensajes = 8;
     QString TextoPanel(int panel) const;
     void FijarPanel(int panel, const QString& texto);
 
     // The progress sweep that the open and save commands play before they touch the file: 101 steps
     // from "0 %" to "100 %", the window kept alive in between. Returns when it is over.
     void ProgressBarExecute();
+
+    // Whether an action is one that the window keeps usable whatever it is doing: help, About and
+    // leaving the window.
+    bool SiempreUsable(const QAction* accion) const;
 
 signals:
     void Cerrada();
@@ -94,6 +99,7 @@ private:
     QPointer<QWidget> principal_;
     QPointer<QDialog> acercade_;
     QString confirmacion_;
+    QAction* salir_ = nullptr;
     QSize tamanoDiseno_;
     QList<QLabel*> paneles_;
     QProgressBar* ProgressBar1 = nullptr;

@@ -7,9 +7,13 @@
 #include "Conversion.h"
 #include "Descripcion.h"
 #include "DialogoArchivo.h"
+#include "Historial.h"
+#include "Instantanea.h"
 #include "LienzoVisible.h"
 #include "Mensajes.h"
 #include "MenuVer.h"
+#include "PasoAPaso.h"
+#include "Pasos.h"
 #include "Pedir.h"
 #include "VentanaArbol.h"
 
@@ -25,6 +29,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -86,7 +92,71 @@ protected:
         caja_->FijarDescripcion([this] {
             return DescribirDibujo([this](Lienzo& lienzo) { DibujoCompleto(lienzo, DisposicionElegida()); });
         });
+        pasos_ = new PasoAPaso(this, vista_->Menu(), caja_);
+        historial_ = new Historial(this);
+        connect(historial_, &Historial::Deshacer, this, [this] { Proteger([this] { Volver(true); }); });
+        connect(historial_, &Historial::Rehacer, this, [this] { Proteger([this] { Volver(false); }); });
+        // A window's history lasts for one visit; the main window's, while the program runs.
+        connect(this, &VentanaArbol::Cerrada, historial_, &Historial::Vaciar);
     }
+
+    // The tree that the drawing shows: the window's own, or the working copy of the step shown.
+    Nodo* ArbolMostrado() const { return mostrandoCopia_ ? mostrado_ : Arbol.get(); }
+    // The syntax window's table that goes with the tree shown.
+    TabSim* TablaMostrada(TabSim* propia) const { return mostrandoCopia_ ? tablaMostrada_ : propia; }
+
+    // Keeps usable while steps play a command that changes nothing (a search).
+    void PermitirAlReproducir(QAction* accion)
+    {
+        if (pasos_)
+            pasos_->Permitir(accion);
+    }
+
+    // When "Paso a Paso" is on, plays the steps that describir gives (a Pasos of PasosDe) on the
+    // drawing. Returns false when the window closed meanwhile: the command must then stop.
+    template<class Describir>
+    bool MostrarPasos(Describir&& describir)
+    {
+        if (!pasos_ || !pasos_->Activo())
+            return true;
+        auto pasos = describir();
+        encima_ = {};
+        const bool seguir = pasos_->Reproducir(static_cast<int>(pasos.Lista.size()), [this, &pasos](int i) {
+            const auto& paso = pasos.Lista[static_cast<std::size_t>(i)];
+            MostrarCopia(paso.Copia >= 0 ? &pasos.Copias[static_cast<std::size_t>(paso.Copia)] : nullptr);
+            marcados_ = paso.Nodos;
+            Repintar();
+            return QString::fromStdString(paso.Texto);
+        });
+        DejarDeMostrarPasos();
+        if (seguir)
+            Repintar();
+        return seguir;
+    }
+
+    // The window as it stands, kept aside for the history: its tree, its caption and what the
+    // window keeps besides (GuardarEstado).
+    Historial::Estado EstadoActual() const
+    {
+        Historial::Estado estado = EstadoDeLaVentana();
+        auto copia = std::make_shared<Historial::Estado::Copia>();
+        copia->Arbol = Instantanea::Guardar(static_cast<const Nodo*>(Arbol.get()));
+        GuardarEstado(estado, copia->Extra);
+        estado.Datos = std::move(copia);
+        return estado;
+    }
+
+    // Records a change that has just happened to the tree, with the window as it was before it.
+    void Registrar(Historial::Orden que, Historial::Estado antes, std::int32_t clave = 0)
+    {
+        historial_->Registrar({que, clave, std::move(antes)}, Presupuesto());
+    }
+    const Historial& Historia() const { return *historial_; }
+
+    // What the window keeps besides its tree and caption, and gives back with them: the AVL
+    // window's last element and operation in estado, what goes with a tree kept whole in extra.
+    virtual void GuardarEstado(Historial::Estado&, std::string& /*extra*/) const { }
+    virtual void DevolverEstado(const Historial::Estado&, const std::string& /*extra*/) { }
 
     // The node pictures of a window that draws them.
     void PrepararImagenes(const QString& nodo, const QString& resaltado)
@@ -179,6 +249,7 @@ protected:
         if constexpr (requires { Nodo::Insertar; }) {
             conectar(c.Insertar, [this] { Insertar(); });
             conectar(c.Buscar, [this] { BuscarResaltando(); });
+            PermitirAlReproducir(c.Buscar);
             conectar(c.Eliminar, [this] { EliminarConAnimacion(); });
             conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
             conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });
@@ -188,16 +259,28 @@ protected:
             conectar(c.Inorden, [this] { Recorrer(0, &Nodo::Inorden); });
             conectar(c.Preorden, [this] { Recorrer(1, &Nodo::Preorden); });
             conectar(c.Postorden, [this] { Recorrer(2, &Nodo::Postorden); });
-            conectar(c.Altura, [this] { Medida("La altura del arbol es: ", Nodo::Altura(Arbol.get())); });
-            conectar(c.Peso, [this] { Medida("El peso del arbol es: ", Nodo::Peso(Arbol.get())); });
+            conectar(c.Altura, [this] {
+                if (MostrarPasos([this] { return PasosDe::Altura(static_cast<const Nodo*>(Arbol.get())); }))
+                    Medida("La altura del arbol es: ", Nodo::Altura(Arbol.get()));
+            });
+            conectar(c.Peso, [this] {
+                if (MostrarPasos([this] { return PasosDe::Peso(static_cast<const Nodo*>(Arbol.get())); }))
+                    Medida("El peso del arbol es: ", Nodo::Peso(Arbol.get()));
+            });
             conectar(c.Completo, [this] {
+                if (!MostrarPasos([this] { return PasosDe::Completo(static_cast<const Nodo*>(Arbol.get())); }))
+                    return;
                 MostrarMensaje(Nodo::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
                                                            : QStringLiteral("El arbol no es completo"));
             });
         }
     }
 
-    void LiberarArbol() override { Arbol = Nodo::Destruir(std::move(Arbol)); }
+    void LiberarArbol() override
+    {
+        DejarDeMostrarPasos();
+        Arbol = Nodo::Destruir(std::move(Arbol));
+    }
 
     // The full redraw: the box cleared, the animation's figure, the tree. A search's mark goes.
     void DibujarArbol() override
@@ -221,6 +304,7 @@ protected:
             extension = DibujoCompleto(visible, DisposicionElegida());
             if (encima_)
                 encima_(visible);
+            DibujarMarcasDePaso(visible);
         }
         // A smaller drawing may leave the view past its end: the box then asks for this again.
         caja_->FijarExtension(extension);
@@ -263,7 +347,7 @@ protected:
     }
 
     // Where a node's picture stands in the drawing.
-    QRect ZonaDe(const Nodo& nodo) const
+    virtual QRect ZonaDe(const Nodo& nodo) const
     {
         const QSize lado = caja_->TamanoImagen(Imagen::Nodo);
         return QRect(QPoint(nodo.X, nodo.Y), lado.isEmpty() ? QSize(32, 32) : lado);
@@ -284,8 +368,13 @@ protected:
     // Nuevo: an empty tree under the new file's caption.
     void NuevoArbol()
     {
+        std::optional<Historial::Estado> antes;
+        if (Arbol)
+            antes = EstadoActual();
         Arbol = Nodo::Destruir(std::move(Arbol));
         setWindowTitle(archivos_.TituloNuevo);
+        if (antes)
+            Registrar(Historial::Orden::Nuevo, std::move(*antes));
         VaciarRecorridos();
         DibujarArbol();
     }
@@ -294,6 +383,7 @@ protected:
     // then; a file refused leaves the tree as it was.
     void AbrirArbol()
     {
+        Historial::Estado antes = EstadoActual();
         const bool leido = AbrirArchivo(*OpenDialog1, archivos_.Titulo, [this](std::istream& archivo) {
             auto leido = Nodo::Abrir(archivo);
             if (!leido)
@@ -304,6 +394,7 @@ protected:
         });
         if (!leido)
             return;
+        Registrar(Historial::Orden::Abrir, std::move(antes));
         VaciarRecorridos();
         DibujarArbol();
     }
@@ -318,11 +409,33 @@ protected:
         });
     }
 
-    // Inserts e with the given insertion (the duplicate and depth messages shown) and redraws.
-    void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar)
+    // Inserts e with the given insertion (the duplicate and depth messages shown) and redraws;
+    // with "Paso a Paso", its steps first. antes runs just before the insertion.
+    void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar, const std::function<void()>& antes = {})
     {
+        if (!MostrarPasos([this, e] {
+                if constexpr (std::is_same_v<Nodo, AVL>)
+                    return PasosDe::InsertarAVL(Arbol.get(), e);
+                else
+                    return PasosDe::Insertar(static_cast<const Nodo*>(Arbol.get()), e);
+            }))
+            return;
+        // In an ordered tree the new element is a leaf: taking it out gives the tree back.
+        constexpr bool ordenado = !std::is_same_v<Nodo, A123>;
+        const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
+        Historial::Estado previo = ordenado ? EstadoDeLaVentana() : EstadoActual();
+        if (ordenado) {
+            previo.Como = Historial::Estado::Forma::SinHoja;
+            previo.Clave = e;
+        }
+        if (antes)
+            antes();
         Arbol = insertar(std::move(Arbol), e,
                          [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
+        if (!estaba && Nodo::BuscarNodo(Arbol.get(), e)) {
+            reinsertar_ = insertar;
+            Registrar(Historial::Orden::Insertar, std::move(previo), e);
+        }
         DibujarArbol();
     }
 
@@ -342,6 +455,8 @@ protected:
         if (!e)
             return;
         const std::int32_t valor = e->Valor;
+        if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Nodo*>(Arbol.get()), valor); }))
+            return;
         const Nodo* nodo = Nodo::BuscarNodo(Arbol.get(), valor);
         const bool encontrado
             = Marcar(nodo ? std::optional(ZonaDe(*nodo)) : std::nullopt,
@@ -357,6 +472,13 @@ protected:
         const auto e = PedirParaEliminar(this);
         if (!e)
             return;
+        if (!MostrarPasos([this, &e] {
+                if constexpr (std::is_same_v<Nodo, AVL>)
+                    return PasosDe::EliminarAVL(Arbol.get(), e->Valor);
+                else
+                    return PasosDe::Eliminar(static_cast<const Nodo*>(Arbol.get()), e->Valor);
+            }))
+            return;
         if (const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e->Valor)) {
             // The node is brought into view and aimed at where the box shows it. The position is
             // taken before the wait: the tree may change meanwhile.
@@ -365,22 +487,40 @@ protected:
             animacion_->ApuntarYEsperar(destino.x(), destino.y());
         }
         const std::int32_t valor = ConvertirEntero(e->Tecleado.toStdString());
+        // Recorded only when the element is there to go, once the animation is over.
+        std::optional<Historial::Estado> previo;
+        if (Nodo::BuscarNodo(Arbol.get(), valor))
+            previo = EstadoActual();
         if (antes)
             antes(valor);
         Arbol = Nodo::Eliminar(std::move(Arbol), valor);
+        if (previo)
+            Registrar(Historial::Orden::Eliminar, std::move(*previo), valor);
         DibujarArbol();
     }
 
     void DestruirArbol()
     {
+        std::optional<Historial::Estado> previo;
+        if (Arbol)
+            previo = EstadoActual();
         Arbol = Nodo::Destruir(std::move(Arbol));
+        if (previo)
+            Registrar(Historial::Orden::DestruirArbol, std::move(*previo));
         DibujarArbol();
         MostrarMensaje(QStringLiteral("El arbol ha sido destruido"));
     }
 
     void EliminarHojas()
     {
+        if (!MostrarPasos([this] { return PasosDe::EliminarHojas(static_cast<const Nodo*>(Arbol.get())); }))
+            return;
+        std::optional<Historial::Estado> previo;
+        if (Arbol)
+            previo = EstadoActual();
         Arbol = Nodo::EliminarHojas(std::move(Arbol));
+        if (previo)
+            Registrar(Historial::Orden::EliminarHojas, std::move(*previo));
         DibujarArbol();
         MostrarMensaje(QStringLiteral("Las Hojas del arbol fueron eliminadas"));
     }
@@ -410,6 +550,114 @@ private:
         MostrarMensaje(QString::fromUtf8(texto) + QString::number(valor));
     }
 
+    void MostrarCopia(const Arbol_t* copia)
+    {
+        mostrandoCopia_ = copia != nullptr;
+        mostrado_ = copia ? copia->get() : nullptr;
+    }
+
+    void MostrarCopia(const CopiaSintaxis* copia)
+    {
+        mostrandoCopia_ = copia != nullptr;
+        mostrado_ = copia ? copia->Arbol.get() : nullptr;
+        tablaMostrada_ = copia ? copia->Tabla.get() : nullptr;
+    }
+
+    void DejarDeMostrarPasos()
+    {
+        mostrandoCopia_ = false;
+        mostrado_ = nullptr;
+        tablaMostrada_ = nullptr;
+        marcados_.clear();
+    }
+
+    // The mark of a step: a thick ring around each node it concerns, unlike the search's picture.
+    void DibujarMarcasDePaso(Lienzo& lienzo) const
+    {
+        if (marcados_.empty())
+            return;
+        constexpr Color Anillo{0, 102, 204};
+        lienzo.ColorPluma(Anillo);
+        lienzo.AnchoPluma(4);
+        lienzo.Brocha(EstiloBrocha::Transparente);
+        for (const Nodo* nodo : marcados_) {
+            const QRect zona = ZonaDe(*nodo).adjusted(-7, -7, 7, 7);
+            lienzo.Elipse(zona.left(), zona.top(), zona.right() + 1, zona.bottom() + 1);
+        }
+    }
+
+    // The window without its tree: its caption and what it keeps besides.
+    Historial::Estado EstadoDeLaVentana() const
+    {
+        Historial::Estado estado;
+        // The same caption kept once: the changes share its text.
+        if (windowTitle() != titulo_)
+            titulo_ = windowTitle();
+        estado.Titulo = titulo_;
+        std::string nada;
+        GuardarEstado(estado, nada);
+        return estado;
+    }
+
+    static Arbol_t DeInstantanea(const std::string& bytes)
+    {
+        if constexpr (std::is_same_v<Nodo, Arbin>)
+            return Instantanea::ArbinDe(bytes);
+        else if constexpr (std::is_same_v<Nodo, AVL>)
+            return Instantanea::AVLDe(bytes);
+        else if constexpr (std::is_same_v<Nodo, A123>)
+            return Instantanea::A123De(bytes);
+        else
+            return Instantanea::ArbSinDe(bytes);
+    }
+
+    static std::size_t Nodos(const Nodo* nodo)
+    {
+        if (!nodo)
+            return 0;
+        std::size_t n = 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Der.get());
+        if constexpr (requires { nodo->Centro; })
+            n += Nodos(nodo->Centro.get());
+        return n;
+    }
+
+    // The history holds no more than twice the tree's nodes' worth.
+    std::size_t Presupuesto() const { return 2 * std::max<std::size_t>(1, Nodos(Arbol.get())) * sizeof(Nodo); }
+
+    // Deshacer (or Rehacer): the window goes to the other side of its latest change (or of the
+    // latest one taken back), and keeps the side it leaves for the way back.
+    void Volver(bool deshacer)
+    {
+        auto cambio = deshacer ? historial_->ParaDeshacer() : historial_->ParaRehacer();
+        if (!cambio)
+            return;
+        using Forma = Historial::Estado::Forma;
+        Historial::Estado dejado = cambio->Otro.Como == Forma::Arbol ? EstadoActual() : EstadoDeLaVentana();
+        dejado.Clave = cambio->Otro.Clave;
+        dejado.Como = cambio->Otro.Como == Forma::SinHoja ? Forma::ConHoja
+            : cambio->Otro.Como == Forma::ConHoja         ? Forma::SinHoja
+                                                          : Forma::Arbol;
+        const Historial::Estado& ir = cambio->Otro;
+        if (ir.Como == Forma::Arbol) {
+            Arbol = Nodo::Destruir(std::move(Arbol));
+            Arbol = DeInstantanea(ir.Datos->Arbol);
+        } else if constexpr (requires { Nodo::Eliminar; }) {
+            if (ir.Como == Forma::SinHoja)
+                Arbol = Nodo::Eliminar(std::move(Arbol), ir.Clave);
+            else
+                Arbol = reinsertar_(std::move(Arbol), ir.Clave, [](const std::string&) {});
+        }
+        setWindowTitle(ir.Titulo);
+        DevolverEstado(ir, ir.Datos ? ir.Datos->Extra : std::string());
+        cambio->Otro = std::move(dejado);
+        if (deshacer)
+            historial_->Deshecho(std::move(*cambio), Presupuesto());
+        else
+            historial_->Rehecho(std::move(*cambio), Presupuesto());
+        VaciarRecorridos();
+        DibujarArbol();
+    }
+
     CajaDibujo* caja_ = nullptr;
     Dibujo dibujo_;
     MenuVer* vista_ = nullptr;
@@ -418,4 +666,12 @@ private:
     Archivos archivos_;
     QList<QLineEdit*> recorridos_;
     QAction* abrir_ = nullptr;
+    PasoAPaso* pasos_ = nullptr;
+    Historial* historial_ = nullptr;
+    Insercion reinsertar_ = nullptr; // the insertion that an insertion taken back does again
+    mutable QString titulo_; // the caption the latest change kept
+    bool mostrandoCopia_ = false; // a step shows a working copy: mostrado_ (and tablaMostrada_)
+    Nodo* mostrado_ = nullptr;
+    TabSim* tablaMostrada_ = nullptr;
+    std::vector<const Nodo*> marcados_; // the nodes the step shown concerns
 };

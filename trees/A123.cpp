@@ -12,8 +12,7 @@
 
 namespace {
 
-// Distance from a node's first key picture to its second: the 32-pixel picture and a 1-pixel gap.
-constexpr int SegundaImagen = 33;
+constexpr int SegundaImagen = A123::SegundaImagen;
 
 bool EsClave(const A123& nodo, std::int32_t e)
 {

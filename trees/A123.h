@@ -35,6 +35,9 @@ struct A123
     std::int32_t X = 0; // top-left corner of the node's first key picture as last drawn
     std::int32_t Y = 0;
 
+    // Distance from a node's first key picture to its second: the 32-pixel picture and a 1-pixel gap.
+    static constexpr int SegundaImagen = 33;
+
     bool TieneDosClaves() const { return Info2 != Vacio; }
 
     // Puts e into the first node on its path that holds one key, or into a new node where the path

@@ -27,7 +27,7 @@ TForm6::TForm6(QWidget* padre)
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbol123(lienzo, Arbol.get(), tamano, disposicion);
+            return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion);
         },
         ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png"));
@@ -60,6 +60,13 @@ TForm6::TForm6(QWidget* padre)
 }
 
 TForm6::~TForm6() = default;
+
+QRect TForm6::ZonaDe(const A123& nodo) const
+{
+    // A node with two keys shows the second picture beside the first.
+    const QRect primera = VentanaDeArbol::ZonaDe(nodo);
+    return nodo.TieneDosClaves() ? primera.united(primera.translated(A123::SegundaImagen, 0)) : primera;
+}
 
 QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
 {

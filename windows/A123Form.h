@@ -20,6 +20,9 @@ public:
     explicit TForm6(QWidget* padre = nullptr);
     ~TForm6() override;
 
+protected:
+    QRect ZonaDe(const A123& nodo) const override;
+
 private:
     std::unique_ptr<Ui::TForm6> ui;
 };

@@ -34,7 +34,7 @@ TForm4::TForm4(QWidget* padre)
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion) {
-            return DibujarArbolAVL(lienzo, Arbol.get(), tamano, marcas, disposicion);
+            return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion);
         },
         ui->DibujarAVL);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_figura.png"),
@@ -128,9 +128,11 @@ void TForm4::InsertarAVLExecute()
     }
     if (!e)
         return;
-    UltimaOperacion = 1;
-    UltimoElemento = e->Valor;
-    InsertarElemento(e->Valor);
+    const std::int32_t valor = e->Valor;
+    InsertarElemento(valor, &AVL::Insertar, [this, valor] {
+        UltimaOperacion = 1;
+        UltimoElemento = valor;
+    });
 }
 
 void TForm4::EliminarAVLExecute()
@@ -156,13 +158,29 @@ void TForm4::BalancearAVLExecute()
         MostrarMensaje(QStringLiteral("No necesita balancear el arbol. El arbol ya está balanceado"));
         return;
     }
+    if (!MostrarPasos([this] { return PasosDe::Balancear(Arbol.get(), UltimoElemento, UltimaOperacion); }))
+        return;
+    Historial::Estado antes = EstadoActual();
     Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, UltimaOperacion);
     // After an insertion its path holds every node out of balance, and one walk repairs them. When
     // it does not (a tree opened from a file), the path may never reach the imbalance: the whole
     // tree is walked too, so that running the command again always gets on with the repair.
     if (UltimaOperacion == 1 && !AVL::Balanceado(Arbol.get()))
         Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, 0);
+    Registrar(Historial::Orden::Balancear, std::move(antes));
     DibujarArbol();
+}
+
+void TForm4::GuardarEstado(Historial::Estado& estado, std::string&) const
+{
+    estado.Elemento = UltimoElemento;
+    estado.Operacion = UltimaOperacion;
+}
+
+void TForm4::DevolverEstado(const Historial::Estado& estado, const std::string&)
+{
+    UltimoElemento = estado.Elemento;
+    UltimaOperacion = estado.Operacion;
 }
 
 // Swaps the large and the small toolbar, whichever item was chosen. The panels keep their place:

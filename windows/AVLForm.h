@@ -27,6 +27,10 @@ public:
     std::int32_t UltimoElemento = 0;
     std::int32_t UltimaOperacion = 0;
 
+protected:
+    void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
+    void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
+
 private:
     void GuardarAVLExecute();
     void InsertarAVLExecute();

@@ -66,7 +66,7 @@ TForm5::TForm5(QWidget* padre)
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarSintaxis(lienzo, Arbol.get(), Tabla.get(), tamano, disposicion);
+            return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
         },
         ui->Dibujar);
     // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
@@ -125,17 +125,23 @@ void TForm5::ArmarArbolExecute()
         MostrarMensaje(armado == ArbSin::Armado::Profundo ? Honda : Incorrecta);
         return;
     }
+    if (!MostrarPasos([this] { return PasosDe::Armar(*Expresion); }))
+        return;
     ui->Edit2->clear();
     ui->Edit3->clear();
     ui->Edit4->clear();
+    Historial::Estado antes = EstadoActual();
     Tabla = TabSim::Destruir(std::move(Tabla));
     Arbol = ArbSin::Destruir(std::move(Arbol));
     Arbol = ArbSin::Armar(*Expresion, 0, Tabla, MostrarAviso);
+    Registrar(Historial::Orden::Armar, std::move(antes));
     DibujarArbol();
 }
 
 void TForm5::EvaluarExpresionExecute()
 {
+    if (!MostrarPasos([this] { return PasosDe::Evaluar(Arbol.get(), Tabla.get()); }))
+        return;
     // An evaluation that throws leaves the result field as it was.
     const std::int32_t valor = ArbSin::Evaluar(Arbol.get(), Tabla.get());
     ui->Edit2->clear();
@@ -148,8 +154,26 @@ void TForm5::AsignarExecute()
         return;
     const char letra = Latin1(ui->Edit3->text()).front();
     const std::int32_t valor = ConvertirEntero(ui->Edit4->text().toStdString());
+    Historial::Estado antes = EstadoActual();
     TabSim::Asignar(Tabla.get(), letra, valor);
+    // Recorded when the table changed: the letter is in it, with another value.
+    if (Instantanea::Guardar(Tabla.get()) != antes.Datos->Extra)
+        Registrar(Historial::Orden::Asignar, std::move(antes));
     DibujarArbol();
+}
+
+void TForm5::GuardarEstado(Historial::Estado&, std::string& extra) const
+{
+    extra = Instantanea::Guardar(Tabla.get());
+}
+
+void TForm5::DevolverEstado(const Historial::Estado& estado, const std::string& extra)
+{
+    // Only a tree kept whole has its table with it; the syntax window keeps no other kind.
+    if (!estado.Datos)
+        return;
+    Tabla = TabSim::Destruir(std::move(Tabla));
+    Tabla = Instantanea::TabSimDe(extra);
 }
 
 QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano, Disposicion disposicion)

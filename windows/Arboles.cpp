@@ -30,7 +30,7 @@ TForm1::TForm1(QWidget* padre)
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbolOrdenado(lienzo, Arbol.get(), tamano, disposicion);
+            return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion);
         },
         ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_fruta.png"),
@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* padre)
                       .Completo = ui->Completo});
     Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
+    PermitirAlReproducir(ui->BuscarIterativo);
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
     Conectar(ui->BalanceadoAVL, [this] { BalanceadoAVLExecute(); });
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });
@@ -113,6 +114,8 @@ void TForm1::BuscarIterativoExecute()
 {
     const auto e = PedirParaBuscar(this);
     if (!e)
+        return;
+    if (!MostrarPasos([this, &e] { return PasosDe::Buscar(static_cast<const Arbin*>(Arbol.get()), e->Valor); }))
         return;
     MostrarResultadoBusqueda(Arbin::BuscarIterativo(Arbol.get(), e->Valor), e->Tecleado);
 }

@@ -18,11 +18,12 @@ TForm3::TForm3(QWidget* padre)
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbolConPadre(lienzo, Arbol.get(), tamano, disposicion);
+            return DibujarArbolConPadre(lienzo, ArbolMostrado(), tamano, disposicion);
         },
         ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
+    PermitirAlReproducir(ui->BuscarPadre);
     Conectar(ui->EliminarPadre, [this] { EliminarPadreExecute(); });
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(
@@ -48,10 +49,12 @@ void TForm3::BuscarPadreExecute()
     if (!e)
         return;
     const std::int32_t valor = e->Valor;
-    // The record is brought into view first: four cells in a row.
+    if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Arbin*>(Arbol.get()), valor); }))
+        return;
+    // The record is brought into view first.
     std::optional<QRect> registro;
     if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), valor))
-        registro = QRect(nodo->X, nodo->Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
+        registro = ZonaDe(*nodo);
     const bool encontrado
         = Marcar(registro, [this, valor](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor); });
     MostrarResultadoBusqueda(encontrado, e->Tecleado);
@@ -62,8 +65,21 @@ void TForm3::EliminarPadreExecute()
     const auto e = PedirParaEliminar(this);
     if (!e)
         return;
+    if (!MostrarPasos([this, &e] { return PasosDe::Eliminar(static_cast<const Arbin*>(Arbol.get()), e->Valor); }))
+        return;
+    std::optional<Historial::Estado> previo;
+    if (Arbin::BuscarNodo(Arbol.get(), e->Valor))
+        previo = EstadoActual();
     Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
+    if (previo)
+        Registrar(Historial::Orden::Eliminar, std::move(*previo), e->Valor);
     DibujarArbol();
+}
+
+QRect TForm3::ZonaDe(const Arbin& nodo) const
+{
+    // A record: four cells in a row.
+    return QRect(nodo.X, nodo.Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
 }
 
 QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)

@@ -21,6 +21,9 @@ public:
     explicit TForm3(QWidget* padre = nullptr);
     ~TForm3() override;
 
+protected:
+    QRect ZonaDe(const Arbin& nodo) const override;
+
 private:
     void InsertarPadreExecute();
     void BuscarPadreExecute();

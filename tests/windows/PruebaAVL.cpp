@@ -365,12 +365,14 @@ private slots:
         QStringList titulos;
         for (QAction* menu : Hijo<QMenuBar>(ventana, "MainMenu1")->actions())
             titulos << menu->text();
-        QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "&Opciones", "&Ver", "Ay&uda"}));
+        QCOMPARE(titulos, (QStringList{"&Archivo", "&Editar", "A&rboles", "&Opciones", "&Ver", "Ay&uda"}));
         QCOMPARE(alumno.Accion("ItemRegresar")->text(), "&Regresar\tAlt+X");
         QCOMPARE(alumno.Accion("ItemGuardar")->text(), "&Guardar...\tF2");
-        // The redraw and the sweep have no item; every command has its handler.
+        // The redraw and the sweep have no item; every command has its handler. What steps
+        // forward, ends the steps, undoes or redoes waits for something to do.
+        const QStringList esperan{"SiguientePaso", "TerminarPasos", "Deshacer", "Rehacer"};
         for (QAction* accion : ventana->actions())
-            QVERIFY2(accion->isEnabled(), qPrintable(accion->objectName()));
+            QVERIFY2(accion->isEnabled() || esperan.contains(accion->objectName()), qPrintable(accion->objectName()));
     }
 
     // Last: it closes the window.

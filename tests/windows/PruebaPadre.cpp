@@ -107,12 +107,12 @@ private slots:
             return lista;
         };
         const QList<QAction*> menus = ventana->findChild<QMenuBar*>("MainMenu1")->actions();
-        QCOMPARE(textos(menus), (QStringList{"&Algoritmos", "&Ver", "A&yuda"}));
+        QCOMPARE(textos(menus), (QStringList{"&Editar", "&Algoritmos", "&Ver", "A&yuda"}));
         // The commands themselves stand in the menu, which shows their shortcuts; an item with a
         // caption of its own writes its command's shortcut behind it.
-        QCOMPARE(textos(menus[0]->menu()->actions()),
+        QCOMPARE(textos(menus[1]->menu()->actions()),
                  (QStringList{"&Insertar", "&Buscar", "&Eliminar", "-", "&Regresar" + atajo("Alt+X")}));
-        QCOMPARE(textos(menus[2]->menu()->actions()), (QStringList{"&Contenido" + atajo("F1"), "&Acercade"}));
+        QCOMPARE(textos(menus[3]->menu()->actions()), (QStringList{"&Contenido" + atajo("F1"), "&Acercade"}));
         QCOMPARE(alumno.Accion("InsertarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(alumno.Accion("BuscarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QCOMPARE(alumno.Accion("EliminarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

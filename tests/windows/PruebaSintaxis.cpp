@@ -354,7 +354,7 @@ private slots:
         QStringList menus;
         for (QAction* menu : ventana->findChild<QMenuBar*>("MainMenu1")->actions())
             menus << menu->text();
-        QCOMPARE(menus, (QStringList{"&Archivo", "A&rboles", "&Ver", "Ay&uda"}));
+        QCOMPARE(menus, (QStringList{"&Archivo", "&Editar", "A&rboles", "&Ver", "Ay&uda"}));
         QStringList algoritmos;
         for (QAction* item : ventana->findChild<QMenu*>("MenuAlgoritmos")->actions())
             algoritmos << (item->isSeparator() ? "-" : item->text());

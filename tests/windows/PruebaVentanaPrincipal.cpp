@@ -343,7 +343,7 @@ private slots:
         QStringList titulos;
         for (QAction* menu : menus->actions())
             titulos << menu->text();
-        QCOMPARE(titulos, (QStringList{"&Archivo", "A&rboles", "&Ver", "Ay&uda"}));
+        QCOMPARE(titulos, (QStringList{"&Archivo", "&Editar", "A&rboles", "&Ver", "Ay&uda"}));
 
         Construir({5, 3, 8, 1});
         auto* item = ventana->findChild<QAction*>("ItemEliminarHojas");

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMainWindow;
+
+// The changes a window's tree went through, to take back and do again: its Editar menu, with
+// "Deshacer" (Ctrl+Z) and "Rehacer" (Ctrl+Y, Ctrl+Shift+Z) naming the change they take back or do
+// again. Each change keeps the window as it was on its other side, in few bytes: the tree as a
+// compact copy (Instantanea, a few bytes per node), or, for an insertion into an ordered tree,
+// only the key, since taking the new leaf out gives the tree back exactly. At most Maximo changes are kept, and no
+// more than the budget the window gives (twice its tree's nodes' worth): the oldest go first, but
+// the latest change is always kept, so the last command can be taken back.
+class Historial : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Maximo = 100;
+
+    // What a change was, to name it in the menu: "Insertar 45", "Balancear".
+    enum class Orden : std::uint8_t
+    {
+        Insertar,
+        Eliminar,
+        DestruirArbol,
+        EliminarHojas,
+        Abrir,
+        Nuevo,
+        Balancear,
+        Armar,
+        Asignar
+    };
+
+    // The window on one side of a change.
+    struct Estado
+    {
+        enum class Forma : std::uint8_t
+        {
+            Arbol, // the tree is the one kept in Datos (a compact copy)
+            SinHoja, // the tree is the present one with the leaf Clave taken out
+            ConHoja // the tree is the present one with Clave inserted
+        };
+        // A tree kept whole, and what else of the window goes with it (the syntax window's table).
+        struct Copia
+        {
+            std::string Arbol;
+            std::string Extra;
+        };
+        Forma Como = Forma::Arbol;
+        std::int32_t Clave = 0;
+        std::int32_t Elemento = 0; // the AVL window's last element and operation
+        std::int32_t Operacion = 0;
+        QString Titulo;
+        std::shared_ptr<const Copia> Datos;
+    };
+
+    struct Cambio
+    {
+        Orden Que = Orden::Insertar;
+        std::int32_t Clave = 0; // the element inserted or deleted
+        Estado Otro; // the window on the change's other side
+
+        QString Nombre() const;
+    };
+
+    // The Editar menu goes after the window's "&Archivo" menu, or first.
+    explicit Historial(QMainWindow* ventana);
+
+    // A change just made, with the window as it was before it; nothing can be done again after it.
+    void Registrar(Cambio cambio, std::size_t presupuesto);
+    // The change to take back (or do again), taken out of the history; the window goes to its
+    // other side, puts there the side it left, and hands it back with Deshecho (or Rehecho).
+    std::optional<Cambio> ParaDeshacer();
+    std::optional<Cambio> ParaRehacer();
+    void Deshecho(Cambio cambio, std::size_t presupuesto);
+    void Rehecho(Cambio cambio, std::size_t presupuesto);
+    void Vaciar();
+
+    int Hechos() const { return static_cast<int>(hechos_.size()); }
+    int Deshechos() const { return static_cast<int>(deshechos_.size()); }
+    // The memory the history holds: its changes and the copies they keep. A caption shared with
+    // the change before (Qt's strings share their text when copied) is counted once.
+    std::size_t Bytes() const;
+
+signals:
+    void Deshacer();
+    void Rehacer();
+
+private:
+    void Recortar(std::size_t presupuesto);
+    void Actualizar();
+
+    QAction* deshacer_;
+    QAction* rehacer_;
+    std::deque<Cambio> hechos_;
+    std::deque<Cambio> deshechos_;
+};

@@ -1,0 +1,277 @@
+#include "AVLForm.h"
+#include "ArbSinForm.h"
+#include "Arboles.h"
+#include "Dialogos.h"
+#include "Examen.h"
+#include "Historial.h"
+#include "Prueba.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Deshacer and Rehacer as a student uses them: each change taken back gives the tree back byte for
+// byte (as its saved file shows) with the window's state, and done again gives the tree after it.
+
+namespace {
+
+const QString TituloGuardar = QStringLiteral("Guardar Arbol Binario Ordenado Como ...");
+const QString TituloAbrir = QStringLiteral("Abrir Arbol Binario Ordenado ...");
+
+QString TextoDe(QWidget* ventana, const char* accion)
+{
+    return Accion(ventana, QLatin1String(accion))->text();
+}
+
+} // namespace
+
+class PruebaDeshacer : public QObject
+{
+    Q_OBJECT
+
+    Alumno alumno{Form1};
+    QTemporaryDir carpeta;
+    int guardados = 0;
+
+    // The main window's tree as its saved file holds it.
+    QByteArray Archivo()
+    {
+        const QString ruta = carpeta.filePath(QStringLiteral("foto%1.arb").arg(guardados++));
+        const QString titulo = Form1->windowTitle();
+        alumno.Guardar(TituloGuardar, ruta);
+        // Saving is no change: the caption it sets is put back for the comparisons.
+        Form1->setWindowTitle(titulo);
+        return Leer(ruta);
+    }
+
+    void Deshacer() { Accion(Form1, "Deshacer")->trigger(); }
+    void Rehacer() { Accion(Form1, "Rehacer")->trigger(); }
+
+private slots:
+    void init()
+    {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        alumno.Construir({50, 30, 70, 20, 40, 60, 80, 35});
+    }
+
+    void theEditMenuComesAfterTheFileMenu()
+    {
+        QStringList menus;
+        for (QAction* menu : Form1->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus.mid(0, 2), (QStringList{"&Archivo", "&Editar"}));
+        QCOMPARE(Accion(Form1, "Deshacer")->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(Accion(Form1, "Rehacer")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        // The parent-linked window has no Archivo menu: Editar comes first.
+        QCOMPARE(Form3->menuBar()->actions().first()->text(), QStringLiteral("&Editar"));
+    }
+
+    void eachChangeIsTakenBackAndDoneAgain_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("texto"); // typed into the box it opens, if it opens one
+        QTest::newRow("insert a leaf") << "Insertar 45"
+                                       << "Insertar"
+                                       << "45";
+        QTest::newRow("insert iteratively") << "Insertar 10"
+                                            << "InsertarIterativo"
+                                            << "10";
+        QTest::newRow("delete a leaf") << "Eliminar 20"
+                                       << "Eliminar"
+                                       << "20";
+        QTest::newRow("delete with a right child") << "Eliminar 30"
+                                                   << "Eliminar"
+                                                   << "30";
+        QTest::newRow("delete the root") << "Eliminar 50"
+                                         << "Eliminar"
+                                         << "50";
+        QTest::newRow("delete the leaves") << "Eliminar Hojas"
+                                           << "EliminarHojas"
+                                           << "";
+        QTest::newRow("destroy") << "Destruir Arbol"
+                                 << "DestruirArbol"
+                                 << "";
+        QTest::newRow("new") << "Nuevo"
+                             << "Nuevo"
+                             << "";
+    }
+
+    void eachChangeIsTakenBackAndDoneAgain()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, accion);
+        QFETCH(QString, texto);
+        Form1->setWindowTitle(QStringLiteral("Quelmira - antes.arb"));
+        const QByteArray antes = Archivo();
+        const QString tituloAntes = Form1->windowTitle();
+        {
+            Dialogos dialogos;
+            if (accion.startsWith("Insertar"))
+                dialogos.Escribir("Insertar Elemento", "Digite elemento a insertar", texto);
+            else if (accion == "Eliminar")
+                dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", texto);
+            else if (accion == "DestruirArbol")
+                dialogos.Aceptar("Quelmira", "El arbol ha sido destruido");
+            else if (accion == "EliminarHojas")
+                dialogos.Aceptar("Quelmira", "Las Hojas del arbol fueron eliminadas");
+            Ejecutar(Accion(Form1, accion), dialogos);
+        }
+        QTRY_COMPARE(TextoDe(Form1, "Deshacer"), "&Deshacer " + nombre);
+        const QByteArray despues = Archivo();
+        const QString tituloDespues = Form1->windowTitle();
+        QVERIFY(despues != antes);
+
+        Campo(Form1, "Edit1")->setText("1 , 2 , ");
+        Deshacer();
+        QCOMPARE(Archivo(), antes);
+        QCOMPARE(Form1->windowTitle(), tituloAntes);
+        QCOMPARE(Campo(Form1, "Edit1")->text(), QString());
+        QCOMPARE(TextoDe(Form1, "Rehacer"), "&Rehacer " + nombre);
+
+        Rehacer();
+        QCOMPARE(Archivo(), despues);
+        QCOMPARE(Form1->windowTitle(), tituloDespues);
+        QCOMPARE(TextoDe(Form1, "Deshacer"), "&Deshacer " + nombre);
+        QVERIFY(!Accion(Form1, "Rehacer")->isEnabled());
+    }
+
+    // Opening a file replaces the tree: undone, the old tree and caption come back; done again,
+    // the file's tree.
+    void openingIsTakenBack()
+    {
+        const QByteArray antes = Archivo();
+        const QString ruta = carpeta.filePath("otro.arb");
+        Escribir(ruta, Bytes(ArbolesDePrueba::Cadena(3)));
+        alumno.Abrir(TituloAbrir, ruta);
+        const QString titulo = Form1->windowTitle();
+        QCOMPARE(TextoDe(Form1, "Deshacer"), QStringLiteral("&Deshacer Abrir"));
+        Deshacer();
+        QCOMPARE(Archivo(), antes);
+        Rehacer();
+        QCOMPARE(Form1->windowTitle(), titulo);
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("0 , 1 , 2 , "));
+    }
+
+    // What changes nothing is not recorded: a repeated element, one that is not there.
+    void aRefusedChangeRecordsNothing()
+    {
+        const QString ultimo = TextoDe(Form1, "Deshacer");
+        {
+            Dialogos repetido;
+            repetido.Escribir("Insertar Elemento", "Digite elemento a insertar", "50");
+            repetido.Aceptar("Quelmira", "No se pueden insertar elementos repetidos en el arbol");
+            Ejecutar(Accion(Form1, "Insertar"), repetido);
+        }
+        alumno.Eliminar(99);
+        QCOMPARE(TextoDe(Form1, "Deshacer"), ultimo);
+    }
+
+    // 101 changes keep the latest 100, and the history never holds more than twice the tree's
+    // nodes' worth, also while changes are taken back and the tree shrinks.
+    void aHundredChangesAreKept()
+    {
+        const auto* historial = Form1->findChild<Historial*>();
+        QVERIFY(historial);
+        alumno.Construir({});
+        for (int e = 1; e <= 101; ++e) {
+            alumno.Insertar(e % 2 ? e : -e);
+            QVERIFY(historial->Bytes() <= 2 * std::size_t(e) * sizeof(Arbin));
+        }
+        QCOMPARE(historial->Hechos(), Historial::Maximo);
+        QCOMPARE(TextoDe(Form1, "Deshacer"), QStringLiteral("&Deshacer Insertar 101"));
+        for (int nodos = 100; nodos >= 50; --nodos) {
+            Deshacer();
+            QVERIFY(historial->Bytes() <= 2 * std::size_t(nodos) * sizeof(Arbin));
+        }
+        QVERIFY(historial->Hechos() > 0);
+    }
+
+    // In the syntax window, a field with typing to take back keeps Ctrl+Z for itself; once it has
+    // none, Ctrl+Z takes back the window's latest change.
+    void ctrlZInAFieldEditsItsText()
+    {
+        Form5->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form5));
+        QLineEdit* expresion = Campo(Form5, "Edit1");
+        expresion->setText("((a+b)*(c-d))");
+        Accion(Form5, "ArmarArbol")->trigger();
+        QVERIFY(Form5->Raiz());
+        QVERIFY(Activar(Form5));
+        expresion->setFocus();
+        expresion->end(false);
+        QTest::keyClicks(expresion, "xy");
+        QTest::keySequence(expresion, QKeySequence("Ctrl+Z"));
+        QCOMPARE(expresion->text(), QStringLiteral("((a+b)*(c-d))"));
+        QVERIFY(Form5->Raiz());
+        while (expresion->isUndoAvailable())
+            expresion->undo();
+        QTest::keySequence(expresion, QKeySequence("Ctrl+Z"));
+        QVERIFY(!Form5->Raiz());
+        Form5->close();
+    }
+
+    // In the AVL window: Balancear taken back gives back the tree and the last element and
+    // operation, and Balancear again gives the same tree as before.
+    void balancingIsTakenBackWithTheWindowsState()
+    {
+        QString balanceado;
+        QString deshecho;
+        QString otraVez;
+        std::pair<int, int> estado;
+        Dialogos dialogos;
+        dialogos.EnVentana("Quelmira Balanceados AVL - Nuevoavl.avl", [&](QWidget* ventana) {
+            Alumno avl(ventana, "AVL");
+            avl.Construir({1, 2, 3});
+            Accion(ventana, "BalancearAVL")->trigger();
+            balanceado = Forma(Form4->Raiz());
+            Form4->UltimoElemento = 77;
+            Form4->UltimaOperacion = 0;
+            Accion(ventana, "Deshacer")->trigger();
+            deshecho = Forma(Form4->Raiz());
+            estado = {Form4->UltimoElemento, Form4->UltimaOperacion};
+            Accion(ventana, "BalancearAVL")->trigger();
+            otraVez = Forma(Form4->Raiz());
+            ventana->close();
+        });
+        Ejecutar(Accion(Form1, "BalanceadoAVL"), dialogos);
+        QCOMPARE(estado, (std::pair<int, int>{3, 1}));
+        QVERIFY(deshecho != balanceado);
+        QCOMPARE(otraVez, balanceado);
+        // The visit's history went with the visit.
+        QVERIFY(!Accion(Form4, "Deshacer")->isEnabled());
+    }
+
+    // In the syntax window, Armar taken back gives back the tree with its table, and the fields
+    // keep what was typed.
+    void buildingAnExpressionIsTakenBack()
+    {
+        QString tabla;
+        QString campo;
+        Dialogos dialogos;
+        dialogos.EnVentana("Arbol de Sintaxis - Nuevo.ars", [&](QWidget* ventana) {
+            Campo(ventana, "Edit1")->setText("(a+b)");
+            Accion(ventana, "ArmarArbol")->trigger();
+            Campo(ventana, "Edit3")->setText("a");
+            Campo(ventana, "Edit4")->setText("5");
+            Accion(ventana, "Asignar")->trigger();
+            Campo(ventana, "Edit1")->setText("(c*d)");
+            Accion(ventana, "ArmarArbol")->trigger();
+            Accion(ventana, "Deshacer")->trigger();
+            for (const TabSim* t = Form5->RaizTabla(); t; t = t->Der.get())
+                tabla += QString("%1=%2 ").arg(QChar(t->Info)).arg(t->Valor);
+            campo = Campo(ventana, "Edit1")->text();
+            ventana->close();
+        });
+        Ejecutar(Accion(Form1, "ArbolSintaxis"), dialogos);
+        QCOMPARE(tabla, QStringLiteral("a=5 b=0 "));
+        QCOMPARE(campo, QStringLiteral("(c*d)"));
+    }
+};
+
+QUELMIRA_PRUEBA(PruebaDeshacer)
+#include "PruebaDeshacer.moc"

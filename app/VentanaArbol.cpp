@@ -104,6 +104,40 @@ VentanaArbol::VentanaArbol(QWidget* padre)
 
 VentanaArbol::~VentanaArbol() = default;
 
+void VentanaArbol::ConstruirUnaVez()
+{
+    construida_ = true;
+    // The window keeps the caption and the state it was given when it was made, or since: the form
+    // sets its designer's caption, and the form's size ends a hidden window's maximised state.
+    const QString titulo = windowTitle();
+    const Qt::WindowStates estado = windowState();
+    ConstruirVentana();
+    if (!titulo.isEmpty())
+        setWindowTitle(titulo);
+    setWindowState(estado);
+}
+
+void VentanaArbol::Construir()
+{
+    if (construida_)
+        return;
+    ConstruirUnaVez();
+    Timer1Timer();
+}
+
+void VentanaArbol::ConstruirAlEmpezar()
+{
+    if (!construida_)
+        ConstruirUnaVez();
+}
+
+void VentanaArbol::setVisible(bool visible)
+{
+    if (visible)
+        Construir();
+    QMainWindow::setVisible(visible);
+}
+
 void VentanaArbol::MostrarModal()
 {
     setWindowModality(Qt::ApplicationModal);
@@ -131,6 +165,7 @@ QString VentanaArbol::TextoPanel(int panel) const
 
 void VentanaArbol::FijarPanel(int panel, const QString& texto)
 {
+    Construir();
     if (QLabel* etiqueta = paneles_.value(panel))
         etiqueta->setText(texto);
 }
@@ -217,6 +252,7 @@ void VentanaArbol::Timer1Timer()
 
 void VentanaArbol::ProgressBarExecute()
 {
+    Construir();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(0);
     while (ProgressBar1->value() < ProgressBar1->maximum()) {
@@ -329,7 +365,9 @@ bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
 void VentanaArbol::LiberarYBorrar()
 {
     LiberarArbol();
-    DibujarArbol();
+    // A window never built has no paint box, and nothing drawn on it.
+    if (construida_)
+        DibujarArbol();
 }
 
 void VentanaArbol::FormClose()

@@ -23,6 +23,11 @@ class QTimer;
 // sweep of the file commands, help, About, the confirmed exit or return, the close that releases the
 // tree, and being shown modally. A window states only its differences: its form, its commands, its
 // exit action and confirmation text, and what LiberarArbol releases.
+//
+// A window is built in two steps. Its constructor gives it only its object name, its caption and
+// its window state; its form, status bar and pictures (ConstruirVentana) are built once, by
+// Construir, which showing the window runs first. The main window builds at once; the others wait until they are first
+// shown, so that start-up does not pay for windows nobody has seen yet.
 class VentanaArbol : public QMainWindow
 {
     Q_OBJECT
@@ -31,6 +36,12 @@ public:
     explicit VentanaArbol(QWidget* padre = nullptr);
     ~VentanaArbol() override;
 
+    // Builds the window's form, status bar and pictures, the first time only; the caption stays as
+    // it was. A window built so after start-up shows the date and the time in its clock panels at
+    // once. Showing the window runs it first; so may anything that reaches into the form before.
+    void Construir();
+    bool Construida() const { return construida_; }
+
     // Shows the window and returns once it has closed; the rest of the program waits meanwhile.
     void MostrarModal();
 
@@ -38,7 +49,8 @@ public:
     // window itself), and the About window it shows. Set once the program's windows exist.
     void FijarVecinas(QWidget* principal, QDialog* acercade);
 
-    // Status-bar panels, numbered from 0; the last one shows the window's messages.
+    // Status-bar panels, numbered from 0 (none until the window is built); the last one shows the
+    // window's messages.
     static constexpr int PanelMensajes = 8;
     QString TextoPanel(int panel) const;
     void FijarPanel(int panel, const QString& texto);
@@ -51,10 +63,19 @@ public:
     // leaving the window.
     bool SiempreUsable(const QAction* accion) const;
 
+    void setVisible(bool visible) override;
+
 signals:
     void Cerrada();
 
 protected:
+    // The window's form and everything on it: the Preparar functions and PrepararServicios, in the
+    // order the window needs. Runs once, from Construir.
+    virtual void ConstruirVentana() = 0;
+    // For the main window, which is built with the program: its form now, and its clock panels show
+    // their placeholders until the clock's first tick, as every start-up does.
+    void ConstruirAlEmpezar();
+
     // Builds the shared services once the window's form is loaded. salir is the exit or return
     // action, confirmacion its question; barrido the sweep's action, if the window has one.
     void PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido);
@@ -96,6 +117,9 @@ private:
     static constexpr int AnchoDiseno = 792;
     static constexpr int AltoDiseno = 554;
 
+    void ConstruirUnaVez();
+
+    bool construida_ = false;
     QPointer<QWidget> principal_;
     QPointer<QDialog> acercade_;
     QString confirmacion_;

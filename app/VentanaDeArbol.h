@@ -38,7 +38,7 @@ class QAction;
 // A tree window over the node class Nodo: it owns the tree (Arbol), shows it on its paint box
 // through the window's drawing function, and carries the commands that the tree windows share, so
 // that each is written once. A window states its form, its texts, its drawing and what it does
-// differently; it calls the Preparar functions in its constructor before PrepararServicios.
+// differently; it calls the Preparar functions in its ConstruirVentana before PrepararServicios.
 template<class Nodo>
 class VentanaDeArbol : public VentanaArbol
 {

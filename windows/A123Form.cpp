@@ -20,8 +20,15 @@ const QString TituloNuevo = QStringLiteral("Arboles 123 - Nuevo123.a13");
 
 TForm6::TForm6(QWidget* padre)
     : VentanaDeArbol(padre)
-    , ui(std::make_unique<Ui::TForm6>())
 {
+    setObjectName(QStringLiteral("TForm6"));
+    setWindowTitle(TituloNuevo);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm6::ConstruirVentana()
+{
+    ui = std::make_unique<Ui::TForm6>();
     ui->setupUi(this);
 
     PrepararDibujo(
@@ -55,8 +62,6 @@ TForm6::TForm6(QWidget* padre)
                       {ui->ItemAcercade, ui->Acercade},
                       {ui->BotonSalir, ui->Salir},
                       {ui->Button1, ui->Animar}});
-    setWindowTitle(TituloNuevo);
-    setWindowState(Qt::WindowMaximized);
 }
 
 TForm6::~TForm6() = default;

@@ -21,6 +21,7 @@ public:
     ~TForm6() override;
 
 protected:
+    void ConstruirVentana() override;
     QRect ZonaDe(const A123& nodo) const override;
 
 private:

@@ -26,10 +26,16 @@ QString Numero(std::int32_t n)
 
 TForm4::TForm4(QWidget* padre)
     : VentanaDeArbol(padre)
-    , ui(std::make_unique<Ui::TForm4>())
 {
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(TituloNuevo);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm4::ConstruirVentana()
+{
+    ui = std::make_unique<Ui::TForm4>();
     ui->setupUi(this);
-    setWindowState(windowState() | Qt::WindowMaximized);
 
     PrepararDibujo(
         ui->PaintBox1,
@@ -97,7 +103,6 @@ TForm4::TForm4(QWidget* padre)
     ui->ItemPequena->setCheckable(true);
     ui->ItemGrande->setChecked(true);
     ui->ItemPequena->setChecked(false);
-    setWindowTitle(TituloNuevo);
 }
 
 TForm4::~TForm4() = default;

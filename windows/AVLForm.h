@@ -28,6 +28,7 @@ public:
     std::int32_t UltimaOperacion = 0;
 
 protected:
+    void ConstruirVentana() override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
     void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
 

@@ -55,8 +55,15 @@ void DejarLugar(QLabel* etiqueta, QLineEdit* campo)
 
 TForm5::TForm5(QWidget* padre)
     : VentanaDeArbol(padre)
-    , ui(std::make_unique<Ui::TForm5>())
 {
+    setObjectName(QStringLiteral("TForm5"));
+    setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm5::ConstruirVentana()
+{
+    ui = std::make_unique<Ui::TForm5>();
     ui->setupUi(this);
     DejarLugar(ui->Label3, ui->Edit1);
     DejarLugar(ui->Label4, ui->Edit2);
@@ -94,15 +101,13 @@ TForm5::TForm5(QWidget* padre)
     for (QAction* item :
          {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})
         item->setEnabled(true);
-
-    setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
-    setWindowState(Qt::WindowMaximized);
 }
 
 TForm5::~TForm5() = default;
 
 void TForm5::VaciarExpresion()
 {
+    Construir();
     ui->Edit1->clear();
     ui->Edit2->clear();
 }

@@ -29,6 +29,8 @@ public:
     const TabSim* RaizTabla() const { return Tabla.get(); }
 
 protected:
+    void ConstruirVentana() override;
+
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;

@@ -21,12 +21,20 @@
 
 TForm1::TForm1(QWidget* padre)
     : VentanaDeArbol(padre)
-    , ui(std::make_unique<Ui::TForm1>())
 {
-    ui->setupUi(this);
-
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
     Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     Directorio = ::Aplicacion::Carpeta();
+    // The main window is the first thing the student sees: it is built with the program.
+    ConstruirAlEmpezar();
+}
+
+void TForm1::ConstruirVentana()
+{
+    ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(this);
+
     PrepararDibujo(
         ui->PaintBox1,
         [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
@@ -76,7 +84,6 @@ TForm1::TForm1(QWidget* padre)
                       {ui->ItemAcercade, ui->Acercade},
                       {ui->Button2, ui->Tipos},
                       {ui->Button1, ui->Animar}});
-    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
 }
 
 TForm1::~TForm1() = default;

@@ -38,6 +38,9 @@ public:
     // close. A file of any other kind is named in a message that lists the three kinds.
     void AbrirAlEmpezar(const QString& archivo);
 
+protected:
+    void ConstruirVentana() override;
+
 private:
     void BuscarIterativoExecute();
     void EncPadreExecute();

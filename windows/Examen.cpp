@@ -11,8 +11,15 @@
 
 TForm3::TForm3(QWidget* padre)
     : VentanaDeArbol(padre)
-    , ui(std::make_unique<Ui::TForm3>())
 {
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Quelmira Encadenados al Padre"));
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm3::ConstruirVentana()
+{
+    ui = std::make_unique<Ui::TForm3>();
     ui->setupUi(this);
 
     PrepararDibujo(
@@ -29,7 +36,6 @@ TForm3::TForm3(QWidget* padre)
     PrepararAcciones(
         this,
         {{ui->ItemRegresar, ui->SalirPadre}, {ui->ItemContenido, ui->Contenido}, {ui->BotonRegresar, ui->SalirPadre}});
-    setWindowState(Qt::WindowMaximized);
 }
 
 TForm3::~TForm3() = default;

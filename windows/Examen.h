@@ -22,6 +22,7 @@ public:
     ~TForm3() override;
 
 protected:
+    void ConstruirVentana() override;
     QRect ZonaDe(const Arbin& nodo) const override;
 
 private:

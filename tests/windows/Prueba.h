@@ -2,6 +2,7 @@
 
 #include "Aplicacion.h"
 #include "Soporte.h"
+#include "VentanaArbol.h"
 #include "Ventanas.h"
 
 #include <QTest>
@@ -31,6 +32,15 @@ inline TForm6* Form6 = nullptr;
         Clase prueba;                                                                                                  \
         return QTest::qExec(&prueba, argc, argv);                                                                      \
     }
+
+// A tree window builds its form when it is first shown (VentanaArbol::Construir); a test that looks
+// into a window that may not have been shown yet builds it first, as that showing would.
+inline QWidget* Construida(QWidget* ventana)
+{
+    if (auto* arbol = qobject_cast<VentanaArbol*>(ventana))
+        arbol->Construir();
+    return ventana;
+}
 
 // Shortcuts reach the active window only, and the offscreen platform does not hand activation back
 // when a box closes, as a desktop does: a test makes the window active before it presses keys.

@@ -22,7 +22,7 @@ QWidget* Ventana(const QString& nombre)
 {
     for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
         if (ventana->objectName() == nombre)
-            return ventana;
+            return Construida(ventana);
     }
     return nullptr;
 }
@@ -114,7 +114,7 @@ private slots:
         QStringList sinNombre;
         int vistos = 0;
         for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
-            for (QWidget* control : ventana->findChildren<QWidget*>()) {
+            for (QWidget* control : Construida(ventana)->findChildren<QWidget*>()) {
                 const bool esControl = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control)
                     || qobject_cast<CajaDibujo*>(control) || control->focusPolicy() != Qt::NoFocus;
                 // Qt's own parts (a toolbar's overflow button, a scroll bar's arrows) are named by Qt.

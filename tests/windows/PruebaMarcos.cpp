@@ -224,7 +224,7 @@ private slots:
         // Every tree window's file dialogs, as they are built.
         int vistos = 0;
         for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form3, Form4, Form5, Form6}) {
-            for (DialogoArchivo* archivo : ventana->findChildren<DialogoArchivo*>()) {
+            for (DialogoArchivo* archivo : Construida(ventana)->findChildren<DialogoArchivo*>()) {
                 QFileDialog& dialogo = archivo->Dialogo();
                 QVERIFY2(FaltasDelMarco(&dialogo).isEmpty(),
                          qPrintable(dialogo.windowTitle() + QStringLiteral(": ") + FaltasDelMarco(&dialogo)));

@@ -17,8 +17,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <set>
@@ -32,6 +34,13 @@ void Mover(QWidget* sobre)
     QMouseEvent movimiento(QEvent::MouseMove, QPointF(5, 5), sobre->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                            Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(sobre, &movimiento);
+}
+
+// The clock panel's time: hours, minutes and seconds, in the user's long format.
+bool EsHora(const QString& texto)
+{
+    static const QRegularExpression hora(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d( [AaPp]\\.? ?[Mm]\\.?)?$"));
+    return hora.match(texto).hasMatch();
 }
 
 QColor ColorDe(QLabel* etiqueta)
@@ -52,9 +61,67 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
+    void aTreeWindowIsBuiltWhenTheChooserFirstOpensIt_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<VentanaArbol*>("otra");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("padre") << "RadioButton1" << static_cast<VentanaArbol*>(Form3)
+                               << "Quelmira Encadenados al Padre";
+        QTest::newRow("AVL") << "RadioButton2" << static_cast<VentanaArbol*>(Form4)
+                             << "Quelmira Balanceados AVL - Nuevoavl.avl";
+        QTest::newRow("sintaxis") << "RadioButton3" << static_cast<VentanaArbol*>(Form5)
+                                  << "Arbol de Sintaxis - Nuevo.ars";
+        QTest::newRow("2-3") << "RadioButton4" << static_cast<VentanaArbol*>(Form6) << "Arboles 123 - Nuevo123.a13";
+    }
+
+    // Start-up makes the tree windows with their captions and window state only; the first opening
+    // builds the rest, with the date and the time in the clock panels at once, and later openings
+    // show the same parts again.
+    void aTreeWindowIsBuiltWhenTheChooserFirstOpensIt()
+    {
+        QFETCH(QString, opcion);
+        QFETCH(VentanaArbol*, otra);
+        QFETCH(QString, titulo);
+        QVERIFY(!otra->Construida());
+        QVERIFY(!otra->findChild<QStatusBar*>());
+        QVERIFY(!Caja(otra));
+        QCOMPARE(otra->windowTitle(), titulo);
+        QVERIFY(otra->windowState() & Qt::WindowMaximized);
+
+        const QString hoy = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        for (int vez = 0; vez < 2; ++vez) {
+            QStringList paneles;
+            bool maximizada = false;
+            Dialogos dialogos;
+            dialogos.EnVentana(titulo, [&](QWidget* abierta) {
+                for (int i = 0; i < 9; ++i)
+                    paneles << otra->TextoPanel(i);
+                maximizada = abierta->isMaximized();
+                abierta->close();
+            });
+            Form1->findChild<QRadioButton*>(opcion)->setChecked(true);
+            Accion(Form1, "Tipos")->trigger();
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+            QVERIFY(otra->Construida());
+            QVERIFY(maximizada);
+            QCOMPARE(paneles.size(), 9);
+            QCOMPARE(paneles[0], "Fecha");
+            QCOMPARE(paneles[1], hoy);
+            QVERIFY2(EsHora(paneles[4]), qPrintable(paneles[4]));
+            QCOMPARE(paneles[8], PresioneF1);
+            // Built once: one status bar, one set of panels, one paint box.
+            QCOMPARE(otra->findChildren<QStatusBar*>().size(), 1);
+            QCOMPARE(otra->findChildren<QLabel*>("Panel1").size(), 1);
+            QCOMPARE(otra->findChildren<CajaDibujo*>().size(), 1);
+            QVERIFY(Form1->isVisible());
+        }
+        Form1->findChild<QRadioButton*>("RadioButton4")->setChecked(true);
+    }
+
     void statusBarShowsItsPanelsAndTheClockRuns()
     {
-        TForm3 nueva; // a fresh window, before its clock's first tick
+        TForm1 nueva; // a fresh main window, built as start-up builds it, before its clock's first tick
         const QStringList antes{"Fecha", "dd/mm/yy", "", "Hora", "hh:mm:ss tt", "", "", "", PresioneF1};
         for (int i = 0; i < antes.size(); ++i)
             QCOMPARE(nueva.TextoPanel(i), antes[i]);
@@ -62,13 +129,14 @@ private slots:
 
         const QString hoy = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
         QTRY_COMPARE_WITH_TIMEOUT(nueva.TextoPanel(1), hoy, 1500);
-        const QRegularExpression hora(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d( [AaPp]\\.? ?[Mm]\\.?)?$"));
-        QVERIFY2(hora.match(nueva.TextoPanel(4)).hasMatch(), qPrintable(nueva.TextoPanel(4)));
+        QVERIFY2(EsHora(nueva.TextoPanel(4)), qPrintable(nueva.TextoPanel(4)));
 
-        // Every tree window's clock runs, also while the window is hidden.
+        // Every tree window's clock runs once it is built, also while the window is hidden.
         for (VentanaArbol* oculta : std::initializer_list<VentanaArbol*>{Form3, Form4, Form5, Form6}) {
+            Construida(oculta);
             QVERIFY(!oculta->isVisible());
-            QTRY_COMPARE(oculta->TextoPanel(1), hoy);
+            const QString ahora = oculta->TextoPanel(4);
+            QTRY_VERIFY_WITH_TIMEOUT(oculta->TextoPanel(4) != ahora, 2500);
         }
     }
 

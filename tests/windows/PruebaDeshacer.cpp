@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(Accion(Form1, "Rehacer")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
         // The parent-linked window has no Archivo menu: Editar comes first.
-        QCOMPARE(Form3->menuBar()->actions().first()->text(), QStringLiteral("&Editar"));
+        QCOMPARE(Construida(Form3)->findChild<QMenuBar*>()->actions().first()->text(), QStringLiteral("&Editar"));
     }
 
     void eachChangeIsTakenBackAndDoneAgain_data()

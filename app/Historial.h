@@ -47,7 +47,11 @@ public:
         {
             Arbol, // the tree is the one kept in Datos (a compact copy)
             SinHoja, // the tree is the present one with the leaf Clave taken out
-            ConHoja // the tree is the present one with Clave inserted
+            ConHoja, // the tree is the present one with Clave inserted
+            // The present tree with the subtree in one place replaced by the one kept in Datos: the
+            // place below the node of key Padre, on its Lado (1 its Izq, 2 its Der). A deletion from
+            // an ordered tree changes nothing outside the subtree of the node that goes.
+            Subarbol
         };
         // A tree kept whole, and what else of the window goes with it (the syntax window's table).
         struct Copia
@@ -59,6 +63,9 @@ public:
         std::int32_t Clave = 0;
         std::int32_t Elemento = 0; // the AVL window's last element and operation
         std::int32_t Operacion = 0;
+        std::int32_t Padre = 0;
+        std::uint8_t Lado = 0;
+        bool ConPadre = false; // the subtree's root had its parent link set
         QString Titulo;
         std::shared_ptr<const Copia> Datos;
     };

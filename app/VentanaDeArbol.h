@@ -153,6 +153,26 @@ protected:
     }
     const Historial& Historia() const { return *historial_; }
 
+    // The window before e is deleted from it. In an ordered tree only the subtree of e's node
+    // changes: that subtree is what is kept, with the place it hangs from (the whole tree when e is
+    // at the root).
+    Historial::Estado EstadoParaEliminar(std::int32_t e) const
+    {
+        if constexpr (Ordenado) {
+            const Nodo* padre = nullptr;
+            const Nodo* nodo = Arbol.get();
+            std::uint8_t lado = 0;
+            while (nodo && nodo->Info != e) {
+                padre = nodo;
+                lado = e < nodo->Info ? 1 : 2;
+                nodo = lado == 1 ? nodo->Izq.get() : nodo->Der.get();
+            }
+            if (padre && nodo)
+                return EstadoDeSubarbol(*padre, lado);
+        }
+        return EstadoActual();
+    }
+
     // What the window keeps besides its tree and caption, and gives back with them: the AVL
     // window's last element and operation in estado, what goes with a tree kept whole in extra.
     virtual void GuardarEstado(Historial::Estado&, std::string& /*extra*/) const { }
@@ -421,10 +441,9 @@ protected:
             }))
             return;
         // In an ordered tree the new element is a leaf: taking it out gives the tree back.
-        constexpr bool ordenado = !std::is_same_v<Nodo, A123>;
         const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
-        Historial::Estado previo = ordenado ? EstadoDeLaVentana() : EstadoActual();
-        if (ordenado) {
+        Historial::Estado previo = Ordenado ? EstadoDeLaVentana() : EstadoActual();
+        if (Ordenado) {
             previo.Como = Historial::Estado::Forma::SinHoja;
             previo.Clave = e;
         }
@@ -490,7 +509,7 @@ protected:
         // Recorded only when the element is there to go, once the animation is over.
         std::optional<Historial::Estado> previo;
         if (Nodo::BuscarNodo(Arbol.get(), valor))
-            previo = EstadoActual();
+            previo = EstadoParaEliminar(valor);
         if (antes)
             antes(valor);
         Arbol = Nodo::Eliminar(std::move(Arbol), valor);
@@ -599,6 +618,31 @@ private:
         return estado;
     }
 
+    // The ordered binary trees, whose keys decide every node's place.
+    static constexpr bool Ordenado = requires(Nodo n)
+    {
+        n.Info;
+        n.Izq;
+        n.Der;
+        Nodo::Eliminar;
+    };
+
+    // The window with the subtree on one side of padre kept whole.
+    Historial::Estado EstadoDeSubarbol(const Nodo& padre, std::uint8_t lado) const
+    {
+        Historial::Estado estado = EstadoDeLaVentana();
+        estado.Como = Historial::Estado::Forma::Subarbol;
+        estado.Padre = padre.Info;
+        estado.Lado = lado;
+        const Nodo* subarbol = lado == 1 ? padre.Izq.get() : padre.Der.get();
+        if constexpr (requires { subarbol->Padre; })
+            estado.ConPadre = subarbol && subarbol->Padre == &padre;
+        auto copia = std::make_shared<Historial::Estado::Copia>();
+        copia->Arbol = Instantanea::Guardar(subarbol);
+        estado.Datos = std::move(copia);
+        return estado;
+    }
+
     static Arbol_t DeInstantanea(const std::string& bytes)
     {
         if constexpr (std::is_same_v<Nodo, Arbin>)
@@ -632,20 +676,32 @@ private:
         if (!cambio)
             return;
         using Forma = Historial::Estado::Forma;
-        Historial::Estado dejado = cambio->Otro.Como == Forma::Arbol ? EstadoActual() : EstadoDeLaVentana();
-        dejado.Clave = cambio->Otro.Clave;
-        dejado.Como = cambio->Otro.Como == Forma::SinHoja ? Forma::ConHoja
-            : cambio->Otro.Como == Forma::ConHoja         ? Forma::SinHoja
-                                                          : Forma::Arbol;
         const Historial::Estado& ir = cambio->Otro;
+        Historial::Estado dejado;
         if (ir.Como == Forma::Arbol) {
+            dejado = EstadoActual();
             Arbol = Nodo::Destruir(std::move(Arbol));
             Arbol = DeInstantanea(ir.Datos->Arbol);
-        } else if constexpr (requires { Nodo::Eliminar; }) {
-            if (ir.Como == Forma::SinHoja)
-                Arbol = Nodo::Eliminar(std::move(Arbol), ir.Clave);
-            else
-                Arbol = reinsertar_(std::move(Arbol), ir.Clave, [](const std::string&) {});
+        } else if constexpr (Ordenado) {
+            if (ir.Como == Forma::Subarbol) {
+                Nodo* padre = Nodo::BuscarNodo(Arbol.get(), ir.Padre);
+                dejado = EstadoDeSubarbol(*padre, ir.Lado);
+                Arbol_t& lugar = ir.Lado == 1 ? padre->Izq : padre->Der;
+                lugar = Nodo::Destruir(std::move(lugar));
+                lugar = DeInstantanea(ir.Datos->Arbol);
+                if constexpr (requires { lugar->Padre; }) {
+                    if (lugar && ir.ConPadre)
+                        lugar->Padre = padre;
+                }
+            } else {
+                dejado = EstadoDeLaVentana();
+                dejado.Clave = ir.Clave;
+                dejado.Como = ir.Como == Forma::SinHoja ? Forma::ConHoja : Forma::SinHoja;
+                if (ir.Como == Forma::SinHoja)
+                    Arbol = Nodo::Eliminar(std::move(Arbol), ir.Clave);
+                else
+                    Arbol = reinsertar_(std::move(Arbol), ir.Clave, [](const std::string&) {});
+            }
         }
         setWindowTitle(ir.Titulo);
         DevolverEstado(ir, ir.Datos ? ir.Datos->Extra : std::string());

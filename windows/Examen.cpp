@@ -75,7 +75,7 @@ void TForm3::EliminarPadreExecute()
         return;
     std::optional<Historial::Estado> previo;
     if (Arbin::BuscarNodo(Arbol.get(), e->Valor))
-        previo = EstadoActual();
+        previo = EstadoParaEliminar(e->Valor);
     Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
     if (previo)
         Registrar(Historial::Orden::Eliminar, std::move(*previo), e->Valor);

@@ -191,6 +191,27 @@ private slots:
         QVERIFY(historial->Hechos() > 0);
     }
 
+    // In the parent-linked window a deletion taken back gives the records their links up again.
+    void theParentLinksComeBack()
+    {
+        Form3->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+        Alumno padre(Form3, "Padre");
+        padre.Insertar({50, 30, 70, 20, 40, 35});
+        padre.Eliminar(30);
+        Accion(Form3, "Deshacer")->trigger();
+        const Arbin* raiz = Form3->Raiz();
+        QCOMPARE(Forma(raiz), QStringLiteral("50(30(20,40(35,-)),70)"));
+        const Arbin* treinta = raiz->Izq.get();
+        QCOMPARE(treinta->Padre, raiz);
+        QCOMPARE(treinta->Der->Padre, treinta);
+        QCOMPARE(treinta->Der->Izq->Padre, treinta->Der.get());
+        Accion(Form3, "Rehacer")->trigger();
+        QCOMPARE(Forma(Form3->Raiz()), QStringLiteral("50(35(20,40),70)"));
+        QCOMPARE(Form3->Raiz()->Izq->Padre, Form3->Raiz());
+        Form3->close();
+    }
+
     // In the syntax window, a field with typing to take back keeps Ctrl+Z for itself; once it has
     // none, Ctrl+Z takes back the window's latest change.
     void ctrlZInAFieldEditsItsText()

@@ -72,14 +72,22 @@ QAccessibleInterface* AccesoAAceptar(const QString& clase, QObject* objeto)
 
 TForm2::TForm2(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , ui(std::make_unique<Ui::TForm2>())
 {
     // Before the form is built: an interface, once made for the label, is kept.
     static const bool accesible = (QAccessible::installFactory(AccesoAAceptar), true);
     (void)accesible;
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Acerca de... Quelmira"));
     MarcoDeDialogo(this);
     setFixedSize(492, 323);
+}
+
+void TForm2::Construir()
+{
+    if (ui)
+        return;
+    ui = std::make_unique<Ui::TForm2>();
+    ui->setupUi(this);
     // The program's one version, the build's (CMake's project()).
     ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QUELMIRA_VERSION)));
     // The labels' font: a plain sans serif at 10 points (13 pixels), bold.
@@ -128,6 +136,8 @@ void TForm2::setVisible(bool visible)
     // converted to logical pixels: at a scale of 2 a one-pixel border is half a pixel, and the
     // frame lands a pixel off. Asking for the frame's position as well lets the window manager
     // put the frame itself exactly there.
+    if (visible)
+        Construir();
     const bool abrir = visible && !isVisible();
     if (abrir)
         move(Posicion);

@@ -11,6 +11,9 @@ class TForm2;
 // a label that behaves like a link: maroon under the mouse, and a click closes the window. For the
 // keyboard and screen readers it is a button too: it takes the focus, and Enter and Space press it.
 // The window opens at the same place on the screen every time and asks for a close button only.
+//
+// As the tree windows other than the main one, it is made at start-up with its object name, caption,
+// frame and size only; its form and picture are built the first time it is shown.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -18,6 +21,11 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget* padre = nullptr);
     ~TForm2() override;
+
+    // Builds the window's form, the first time only. Showing the window runs it first; so may
+    // anything that reaches into the form before.
+    void Construir();
+    bool Construida() const { return ui != nullptr; }
 
     void setVisible(bool visible) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Acercade.h"
 #include "Aplicacion.h"
 #include "Soporte.h"
 #include "VentanaArbol.h"
@@ -33,12 +34,15 @@ inline TForm6* Form6 = nullptr;
         return QTest::qExec(&prueba, argc, argv);                                                                      \
     }
 
-// A tree window builds its form when it is first shown (VentanaArbol::Construir); a test that looks
-// into a window that may not have been shown yet builds it first, as that showing would.
+// A tree window and the About window build their forms when first shown (VentanaArbol::Construir,
+// TForm2::Construir); a test that looks into a window that may not have been shown yet builds it
+// first, as that showing would.
 inline QWidget* Construida(QWidget* ventana)
 {
     if (auto* arbol = qobject_cast<VentanaArbol*>(ventana))
         arbol->Construir();
+    else if (auto* acercade = qobject_cast<TForm2*>(ventana))
+        acercade->Construir();
     return ventana;
 }
 

@@ -171,7 +171,7 @@ private slots:
     void aboutWindowsAcceptTakesTheFocusAndPresses()
     {
         QFETCH(int, tecla);
-        auto* aceptar = Form2->findChild<QLabel*>("Label5");
+        auto* aceptar = Construida(Form2)->findChild<QLabel*>("Label5");
         QVERIFY(aceptar);
         const QColor normal = Form2->palette().color(QPalette::WindowText);
         bool enfocado = false;

@@ -128,7 +128,7 @@ private slots:
         QFETCH(bool, centrada);
         QFETCH(int, x2);
         QFETCH(int, y);
-        auto* etiqueta = Form2->findChild<QLabel*>(nombre);
+        auto* etiqueta = Construida(Form2)->findChild<QLabel*>(nombre);
         QVERIFY(etiqueta);
         const QRect lugar = etiqueta->geometry();
         const QSize necesita = etiqueta->sizeHint();
@@ -154,7 +154,7 @@ private slots:
         const QString version = QStringLiteral(QUELMIRA_VERSION);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
                  qPrintable(version));
-        QCOMPARE(Form2->findChild<QLabel*>("Label4")->text(), QStringLiteral("Versión ") + version);
+        QCOMPARE(Construida(Form2)->findChild<QLabel*>("Label4")->text(), QStringLiteral("Versión ") + version);
     }
 
     void inputBoxesAreWideEnoughForTheirTitlesAndOfFixedSize()

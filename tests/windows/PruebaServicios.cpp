@@ -119,6 +119,68 @@ private slots:
         Form1->findChild<QRadioButton*>("RadioButton4")->setChecked(true);
     }
 
+    // Start-up makes the About window with its caption, frame and size only. Its first showing,
+    // from the main window's F5 or a tree window's command, builds its form and picture once, and
+    // every showing after it looks the same: the same labels where the form puts them, the
+    // picture, and the focus on "Aceptar".
+    void theAboutWindowIsBuiltWhenFirstShown()
+    {
+        QVERIFY(!Form2->Construida());
+        QVERIFY(Form2->findChildren<QWidget*>().isEmpty());
+        QCOMPARE(Form2->objectName(), "TForm2");
+        QCOMPARE(Form2->windowTitle(), "Acerca de... Quelmira");
+        QCOMPARE(Form2->size(), QSize(492, 323));
+
+        struct Vista
+        {
+            QString Titulo;
+            QSize Tamano;
+            QStringList Etiquetas; // name, text and place of every label
+            bool ConImagen = false;
+            bool Enfocado = false;
+        };
+        QList<Vista> vistas;
+        for (QWidget* desde : std::initializer_list<QWidget*>{Form1, Form3, Form1, Form3}) {
+            Dialogos dialogos;
+            dialogos.EnVentana("Acerca de... Quelmira", [&](QWidget* acercade) {
+                Vista vista;
+                vista.Titulo = acercade->windowTitle();
+                vista.Tamano = acercade->size();
+                for (QLabel* etiqueta : acercade->findChildren<QLabel*>())
+                    vista.Etiquetas << QStringLiteral("%1 '%2' %3,%4 %5x%6")
+                                           .arg(etiqueta->objectName(), etiqueta->text())
+                                           .arg(etiqueta->x())
+                                           .arg(etiqueta->y())
+                                           .arg(etiqueta->width())
+                                           .arg(etiqueta->height());
+                auto* imagen = acercade->findChild<QLabel*>("Image1");
+                vista.ConImagen = imagen && !imagen->pixmap().isNull();
+                auto* aceptar = acercade->findChild<QLabel*>("Label5");
+                vista.Enfocado = aceptar && QTest::qWaitFor([&] { return aceptar->hasFocus(); });
+                vistas << vista;
+                acercade->close();
+            });
+            if (desde == Form1) {
+                QVERIFY(Activar(Form1));
+                QTest::keyClick(Form1, Qt::Key_F5);
+            } else {
+                Accion(Construida(desde), "Acercade")->trigger();
+            }
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+            QVERIFY(Form2->Construida());
+            QVERIFY(!Form2->isVisible());
+        }
+        QCOMPARE(vistas.size(), 4);
+        for (const Vista& vista : vistas) {
+            QCOMPARE(vista.Titulo, "Acerca de... Quelmira");
+            QCOMPARE(vista.Tamano, QSize(492, 323));
+            QCOMPARE(vista.Etiquetas.size(), 6); // the picture and five texts, built once
+            QCOMPARE(vista.Etiquetas, vistas.first().Etiquetas);
+            QVERIFY(vista.ConImagen);
+            QVERIFY(vista.Enfocado);
+        }
+    }
+
     void statusBarShowsItsPanelsAndTheClockRuns()
     {
         TForm1 nueva; // a fresh main window, built as start-up builds it, before its clock's first tick
@@ -259,7 +321,7 @@ private slots:
 
     void aboutWindowsAcceptLabelActsLikeALink()
     {
-        auto* aceptar = Form2->findChild<QLabel*>("Label5");
+        auto* aceptar = Construida(Form2)->findChild<QLabel*>("Label5");
         auto* imagen = Form2->findChild<QLabel*>("Image1");
         const QColor normal = Form2->palette().color(QPalette::WindowText);
         const QColor granate(128, 0, 0);

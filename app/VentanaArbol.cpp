@@ -26,9 +26,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -52,8 +54,8 @@ const Panel Paneles[] = {
     {"Hora", 40, Centro},
     {"hh:mm:ss tt", 90, Centro},
     {"", 50, Izquierda},
-    {"ProgressBar", 220, Izquierda},
-    {"100 %", 50, Centro},
+    {"", 220, Izquierda}, // the sweep's bar lies over it
+    {"", 50, Centro}, // the sweep's percentage
     {"Presione F1 si necesita Ayuda", 160, Centro},
 };
 constexpr int PanelFecha = 1;
@@ -182,13 +184,15 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
         auto* etiqueta = new PanelEstado(QString::fromUtf8(Paneles[i].Texto), Paneles[i].Ancho, barra);
         etiqueta->setObjectName(QStringLiteral("Panel%1").arg(i));
         etiqueta->setAlignment(Paneles[i].Alineacion);
+        // A framed label with no indent of its own measures an "x" for one at every size hint and
+        // every paint. The indent moves only text set against a side, and the panels set to the
+        // left never show a text: an indent of 0 leaves every panel as it was, without measuring.
+        etiqueta->setIndent(0);
         etiqueta->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         // The message panel takes whatever room the bar has over.
         barra->addWidget(etiqueta, i == PanelMensaje ? 1 : 0);
         paneles_ << etiqueta;
     }
-    FijarPanel(PanelBarra, QString());
-    FijarPanel(PanelPorcentaje, QString());
 
     // The bar lies over its panel, 1 pixel inside either end (218 wide in the design's 220).
     ProgressBar1 = new QProgressBar(paneles_[PanelBarra]);

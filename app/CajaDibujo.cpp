@@ -306,19 +306,26 @@ void CajaDibujo::keyPressEvent(QKeyEvent* evento)
 
 void CajaDibujo::FijarImagen(::Imagen imagen, const QString& recurso)
 {
-    imagenes_[imagen] = ImagenTransparente(recurso, devicePixelRatioF());
+    imagenes_[imagen] = Dibujo{recurso, devicePixelRatioF(), std::nullopt};
+}
+
+const QPixmap& CajaDibujo::Leido(Dibujo& dibujo) const
+{
+    if (!dibujo.Leido)
+        dibujo.Leido = ImagenTransparente(dibujo.Recurso, dibujo.Proporcion);
+    return *dibujo.Leido;
 }
 
 const QPixmap* CajaDibujo::ImagenDe(::Imagen imagen) const
 {
     const auto encontrada = imagenes_.find(imagen);
-    return encontrada == imagenes_.end() ? nullptr : &encontrada->second;
+    return encontrada == imagenes_.end() ? nullptr : &Leido(encontrada->second);
 }
 
 QSize CajaDibujo::TamanoImagen(::Imagen imagen) const
 {
     const auto encontrada = imagenes_.find(imagen);
-    return encontrada == imagenes_.end() ? QSize() : encontrada->second.deviceIndependentSize().toSize();
+    return encontrada == imagenes_.end() ? QSize() : Leido(encontrada->second).deviceIndependentSize().toSize();
 }
 
 bool CajaDibujo::PrepararImagen()

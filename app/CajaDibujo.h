@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -63,6 +64,8 @@ public:
     void DescripcionCambiada();
 
     // The picture drawn for a role; its background (the colour of its lower-left pixel) is left out.
+    // It is decoded when first drawn or measured, at the box's pixel ratio as it is now: an empty
+    // tree, as every window starts with, needs none.
     void FijarImagen(Imagen imagen, const QString& recurso);
     QSize TamanoImagen(Imagen imagen) const;
 
@@ -91,8 +94,16 @@ private:
     bool PrepararImagen();
     void AjustarBarras();
 
+    struct Dibujo
+    {
+        QString Recurso;
+        qreal Proporcion = 1;
+        std::optional<QPixmap> Leido;
+    };
+    const QPixmap& Leido(Dibujo& dibujo) const;
+
     QImage imagen_;
-    std::map<::Imagen, QPixmap> imagenes_;
+    mutable std::map<::Imagen, Dibujo> imagenes_;
     double zoom_ = 1.0;
     QSize extension_;
     QScrollBar* vertical_;

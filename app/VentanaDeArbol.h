@@ -158,14 +158,14 @@ protected:
     // at the root).
     Historial::Estado EstadoParaEliminar(std::int32_t e) const
     {
-        if constexpr (Ordenado) {
+        if constexpr (PorRamas) {
             const Nodo* padre = nullptr;
             const Nodo* nodo = Arbol.get();
             std::uint8_t lado = 0;
-            while (nodo && nodo->Info != e) {
+            while (nodo && !EsClave(*nodo, e)) {
                 padre = nodo;
-                lado = e < nodo->Info ? 1 : 2;
-                nodo = lado == 1 ? nodo->Izq.get() : nodo->Der.get();
+                lado = LadoDe(*nodo, e);
+                nodo = Hijo(*nodo, lado).get();
             }
             if (padre && nodo)
                 return EstadoDeSubarbol(*padre, lado);
@@ -626,15 +626,55 @@ private:
         n.Der;
         Nodo::Eliminar;
     };
+    // The trees whose deletion changes only the subtree of the node that holds the key.
+    static constexpr bool PorRamas = Ordenado || std::is_same_v<Nodo, A123>;
+
+    static bool EsClave(const Nodo& nodo, std::int32_t e)
+    {
+        if constexpr (std::is_same_v<Nodo, A123>)
+            return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);
+        else
+            return e == nodo.Info;
+    }
+
+    // The link of nodo a search for e goes on into: 1 its Izq, 2 its Der, 3 its Centro.
+    static std::uint8_t LadoDe(const Nodo& nodo, std::int32_t e)
+    {
+        if constexpr (std::is_same_v<Nodo, A123>) {
+            const auto& rama = A123::Rama(nodo, e);
+            return &rama == &nodo.Izq ? 1 : &rama == &nodo.Der ? 2 : 3;
+        } else {
+            return e < nodo.Info ? 1 : 2;
+        }
+    }
+
+    template<class N>
+    static auto Hijo(N& nodo, std::uint8_t lado) -> decltype((nodo.Izq))
+    {
+        if constexpr (requires { nodo.Centro; }) {
+            if (lado == 3)
+                return nodo.Centro;
+        }
+        return lado == 1 ? nodo.Izq : nodo.Der;
+    }
+
+    // A key that finds the node again while its subtree is what changes.
+    static std::int32_t ClaveDe(const Nodo& nodo)
+    {
+        if constexpr (std::is_same_v<Nodo, A123>)
+            return nodo.Info1;
+        else
+            return nodo.Info;
+    }
 
     // The window with the subtree on one side of padre kept whole.
     Historial::Estado EstadoDeSubarbol(const Nodo& padre, std::uint8_t lado) const
     {
         Historial::Estado estado = EstadoDeLaVentana();
         estado.Como = Historial::Estado::Forma::Subarbol;
-        estado.Padre = padre.Info;
+        estado.Padre = ClaveDe(padre);
         estado.Lado = lado;
-        const Nodo* subarbol = lado == 1 ? padre.Izq.get() : padre.Der.get();
+        const Nodo* subarbol = Hijo(padre, lado).get();
         if constexpr (requires { subarbol->Padre; })
             estado.ConPadre = subarbol && subarbol->Padre == &padre;
         auto copia = std::make_shared<Historial::Estado::Copia>();
@@ -682,18 +722,18 @@ private:
             dejado = EstadoActual();
             Arbol = Nodo::Destruir(std::move(Arbol));
             Arbol = DeInstantanea(ir.Datos->Arbol);
-        } else if constexpr (Ordenado) {
+        } else if constexpr (PorRamas) {
             if (ir.Como == Forma::Subarbol) {
                 Nodo* padre = Nodo::BuscarNodo(Arbol.get(), ir.Padre);
                 dejado = EstadoDeSubarbol(*padre, ir.Lado);
-                Arbol_t& lugar = ir.Lado == 1 ? padre->Izq : padre->Der;
+                Arbol_t& lugar = Hijo(*padre, ir.Lado);
                 lugar = Nodo::Destruir(std::move(lugar));
                 lugar = DeInstantanea(ir.Datos->Arbol);
                 if constexpr (requires { lugar->Padre; }) {
                     if (lugar && ir.ConPadre)
                         lugar->Padre = padre;
                 }
-            } else {
+            } else if constexpr (Ordenado) {
                 dejado = EstadoDeLaVentana();
                 dejado.Clave = ir.Clave;
                 dejado.Como = ir.Como == Forma::SinHoja ? Forma::ConHoja : Forma::SinHoja;

@@ -155,6 +155,16 @@ A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
     return raiz;
 }
 
+A123::Arbol& A123::Rama(A123& nodo, std::int32_t e)
+{
+    return ::Rama(nodo, e);
+}
+
+const A123::Arbol& A123::Rama(const A123& nodo, std::int32_t e)
+{
+    return ::Rama(nodo, e);
+}
+
 A123* A123::BuscarNodo(A123* raiz, std::int32_t e)
 {
     A123* p = raiz;

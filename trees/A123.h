@@ -50,6 +50,9 @@ struct A123
     // removed further down. An absent e changes nothing.
     static Arbol Eliminar(Arbol raiz, std::int32_t e);
     static A123* BuscarNodo(A123* raiz, std::int32_t e);
+    // The child link that a search for e, not a key of nodo, goes on into.
+    static Arbol& Rama(A123& nodo, std::int32_t e);
+    static const Arbol& Rama(const A123& nodo, std::int32_t e);
     // The smallest (largest) key, or v for the empty tree.
     static std::int32_t Menor(const A123* raiz, std::int32_t v);
     static std::int32_t Mayor(const A123* raiz, std::int32_t v);

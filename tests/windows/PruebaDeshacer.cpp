@@ -1,3 +1,4 @@
+#include "A123Form.h"
 #include "AVLForm.h"
 #include "ArbSinForm.h"
 #include "Arboles.h"
@@ -189,6 +190,34 @@ private slots:
             QVERIFY(historial->Bytes() <= 2 * std::size_t(nodos) * sizeof(Arbin));
         }
         QVERIFY(historial->Hechos() > 0);
+    }
+
+    // In the 2-3 window each kind of deletion taken back gives the same file again, and done again
+    // the same file as the deletion.
+    void aTwoThreeDeletionIsTakenBack()
+    {
+        Form6->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form6));
+        Alumno arbol(Form6);
+        const auto archivo = [&] {
+            const QString ruta = carpeta.filePath(QStringLiteral("foto%1.a13").arg(guardados++));
+            const QString titulo = Form6->windowTitle();
+            arbol.Guardar(QStringLiteral("Guardar Arbol 123 Como ..."), ruta);
+            Form6->setWindowTitle(titulo);
+            return Leer(ruta);
+        };
+        for (int e : {50, 20, 35, 95, 5, 40}) {
+            arbol.Construir({50, 20, 80, 35, 10, 60, 95, 5, 40, 70, 90, 15, 30});
+            const QByteArray antes = archivo();
+            arbol.Eliminar(e);
+            const QByteArray despues = archivo();
+            QVERIFY2(despues != antes, qPrintable(QString::number(e)));
+            Accion(Form6, "Deshacer")->trigger();
+            QVERIFY2(archivo() == antes, qPrintable(QString::number(e)));
+            Accion(Form6, "Rehacer")->trigger();
+            QVERIFY2(archivo() == despues, qPrintable(QString::number(e)));
+        }
+        Form6->close();
     }
 
     // In the parent-linked window a deletion taken back gives the records their links up again.

@@ -96,7 +96,7 @@ if shutil.which("Xvfb"):
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
-for ejecutable in ("medida_arboles", "medida_vista"):
+for ejecutable in ("medida_arboles", "medida_vista", "medida_historial"):
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
@@ -159,7 +159,7 @@ for nombre in sorted(medianas, key=clave):
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista")):
+    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -259,6 +259,23 @@ if any(n.startswith("BM_Vista") for n in medianas):
                     else:
                         juicio = "(reference)"
                     print(f"{etiqueta:44} {cuentas[0]:9.0f} {cuentas[1]:9.0f} {cuentas[2]:9.0f}  {juicio}")
+
+# The changes with the step that Deshacer keeps of them, and Deshacer itself, on 100,000 nodes.
+if any(n.startswith("BM_Historial") for n in medianas):
+    print()
+    print(f"{'with its undo step (100,000 nodes, random)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    for ventana in ("Principal", "AVL", "A123"):
+        for disposicion in DISPOSICIONES:
+            for nombre_comando, texto in (("Insertar", "insert"), ("Eliminar", "delete"), ("Deshacer", "Deshacer")):
+                nombre = f"BM_Historial{nombre_comando}/{ventana}/{disposicion}"
+                if nombre in medianas:
+                    comando(f"{ventana} {DISPOSICIONES[disposicion]}: {texto}", nombre,
+                            16 if disposicion == "repartida" else 50)
+        nombre = f"BM_HistorialCopia/{ventana}"
+        if nombre in medianas:
+            b = medianas[nombre]
+            print(f"{'  the whole tree kept, ' + format(b['bytes_por_nodo'], '.1f') + ' bytes per node':44} "
+                  f"{ms(b):12.3f} {mejores[nombre]:12.3f}")
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

@@ -186,6 +186,23 @@ private slots:
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
     }
 
+    // In Manual the steps wait for Siguiente Paso, however long it takes.
+    void manualWaitsForTheNextStep()
+    {
+        Elegir(Form1, "Manual");
+        Observador observador(Form1);
+        QStringList tras;
+        observador.EnCadaPaso = [&] {
+            if (tras.isEmpty()) {
+                QTest::qWait(3 * PasoAPaso::Pausa(PasoAPaso::Velocidad::Lenta));
+                tras << Form1->TextoPanel(VentanaArbol::PanelMensajes);
+            }
+        };
+        principal.Insertar(45);
+        QCOMPARE(tras, QStringList{"Paso 1"});
+        QCOMPARE(observador.Paneles.size(), 4);
+    }
+
     // With a speed, the steps go on by themselves, one pause after each.
     void aSpeedPlaysTheStepsByItself()
     {

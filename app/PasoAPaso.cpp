@@ -139,8 +139,10 @@ bool PasoAPaso::Reproducir(int cuantos, const std::function<QString(int)>& mostr
         PasoAPaso* p;
         ~AlTerminar()
         {
-            p->franja_->hide();
-            p->franja_->clear();
+            if (p->franja_) {
+                p->franja_->hide();
+                p->franja_->clear();
+            }
             p->Suspender(false);
             p->reproduciendo_ = false;
         }
@@ -217,7 +219,7 @@ void PasoAPaso::ColocarFranja()
 
 bool PasoAPaso::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == area_ && franja_->isVisible()
+    if (objeto == area_ && franja_ && franja_->isVisible()
         && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
         ColocarFranja();
     return QObject::eventFilter(objeto, evento);

@@ -70,7 +70,7 @@ private:
     QActionGroup* velocidades_;
     QAction* siguiente_;
     QAction* terminar_;
-    QLabel* franja_;
+    QPointer<QLabel> franja_; // the box's child: it may go before this object does
     QTimer* pausa_;
     QList<QAction*> permitidas_;
     QList<QPointer<QAction>> suspendidas_;

@@ -26,8 +26,8 @@ class QTimer;
 //
 // A window is built in two steps. Its constructor gives it only its object name, its caption and
 // its window state; its form, status bar and pictures (ConstruirVentana) are built once, by
-// Construir, which showing the window runs first. The main window builds at once; the others wait until they are first
-// shown, so that start-up does not pay for windows nobody has seen yet.
+// Construir, which showing the window runs first. The main window builds at once; the others wait
+// until they are first shown, so that start-up does not pay for windows nobody has seen yet.
 class VentanaArbol : public QMainWindow
 {
     Q_OBJECT

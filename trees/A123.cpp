@@ -1,6 +1,7 @@
 #include "A123.h"
 
 #include "Alcance.h"
+#include "Columnas.h"
 #include "Registros.h"
 #include "Tipocursor123.h"
 
@@ -331,9 +332,13 @@ int AnchoDeNodo(const A123& nodo, int b, int anchoEtiqueta)
 // than what stands below it. Returns the strip's width; leaves in every child's X the offset of its
 // strip within this one, and in the node's Y the node's offset within its own strip. Counts the
 // levels in niveles.
-int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion, int nivel, int& niveles)
+int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion, int nivel, int& niveles,
+                Columnas::Extremos& extremos)
 {
     niveles = std::max(niveles, nivel);
+    extremos.Anadir(nodo->Info1);
+    if (nodo->TieneDosClaves())
+        extremos.Anadir(nodo->Info2);
     int inicio = 0; // of the next child's strip
     int primero = 0; // the first and last child's offsets
     int ultimo = 0;
@@ -341,7 +346,7 @@ int MedirFranja(A123* nodo, int b, int anchoEtiqueta, int separacion, int nivel,
     for (A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
         if (!hijo)
             continue;
-        const int ancho = MedirFranja(hijo, b, anchoEtiqueta, separacion, nivel + 1, niveles);
+        const int ancho = MedirFranja(hijo, b, anchoEtiqueta, separacion, nivel + 1, niveles, extremos);
         hijo->X = inicio;
         ultimo = inicio + hijo->Y;
         if (!conHijos)
@@ -390,12 +395,29 @@ void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo)
     DibujarColocadoEn(nodo, b, lienzo.Visible(), lienzo);
 }
 
-A123::Franja A123::Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion)
+A123::Franja A123::Repartir(A123* raiz, int x, int y, int b, const std::function<int(std::int32_t)>& anchoEtiqueta,
+                            int separacion)
 {
     Franja franja;
     if (!raiz)
         return franja;
-    franja.Ancho = MedirFranja(raiz, b, anchoEtiqueta, separacion, 1, franja.Niveles);
+    // The smallest key is the first of the leftmost leaf, the largest the last of the rightmost one:
+    // the strips are measured for those, and the measure finds the tree's own smallest and largest on
+    // its way. A tree out of order whose own ask for wider labels is measured once more.
+    Columnas::Extremos supuestos{raiz->Info1, raiz->Info1};
+    for (const A123* n = raiz; n; n = n->Izq.get())
+        supuestos.Anadir(n->Info1);
+    for (const A123* n = raiz; n; n = n->Der ? n->Der.get() : n->Centro ? n->Centro.get() : n->Izq.get())
+        supuestos.Anadir(n->TieneDosClaves() ? n->Info2 : n->Info1);
+    for (int ancho = anchoEtiqueta(supuestos.MasLargo());;) {
+        franja.Niveles = 0;
+        Columnas::Extremos hallados{raiz->Info1, raiz->Info1};
+        franja.Ancho = MedirFranja(raiz, b, ancho, separacion, 1, franja.Niveles, hallados);
+        const int pedido = anchoEtiqueta(hallados.MasLargo());
+        if (pedido == ancho)
+            break;
+        ancho = pedido;
+    }
     SituarFranja(raiz, x, y, 3 * b);
     return franja;
 }

@@ -4,6 +4,7 @@
 #include "Lienzo.h"
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -77,15 +78,17 @@ struct A123
     // Stores in every node its place in the spread-out layout, where no two nodes overlap: the leaves
     // side by side in order, every node centred over its children (over where the pictures of its
     // first and last child meet), and each subtree in a strip of its own, wide enough for its nodes'
-    // pictures and labels (anchoEtiqueta the width of the widest label) and separacion away from its
-    // neighbours. The root's strip starts at x, the root at y, every level 3b lower. Gives the
-    // strip's width and the number of levels, both 0 for the empty tree.
+    // pictures and labels (anchoEtiqueta(e) the width of the widest label, e being the longest key,
+    // the smallest or the largest) and separacion away from its neighbours. The root's strip starts
+    // at x, the root at y, every level 3b lower. Gives the strip's width and the number of levels,
+    // both 0 for the empty tree.
     struct Franja
     {
         int Ancho = 0;
         int Niveles = 0;
     };
-    static Franja Repartir(A123* raiz, int x, int y, int b, int anchoEtiqueta, int separacion);
+    static Franja Repartir(A123* raiz, int x, int y, int b, const std::function<int(std::int32_t)>& anchoEtiqueta,
+                           int separacion);
 
     // Tree files (".a13"): one 20-byte record per node in preorder, record 0 the root
     // (TipoCursor123). Numerar gives every node its record number, counting on from contador;

@@ -38,42 +38,16 @@ Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion
         return {caja.Ancho, Fondo(niveles, 2 * R, 4 * R, BajoEtiqueta)};
     }
     // Columns as wide as a picture or the widest label, whichever is wider, and a gap.
-    const int etiqueta
-        = Columnas::AnchoDeCifras(lienzo, Columnas::MasLargo(arbol, [](const Nodo& n) { return n.Info; }));
-    const int ancho = std::max(2 * R, R / 2 + etiqueta);
-    const int columna = ancho + R / 2;
-    const Columnas::Reparto reparto = Columnas::Repartir(arbol, DibujosDeVentana::Margen, 2 * R, 4 * R, columna);
+    const auto columnaPara
+        = [&lienzo](std::int32_t e) { return std::max(2 * R, R / 2 + Columnas::AnchoDeCifras(lienzo, e)) + R / 2; };
+    const Columnas::Reparto reparto = Columnas::RepartirPorValores(
+        arbol, DibujosDeVentana::Margen, 2 * R, 4 * R, [](const Nodo& n) { return n.Info; }, columnaPara);
     Nodo::DibujarColocado(arbol, R, lienzo);
     if (reparto.Columnas == 0)
         return {};
-    return {DibujosDeVentana::Margen + (reparto.Columnas - 1) * columna + ancho + DibujosDeVentana::Margen,
+    const int ancho = reparto.Columna - R / 2;
+    return {DibujosDeVentana::Margen + (reparto.Columnas - 1) * reparto.Columna + ancho + DibujosDeVentana::Margen,
             Fondo(reparto.Niveles, 2 * R, 4 * R, BajoEtiqueta)};
-}
-
-// The smallest and the largest key of a 2-3 tree.
-void Extremos(const A123* nodo, std::int32_t& menor, std::int32_t& mayor)
-{
-    if (!nodo)
-        return;
-    menor = std::min(menor, nodo->Info1);
-    mayor = std::max(mayor, nodo->Info1);
-    if (nodo->TieneDosClaves()) {
-        menor = std::min(menor, nodo->Info2);
-        mayor = std::max(mayor, nodo->Info2);
-    }
-    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()})
-        Extremos(hijo, menor, mayor);
-}
-
-// One of the keys whose decimal form is the longest: the smallest or the largest.
-std::int32_t ClaveMasLarga(const A123* arbol)
-{
-    if (!arbol)
-        return 0;
-    std::int32_t menor = arbol->Info1;
-    std::int32_t mayor = menor;
-    Extremos(arbol, menor, mayor);
-    return Alcance::Caracteres(menor) > Alcance::Caracteres(mayor) ? menor : mayor;
 }
 
 // The side of a key's picture in the 2-3 tree: levels 3 sides apart, labels 16 pixels high below
@@ -134,8 +108,9 @@ Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicio
         return {caja.Ancho, Fondo(niveles, Lado123, 3 * Lado123, BajoEtiqueta123)};
     }
     // Nodes half a picture apart.
-    const int etiqueta = Columnas::AnchoDeCifras(lienzo, ClaveMasLarga(arbol));
-    const A123::Franja franja = A123::Repartir(arbol, Margen, Lado123, Lado123, etiqueta, Lado123 / 2);
+    const A123::Franja franja = A123::Repartir(
+        arbol, Margen, Lado123, Lado123, [&lienzo](std::int32_t e) { return Columnas::AnchoDeCifras(lienzo, e); },
+        Lado123 / 2);
     A123::DibujarColocado(arbol, Lado123, lienzo);
     if (franja.Ancho == 0)
         return {};
@@ -156,14 +131,14 @@ Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
         medida.Ancho = caja.Ancho;
     } else {
         // Columns as wide as a record or the widest element written in one, and half a cell apart.
-        const int etiqueta
-            = Columnas::AnchoDeCifras(lienzo, Columnas::MasLargo(arbol, [](const Arbin& n) { return n.Info; }));
-        const int ancho = std::max(4 * Celda, Celda + Celda / 4 + etiqueta);
-        const int columna = ancho + Celda / 2;
-        const Columnas::Reparto reparto = Columnas::Repartir(arbol, Margen, RaizYConPadre, 4 * (Celda / 2), columna);
+        const auto columnaPara = [&lienzo](std::int32_t e) {
+            return std::max(4 * Celda, Celda + Celda / 4 + Columnas::AnchoDeCifras(lienzo, e)) + Celda / 2;
+        };
+        const Columnas::Reparto reparto = Columnas::RepartirPorValores(
+            arbol, Margen, RaizYConPadre, 4 * (Celda / 2), [](const Arbin& n) { return n.Info; }, columnaPara);
         niveles = reparto.Niveles;
         if (reparto.Columnas > 0)
-            medida.Ancho = Margen + (reparto.Columnas - 1) * columna + ancho + Margen;
+            medida.Ancho = Margen + (reparto.Columnas - 1) * reparto.Columna + reparto.Columna - Celda / 2 + Margen;
     }
     Arbin::DibujarColocadoConPadre(arbol, Celda, lienzo);
     // The lowest records, or the root's stub half a cell below its record.

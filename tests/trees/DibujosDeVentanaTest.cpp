@@ -254,6 +254,61 @@ TEST_P(Binario, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
 
 INSTANTIATE_TEST_SUITE_P(Arboles, Binario, testing::ValuesIn(CasosBinarios), Nombre);
 
+// A tree out of order, as a file may hold one, spread out: its columns are as wide as its widest
+// label asks, wherever in the tree that label stands. The element put in an inner node gives the
+// same positions as when it is the smallest, at the end of the leftmost path.
+struct CasoDesordenado
+{
+    const char* Nombre;
+    std::int32_t Ancho; // put in place of an inner element
+};
+
+const CasoDesordenado CasosDesordenados[] = {
+    {"negativo", -123456789},
+    {"positivo", 123456789},
+    {"el_mas_largo_de_todos", INT32_MIN},
+};
+
+template<class Ventana>
+void ExpectColumnasDelMasAncho(std::int32_t ancho)
+{
+    using Nodo = typename Ventana::Nodo;
+    const std::vector<int> elementos{50, 30, 80, 10, 40, 70, 90};
+    auto corto = Ventana::Construir(elementos);
+    auto ordenado = Ventana::Construir(elementos);
+    auto desordenado = Ventana::Construir(elementos);
+    Nodo* menor = ordenado.get();
+    while (menor->Izq)
+        menor = menor->Izq.get();
+    menor->Info = std::min(ancho, menor->Info);
+    if (ancho > 0)
+        ordenado->Der->Der->Info = ancho; // the largest, at the end of the rightmost path
+    desordenado->Izq->Der->Info = ancho; // 40, between the two paths
+    LienzoGrabador lienzo;
+    EXPECT_EQ(Ventana::Dibujar(lienzo, desordenado.get(), Disposicion::Repartida),
+              Ventana::Dibujar(lienzo, ordenado.get(), Disposicion::Repartida));
+    Ventana::Dibujar(lienzo, corto.get(), Disposicion::Repartida);
+    std::vector<const Nodo*> nodos;
+    std::vector<const Nodo*> esperados;
+    Inorden(desordenado.get(), nodos);
+    Inorden(ordenado.get(), esperados);
+    ASSERT_EQ(nodos.size(), esperados.size());
+    for (std::size_t k = 0; k < nodos.size(); ++k)
+        EXPECT_EQ(nodos[k]->X, esperados[k]->X) << k;
+    // Wider than the columns of the short labels.
+    EXPECT_GT(desordenado->X - desordenado->Izq->Der->X, corto->X - corto->Izq->Der->X);
+}
+
+TEST(Desordenado, SpreadOutTheColumnsAreThoseOfTheWidestLabelWhereverItStands)
+{
+    for (const CasoDesordenado& caso : CasosDesordenados) {
+        SCOPED_TRACE(caso.Nombre);
+        ExpectColumnasDelMasAncho<Ordenado>(caso.Ancho);
+        ExpectColumnasDelMasAncho<Balanceado>(caso.Ancho);
+        ExpectColumnasDelMasAncho<ConPadre>(caso.Ancho);
+    }
+}
+
 TEST(ArbolOrdenado, TheDefaultLayoutIsTheOneItAlwaysWas)
 {
     Arbin::Arbol arbol = ArbolesDePrueba::Construir<Arbin>({5, 3, 8, -12});
@@ -496,6 +551,32 @@ TEST(Arbol123, SpreadOutNodesStandAsWideAsTheirLabelsAndHalfAPictureApart)
     EXPECT_EQ(ancho->X, 16);
     EXPECT_EQ(ancho->Izq->X, 16);
     EXPECT_EQ(DibujosDeVentana::Arbol123(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+}
+
+// A 2-3 tree out of order, as a file may hold one: its strips are as wide as its widest label asks,
+// wherever that label stands, as when it is the smallest key.
+TEST(Arbol123, SpreadOutTheStripsAreThoseOfTheWidestLabelWhereverItStands)
+{
+    for (const CasoDesordenado& caso : CasosDesordenados) {
+        SCOPED_TRACE(caso.Nombre);
+        A123::Arbol corto = Arboles123::Construir({30, 50, 10, 40, 60});
+        A123::Arbol ordenado = Arboles123::Construir({30, 50, 10, 40, 60});
+        A123::Arbol desordenado = Arboles123::Construir({30, 50, 10, 40, 60});
+        ASSERT_EQ(Arboles123::Forma(ordenado.get()), "[30 50]([10],[40],[60])");
+        if (caso.Ancho < 0)
+            ordenado->Izq->Info1 = caso.Ancho;
+        else
+            ordenado->Der->Info1 = caso.Ancho;
+        desordenado->Centro->Info1 = caso.Ancho;
+        LienzoGrabador lienzo;
+        EXPECT_EQ(DibujosDeVentana::Arbol123(lienzo, desordenado.get(), {768, 324}, Disposicion::Repartida),
+                  DibujosDeVentana::Arbol123(lienzo, ordenado.get(), {768, 324}, Disposicion::Repartida));
+        DibujosDeVentana::Arbol123(lienzo, corto.get(), {768, 324}, Disposicion::Repartida);
+        EXPECT_EQ(desordenado->X, ordenado->X);
+        for (const auto hijo : {&A123::Izq, &A123::Centro, &A123::Der})
+            EXPECT_EQ((desordenado.get()->*hijo)->X, (ordenado.get()->*hijo)->X);
+        EXPECT_GT(desordenado->Der->X - desordenado->Centro->X, corto->Der->X - corto->Centro->X);
+    }
 }
 
 TEST(Arbol123, TheSearchHighlightsTheKeyWhereTheSpreadOutLayoutDrewIt)

@@ -289,7 +289,22 @@ Zona AlcanceDeNodo(const A123& nodo, int b)
     return alcance;
 }
 
-// A node whose drawing cannot touch visible makes no call at all, settings included.
+// How far left and right of the X of a node its drawing (AlcanceDeNodo) can reach, whatever its
+// keys, when its children stand no further out than a given X on that side: the left reach beyond
+// that X, the right reach beyond it.
+constexpr int AlcanceIzquierdo = Alcance::AnchoMaximoDePluma + 1;
+
+constexpr int AlcanceDerecho(int b)
+{
+    return std::max({Alcance::CajaDeImagen(b + 1, 0).X2,
+                     Alcance::CajaDeEtiqueta(b + b / 4, 0, Alcance::Caracteres(INT32_MIN)).X2,
+                     2 * b + 1 + Alcance::AnchoMaximoDePluma});
+}
+
+// A node whose drawing cannot touch visible makes no call at all, settings included. In both
+// layouts the subtrees of a node's children stand in the children's order: none of a child's
+// subtree stands right of the next child, nor left of the one before. A subtree wholly to one side
+// of the visible part is left out without a look at its nodes.
 void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lienzo)
 {
     // Children stand below their parents: a node far enough below the visible part that nothing of
@@ -314,9 +329,18 @@ void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lie
         if (nodo->TieneDosClaves())
             lienzo.Texto(x + b + b / 4, y + b + 2, std::to_string(nodo->Info2));
     }
-    DibujarColocadoEn(nodo->Izq.get(), b, visible, lienzo);
-    DibujarColocadoEn(nodo->Centro.get(), b, visible, lienzo);
-    DibujarColocadoEn(nodo->Der.get(), b, visible, lienzo);
+    std::array<const A123*, 3> hijos{};
+    int cuantos = 0;
+    for (const A123* hijo : {nodo->Izq.get(), nodo->Centro.get(), nodo->Der.get()}) {
+        if (hijo)
+            hijos[cuantos++] = hijo;
+    }
+    for (int k = 0; k < cuantos; ++k) {
+        const bool aLaIzquierda = k + 1 < cuantos && hijos[k + 1]->X + AlcanceDerecho(b) <= visible.X1;
+        const bool aLaDerecha = k > 0 && hijos[k - 1]->X - AlcanceIzquierdo >= visible.X2;
+        if (!aLaIzquierda && !aLaDerecha)
+            DibujarColocadoEn(hijos[k], b, visible, lienzo);
+    }
 }
 
 // The width of a node's pictures and labels, from its X.

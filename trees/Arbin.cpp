@@ -237,8 +237,22 @@ Zona AlcanceDeRegistro(const Arbin& nodo, const Arbin* padre, int lado, int b)
     return alcance;
 }
 
+// How far left and right of a record's X its drawing (AlcanceDeRegistro) can reach, whatever its
+// element, when its children, and its parent, stand no further out than itself on that side.
+constexpr int AlcanceIzquierdoDeRegistro = Alcance::AnchoMaximoDePluma + 1;
+
+constexpr int AlcanceDerechoDeRegistro(int b)
+{
+    return std::max({4 * b + 1 + Alcance::AnchoMaximoDePluma,
+                     Alcance::CajaDeEtiqueta(b + b / 4, 0, Alcance::Caracteres(INT32_MIN)).X2,
+                     3 * b + b / 2 + 1 + Alcance::AnchoMaximoDePluma});
+}
+
 // padre is the record the node hangs from in the drawing, lado its side; a record whose drawing
-// cannot touch visible makes no call at all, settings included.
+// cannot touch visible makes no call at all, settings included. In both layouts children stand
+// below their parents, no record of a left subtree right of its parent and none of a right subtree
+// left of it: a subtree wholly below the visible part, or to one side of it, is left out without a
+// look at its records.
 void DibujarColocadoConPadreEn(const Arbin* nodo, const Arbin* padre, int lado, int b, const Zona& visible,
                                Lienzo& lienzo)
 {
@@ -253,8 +267,13 @@ void DibujarColocadoConPadreEn(const Arbin* nodo, const Arbin* padre, int lado, 
             finDer = FinDeHijo(*nodo->Der, b);
         DibujarRegistro(*nodo, nodo->X, nodo->Y, b, finIzq, finDer, FinDePadre(*nodo, padre, lado, b), lienzo);
     }
-    DibujarColocadoConPadreEn(nodo->Izq.get(), nodo, Arbin::LadoIzquierdo, b, visible, lienzo);
-    DibujarColocadoConPadreEn(nodo->Der.get(), nodo, Arbin::LadoDerecho, b, visible, lienzo);
+    // Below its record's top, less a pen, nothing of a record deeper down can reach up.
+    if (nodo->Y - Alcance::AnchoMaximoDePluma - 1 >= visible.Y2)
+        return;
+    if (nodo->X + AlcanceDerechoDeRegistro(b) > visible.X1)
+        DibujarColocadoConPadreEn(nodo->Izq.get(), nodo, Arbin::LadoIzquierdo, b, visible, lienzo);
+    if (nodo->X - AlcanceIzquierdoDeRegistro < visible.X2)
+        DibujarColocadoConPadreEn(nodo->Der.get(), nodo, Arbin::LadoDerecho, b, visible, lienzo);
 }
 
 // Frames the element cell of the record at (x, y) in maroon, inside it.

@@ -129,7 +129,23 @@ Zona AlcanceDeNodo(const N& nodo, int r)
     return alcance;
 }
 
-// A node whose drawing cannot touch visible makes no call at all, settings included.
+// How far left and right of a node's X its drawing (AlcanceDeNodo) can reach, whatever its element,
+// when its children stand no further out than itself on that side.
+constexpr int AlcanceIzquierdo(int r)
+{
+    return std::max({1, -Alcance::CajaDeEtiqueta(r / 2, 0, 1).X1, Alcance::AnchoMaximoDePluma - r});
+}
+
+constexpr int AlcanceDerecho(int r)
+{
+    return std::max({Alcance::CajaDeImagen(0, 0).X2, 2 * r,
+                     Alcance::CajaDeEtiqueta(r / 2, 0, Alcance::Caracteres(INT32_MIN)).X2,
+                     r + 1 + Alcance::AnchoMaximoDePluma});
+}
+
+// A node whose drawing cannot touch visible makes no call at all, settings included. In both
+// layouts no node of a left subtree stands right of its parent, nor one of a right subtree left of
+// it: a subtree wholly to one side of the visible part is left out without a look at its nodes.
 template<Nodo N>
 void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
 {
@@ -154,8 +170,10 @@ void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo
         lienzo.Brocha(EstiloBrocha::Transparente);
         lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
     }
-    DibujarColocadoEn(izq, r, visible, lienzo);
-    DibujarColocadoEn(der, r, visible, lienzo);
+    if (nodo->X + AlcanceDerecho(r) > visible.X1)
+        DibujarColocadoEn(izq, r, visible, lienzo);
+    if (nodo->X - AlcanceIzquierdo(r) < visible.X2)
+        DibujarColocadoEn(der, r, visible, lienzo);
 }
 
 // Draws the subtree at the positions its nodes hold, r half the picture's size: in preorder, each

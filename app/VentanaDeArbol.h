@@ -63,7 +63,8 @@ protected:
     using Arbol_t = typename Nodo::Arbol;
     // The window's drawing of its tree on a surface the size of the paint box. With marcas it adds
     // what marks the tree (the AVL window's subtree out of balance); the search draws the tree alone.
-    using Dibujo = std::function<QSize(Lienzo&, QSize, bool marcas, Disposicion)>;
+    // With Posiciones::Guardadas it may skip the layout (see Posiciones); a drawing may always lay out.
+    using Dibujo = std::function<QSize(Lienzo&, QSize, bool marcas, Disposicion, Posiciones)>;
     using Insercion = Arbol_t (*)(Arbol_t, std::int32_t, const Avisos&);
 
     explicit VentanaDeArbol(QWidget* padre)
@@ -300,17 +301,27 @@ protected:
     {
         DejarDeMostrarPasos();
         Arbol = Nodo::Destruir(std::move(Arbol));
+        colocacion_.reset();
     }
 
-    // The full redraw: the box cleared, the animation's figure, the tree. A search's mark goes.
+    // The full redraw: the box cleared, the animation's figure, the tree laid out afresh. A search's
+    // mark goes. Every change to the tree is followed by it.
     void DibujarArbol() override
+    {
+        colocacion_.reset();
+        QuitarMarca();
+    }
+
+    // The full redraw without the latest search's mark, the tree unchanged.
+    void QuitarMarca()
     {
         encima_ = {};
         Repintar();
     }
 
     // What the view shows, drawn again: the full redraw, then the mark of the latest search, which
-    // stays through scrolling and zooming until the next full redraw.
+    // stays through scrolling and zooming until the next full redraw. The tree is laid out only if
+    // it changed, or the layout or the box's size did, since it last was.
     void Repintar()
     {
         QSize extension;
@@ -321,7 +332,7 @@ protected:
                 animacion_->PintarFigura(lienzo);
             lienzo.EnDibujo();
             LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
-            extension = DibujoCompleto(visible, DisposicionElegida());
+            extension = DibujarEn(visible, true, DisposicionElegida());
             if (encima_)
                 encima_(visible);
             DibujarMarcasDePaso(visible);
@@ -334,10 +345,7 @@ protected:
     Disposicion DisposicionElegida() const { return vista_ ? vista_->DisposicionElegida() : Disposicion::Normal; }
 
     // The tree with its marking, laid out as given, on a surface the size of the paint box at 100 %.
-    QSize DibujoCompleto(Lienzo& lienzo, Disposicion disposicion)
-    {
-        return dibujo_(lienzo, caja_->size(), true, disposicion);
-    }
+    QSize DibujoCompleto(Lienzo& lienzo, Disposicion disposicion) { return DibujarEn(lienzo, true, disposicion); }
 
     // The tree drawn again over what the box shows, as the view shows it, without clearing first.
     void DibujarSinBorrar()
@@ -345,7 +353,7 @@ protected:
         LienzoQt lienzo(*caja_);
         lienzo.EnDibujo();
         LienzoVisible visible(lienzo, caja_->Visible(), caja_->Zoom());
-        dibujo_(visible, caja_->size(), false, DisposicionElegida());
+        DibujarEn(visible, false, DisposicionElegida());
     }
 
     // Scrolls the part zona of the drawing into view, if there is one, then draws marca over the
@@ -571,19 +579,23 @@ private:
 
     void MostrarCopia(const Arbol_t* copia)
     {
+        colocacion_.reset();
         mostrandoCopia_ = copia != nullptr;
         mostrado_ = copia ? copia->get() : nullptr;
     }
 
     void MostrarCopia(const CopiaSintaxis* copia)
     {
+        colocacion_.reset();
         mostrandoCopia_ = copia != nullptr;
         mostrado_ = copia ? copia->Arbol.get() : nullptr;
         tablaMostrada_ = copia ? copia->Tabla.get() : nullptr;
     }
 
+    // The window's own tree is shown again, laid out afresh.
     void DejarDeMostrarPasos()
     {
+        colocacion_.reset();
         mostrandoCopia_ = false;
         mostrado_ = nullptr;
         tablaMostrada_ = nullptr;
@@ -754,10 +766,34 @@ private:
         DibujarArbol();
     }
 
+    // The window's drawing on the box's size: the tree laid out, unless its nodes hold the positions
+    // of this very layout; the size of the whole drawing at 100 %.
+    QSize DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposicion)
+    {
+        const QSize tamano = caja_->size();
+        if (colocacion_ && colocacion_->Tamano == tamano && colocacion_->Dispuesta == disposicion) {
+            dibujo_(lienzo, tamano, marcas, disposicion, Posiciones::Guardadas);
+            return colocacion_->Extension;
+        }
+        const QSize extension = dibujo_(lienzo, tamano, marcas, disposicion, Posiciones::Calcular);
+        colocacion_ = Colocacion{tamano, disposicion, extension};
+        return extension;
+    }
+
+    // The layout the nodes' positions come from: the box's size and the layout they were worked out
+    // for, and the drawing's size then; none once the tree may have changed.
+    struct Colocacion
+    {
+        QSize Tamano;
+        Disposicion Dispuesta;
+        QSize Extension;
+    };
+
     CajaDibujo* caja_ = nullptr;
     Dibujo dibujo_;
     MenuVer* vista_ = nullptr;
     std::function<void(Lienzo&)> encima_; // the mark drawn over the tree
+    std::optional<Colocacion> colocacion_;
     Animacion* animacion_ = nullptr; // holds DestinoX and DestinoY
     Archivos archivos_;
     QList<QLineEdit*> recorridos_;

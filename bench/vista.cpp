@@ -77,6 +77,7 @@ struct Abierta : Formulario
     using Formulario::DibujarSinBorrar;
     using Formulario::InsertarElemento;
     using Formulario::Marcar;
+    using Formulario::QuitarMarca;
     using Formulario::ZonaDe;
 };
 
@@ -139,7 +140,8 @@ struct Ventana123 : ConImagenes<A123, TForm6>
 };
 
 // The parent-linked window inserts with its own insertion, draws no pictures and has no animation;
-// its search draws the whole tree again, then scrolls the record into view and marks it.
+// its search draws the whole tree again without the last mark, then scrolls the record into view and
+// marks it.
 struct Padre
 {
     static constexpr const char* Nombre = "Padre";
@@ -161,7 +163,7 @@ struct Padre
     }
     static void Buscar(Ventana& ventana, std::int32_t e)
     {
-        ventana.DibujarArbol();
+        ventana.QuitarMarca();
         const Arbin* nodo = Arbin::BuscarNodo(ventana.Arbol.get(), e);
         ventana.Marcar(nodo ? std::optional(Zona(ventana, *nodo)) : std::nullopt,
                        [&ventana, e](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, ventana.Arbol.get(), e); });

@@ -26,13 +26,17 @@ constexpr int BajoEtiqueta = 2 * R + 2 + Alcance::AltoDeLinea(R);
 
 // The ordered and the AVL tree: the same pictures, labels and layouts.
 template<class Nodo>
-Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion disposicion)
+Medida DibujarArbolBinario(Lienzo& lienzo, Nodo* arbol, Medida caja, Disposicion disposicion, Posiciones posiciones)
 {
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(R);
     lienzo.Negrita(true);
+    if (posiciones == Posiciones::Guardadas) {
+        Nodo::DibujarColocado(arbol, R, lienzo);
+        return {};
+    }
     if (disposicion == Disposicion::Normal) {
         const int niveles = Nodo::Dibujar(arbol, caja.Ancho / 2 - R, 2 * R, R, caja.Ancho / 2, lienzo);
         return {caja.Ancho, Fondo(niveles, 2 * R, 4 * R, BajoEtiqueta)};
@@ -81,14 +85,15 @@ int FondoSintaxis(const ArbSin* arbol, const TabSim* tabla)
 
 namespace DibujosDeVentana {
 
-Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion)
+Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbolBinario(lienzo, arbol, caja, disposicion);
+    return DibujarArbolBinario(lienzo, arbol, caja, disposicion, posiciones);
 }
 
-Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion)
+Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion,
+                Posiciones posiciones)
 {
-    const Medida medida = DibujarArbolBinario(lienzo, arbol, caja, disposicion);
+    const Medida medida = DibujarArbolBinario(lienzo, arbol, caja, disposicion, posiciones);
     if (marcarDesbalance) {
         bool marcado = false;
         AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
@@ -96,13 +101,17 @@ Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, 
     return medida;
 }
 
-Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion)
+Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion, Posiciones posiciones)
 {
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(16);
     lienzo.Negrita(true);
+    if (posiciones == Posiciones::Guardadas) {
+        A123::DibujarColocado(arbol, Lado123, lienzo);
+        return {};
+    }
     if (disposicion == Disposicion::Normal) {
         const int niveles = A123::Dibujar(arbol, caja.Ancho / 2 - Lado123, Lado123, Lado123, caja.Ancho / 2, lienzo);
         return {caja.Ancho, Fondo(niveles, Lado123, 3 * Lado123, BajoEtiqueta123)};
@@ -117,13 +126,17 @@ Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicio
     return {Margen + franja.Ancho + Margen, Fondo(franja.Niveles, Lado123, 3 * Lado123, BajoEtiqueta123)};
 }
 
-Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion)
+Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion, Posiciones posiciones)
 {
     lienzo.ColorPluma(Negro);
     lienzo.AnchoPluma(2);
     lienzo.Brocha(EstiloBrocha::Transparente);
     lienzo.FuentePixeles(Celda / 2);
     lienzo.Negrita(true);
+    if (posiciones == Posiciones::Guardadas) {
+        Arbin::DibujarColocadoConPadre(arbol, Celda, lienzo);
+        return {};
+    }
     int niveles = 0;
     Medida medida;
     if (disposicion == Disposicion::Normal) {

@@ -33,21 +33,25 @@ inline constexpr int Celda = 32;
 
 // The main window's ordered tree: fruit pictures with their elements below them; in the default
 // layout the root at the top centre and each level's spread half the one above.
-Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
+Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion,
+                     Posiciones posiciones = Posiciones::Calcular);
 
 // The AVL window's tree, drawn as the ordered tree, and with marcarDesbalance the first subtree out
 // of balance in the highlight picture.
-Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion);
+Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion,
+                Posiciones posiciones = Posiciones::Calcular);
 
 // The 2-3 window's tree: a fish picture for every key, the key below it; in the default layout the
 // root at the top centre and each level's offset a third of the one above, spread out the leaves
 // side by side and every node centred over its children.
-Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion);
+Medida Arbol123(Lienzo& lienzo, A123* arbol, Medida caja, Disposicion disposicion,
+                Posiciones posiciones = Posiciones::Calcular);
 
 // The parent-linked window's tree: records of four 32-pixel cells with the links to the children
 // and up to the parents; in the default layout the root's record at the top centre and each
 // level's spread half the one above, spread out a column for every record in inorder.
-Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion);
+Medida ArbolConPadre(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion,
+                     Posiciones posiciones = Posiciones::Calcular);
 // Marks the element cell of e's record where ArbolConPadre last drew it, in either layout.
 bool BuscarConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e);
 

@@ -42,6 +42,16 @@ enum class Disposicion
     Repartida
 };
 
+// Whether a window's drawing lays its tree out first, storing every node's position, or draws the
+// tree where its nodes stand: where an earlier drawing of the same tree, unchanged since, laid them
+// out for the same paint box and layout. Drawn so, it returns an empty size; the one that layout
+// returned still holds.
+enum class Posiciones
+{
+    Calcular,
+    Guardadas
+};
+
 // A rectangle of the drawing, from (X1, Y1) up to but not including (X2, Y2).
 struct Zona
 {

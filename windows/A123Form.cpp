@@ -33,8 +33,8 @@ void TForm6::ConstruirVentana()
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion);
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
+            return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
         },
         ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png"));
@@ -73,8 +73,9 @@ QRect TForm6::ZonaDe(const A123& nodo) const
     return nodo.TieneDosClaves() ? primera.united(primera.translated(A123::SegundaImagen, 0)) : primera;
 }
 
-QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion)
+QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
 {
-    const auto medida = DibujosDeVentana::Arbol123(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    const auto medida
+        = DibujosDeVentana::Arbol123(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

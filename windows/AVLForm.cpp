@@ -39,8 +39,8 @@ void TForm4::ConstruirVentana()
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion) {
-            return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion);
+        [this](Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion, Posiciones posiciones) {
+            return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones);
         },
         ui->DibujarAVL);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_figura.png"),
@@ -202,9 +202,10 @@ void TForm4::VerToolBarAVLExecute()
     ui->Distancia->setContentsMargins(0, libre, 0, 0);
 }
 
-QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion)
+QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion,
+                      Posiciones posiciones)
 {
-    const auto medida
-        = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance, disposicion);
+    const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance,
+                                                   disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

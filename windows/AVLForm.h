@@ -48,4 +48,4 @@ private:
 // highlight pictures over it. Sets its own pen, brush and font; stores every node's drawn position;
 // returns the size of the whole drawing at 100 %.
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance,
-                      Disposicion disposicion = Disposicion::Normal);
+                      Disposicion disposicion = Disposicion::Normal, Posiciones posiciones = Posiciones::Calcular);

@@ -72,7 +72,8 @@ void TForm5::ConstruirVentana()
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
+        // Small drawings: always laid out afresh.
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones) {
             return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
         },
         ui->Dibujar);

@@ -37,8 +37,8 @@ void TForm1::ConstruirVentana()
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion);
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
+            return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
         },
         ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_fruta.png"),
@@ -167,8 +167,9 @@ void TForm1::TiposExecute()
         Arbol123Execute();
 }
 
-QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
 {
-    const auto medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    const auto medida
+        = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

@@ -61,4 +61,5 @@ private:
 // the top centre, spread out a column for every node (DibujosDeVentana::ArbolOrdenado). Sets its own
 // pen, brush and font; stores every node's drawn position; returns the size of the whole drawing at
 // 100 % (in the default layout, tamano's width).
-QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal,
+                           Posiciones posiciones = Posiciones::Calcular);

@@ -24,8 +24,8 @@ void TForm3::ConstruirVentana()
 
     PrepararDibujo(
         ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion) {
-            return DibujarArbolConPadre(lienzo, ArbolMostrado(), tamano, disposicion);
+        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
+            return DibujarArbolConPadre(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
         },
         ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
@@ -50,7 +50,7 @@ void TForm3::InsertarPadreExecute()
 void TForm3::BuscarPadreExecute()
 {
     // Only the latest search shows its mark.
-    DibujarArbol();
+    QuitarMarca();
     const auto e = PedirParaBuscar(this);
     if (!e)
         return;
@@ -88,9 +88,10 @@ QRect TForm3::ZonaDe(const Arbin& nodo) const
     return QRect(nodo.X, nodo.Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
 }
 
-QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion)
+QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
 {
-    const auto medida = DibujosDeVentana::ArbolConPadre(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion);
+    const auto medida
+        = DibujosDeVentana::ArbolConPadre(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }
 

@@ -38,6 +38,7 @@ private:
 // the default layout the root's at the top centre, spread out a column for every record
 // (DibujosDeVentana::ArbolConPadre). Sets its own pen, brush and font; stores every node's drawn
 // position (its record's top-left corner); returns the size of the whole drawing at 100 %.
-QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal);
+QSize DibujarArbolConPadre(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal,
+                           Posiciones posiciones = Posiciones::Calcular);
 // Marks the record of e where DibujarArbolConPadre last drew it, in either layout.
 bool BuscarEnArbolConPadre(Lienzo& lienzo, const Arbin* arbol, std::int32_t e);

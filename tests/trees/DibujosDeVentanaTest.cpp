@@ -114,9 +114,10 @@ struct Ordenado
     using Nodo = Arbin;
     static constexpr int RaizY = 32;
     static Arbin::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::Construir<Arbin>(e); }
-    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion,
+                          Posiciones posiciones = Posiciones::Calcular)
     {
-        return DibujosDeVentana::ArbolOrdenado(lienzo, arbol, Caja, disposicion);
+        return DibujosDeVentana::ArbolOrdenado(lienzo, arbol, Caja, disposicion, posiciones);
     }
 };
 
@@ -125,9 +126,10 @@ struct Balanceado
     using Nodo = AVL;
     static constexpr int RaizY = 32;
     static AVL::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::Construir<AVL>(e); }
-    static Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion)
+    static Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion,
+                          Posiciones posiciones = Posiciones::Calcular)
     {
-        return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion);
+        return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion, posiciones);
     }
 };
 
@@ -136,9 +138,10 @@ struct ConPadre
     using Nodo = Arbin;
     static constexpr int RaizY = 16;
     static Arbin::Arbol Construir(const std::vector<int>& e) { return ArbolesDePrueba::ConstruirConPadre<Arbin>(e); }
-    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion)
+    static Medida Dibujar(Lienzo& lienzo, Arbin* arbol, Disposicion disposicion,
+                          Posiciones posiciones = Posiciones::Calcular)
     {
-        return DibujosDeVentana::ArbolConPadre(lienzo, arbol, Caja, disposicion);
+        return DibujosDeVentana::ArbolConPadre(lienzo, arbol, Caja, disposicion, posiciones);
     }
 };
 
@@ -146,9 +149,10 @@ struct DosTres
 {
     using Nodo = A123;
     static A123::Arbol Construir(const std::vector<int>& e) { return Arboles123::Construir(e); }
-    static Medida Dibujar(Lienzo& lienzo, A123* arbol, Disposicion disposicion)
+    static Medida Dibujar(Lienzo& lienzo, A123* arbol, Disposicion disposicion,
+                          Posiciones posiciones = Posiciones::Calcular)
     {
-        return DibujosDeVentana::Arbol123(lienzo, arbol, Caja, disposicion);
+        return DibujosDeVentana::Arbol123(lienzo, arbol, Caja, disposicion, posiciones);
     }
 };
 
@@ -249,6 +253,44 @@ TEST_P(Binario, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
         ExpectSoloLoVisible<Ordenado>(GetParam().Elementos, disposicion);
         ExpectSoloLoVisible<Balanceado>(GetParam().Elementos, disposicion);
         ExpectSoloLoVisible<ConPadre>(GetParam().Elementos, disposicion);
+    }
+}
+
+// Drawn at the positions an earlier drawing laid out, the drawing makes the same calls, through a
+// surface that shows a part only too, and lays nothing out: a node moved by hand is drawn where it
+// was moved to.
+template<class Ventana>
+void ExpectDibujadoDondeEsta(const std::vector<int>& elementos, Disposicion disposicion)
+{
+    auto arbol = Ventana::Construir(elementos);
+    LienzoGrabador calculado(Caja.Ancho, Caja.Alto);
+    const Medida medida = Ventana::Dibujar(calculado, arbol.get(), disposicion, Posiciones::Calcular);
+    LienzoGrabador guardado(Caja.Ancho, Caja.Alto);
+    EXPECT_EQ(Ventana::Dibujar(guardado, arbol.get(), disposicion, Posiciones::Guardadas), Medida{});
+    EXPECT_EQ(guardado.Llamadas, calculado.Llamadas);
+
+    const Zona vista{medida.Ancho / 3, 100, medida.Ancho / 3 + 640, 500};
+    LienzoGrabador parteCalculada;
+    LienzoVisible visibleCalculada(parteCalculada, vista, 1.0);
+    Ventana::Dibujar(visibleCalculada, arbol.get(), disposicion, Posiciones::Calcular);
+    LienzoGrabador parteGuardada;
+    LienzoVisible visibleGuardada(parteGuardada, vista, 1.0);
+    Ventana::Dibujar(visibleGuardada, arbol.get(), disposicion, Posiciones::Guardadas);
+    EXPECT_EQ(parteGuardada.Llamadas, parteCalculada.Llamadas);
+
+    arbol->X += 1000;
+    LienzoGrabador movido;
+    Ventana::Dibujar(movido, arbol.get(), disposicion, Posiciones::Guardadas);
+    EXPECT_EQ(arbol->X, calculado.Nodos().front().X1 + 1000);
+    EXPECT_EQ(movido.Nodos().front().X1, arbol->X);
+}
+
+TEST_P(Binario, DrawnWhereTheNodesStandItMakesTheSameCallsAndLaysNothingOut)
+{
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
+        ExpectDibujadoDondeEsta<Ordenado>(GetParam().Elementos, disposicion);
+        ExpectDibujadoDondeEsta<Balanceado>(GetParam().Elementos, disposicion);
+        ExpectDibujadoDondeEsta<ConPadre>(GetParam().Elementos, disposicion);
     }
 }
 
@@ -522,6 +564,12 @@ TEST_P(Arbol123, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
 {
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida})
         ExpectSoloLoVisible<DosTres>(GetParam().Elementos, disposicion);
+}
+
+TEST_P(Arbol123, DrawnWhereTheNodesStandItMakesTheSameCallsAndLaysNothingOut)
+{
+    for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida})
+        ExpectDibujadoDondeEsta<DosTres>(GetParam().Elementos, disposicion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arboles, Arbol123, testing::ValuesIn(Casos123), Nombre);

@@ -23,6 +23,11 @@ long long LienzoVisible::Clave(const std::optional<Color>& color)
     return color ? (color->Rojo << 16 | color->Verde << 8 | color->Azul) : -1;
 }
 
+long long LienzoVisible::EstiloDeClave() const
+{
+    return pedidos_.Relleno ? static_cast<long long>(*pedidos_.Relleno) : -1;
+}
+
 bool LienzoVisible::YaEnPantalla(std::initializer_list<long long> pixeles)
 {
     // The pixels and colour folded into one 64-bit key (a collision only leaves out a dot or a line
@@ -32,7 +37,31 @@ bool LienzoVisible::YaEnPantalla(std::initializer_list<long long> pixeles)
         clave ^= static_cast<std::uint64_t>(p) + 0x9E3779B97F4A7C15ULL + (clave << 6) + (clave >> 2);
         clave *= 1099511628211ULL;
     }
-    return !enPantalla_.insert(clave).second;
+    clave = clave == 0 ? 1 : clave;
+    if (2 * (claves_ + 1) > enPantalla_.size()) {
+        std::vector<std::uint64_t> anteriores(std::max<std::size_t>(1024, 2 * enPantalla_.size()));
+        anteriores.swap(enPantalla_);
+        claves_ = 0;
+        for (std::uint64_t anterior : anteriores) {
+            if (anterior != 0)
+                YaEnPantallaClave(anterior);
+        }
+    }
+    return YaEnPantallaClave(clave);
+}
+
+bool LienzoVisible::YaEnPantallaClave(std::uint64_t clave)
+{
+    const std::size_t mascara = enPantalla_.size() - 1;
+    for (std::size_t i = (clave ^ (clave >> 29)) & mascara;; i = (i + 1) & mascara) {
+        if (enPantalla_[i] == clave)
+            return true;
+        if (enPantalla_[i] == 0) {
+            enPantalla_[i] = clave;
+            ++claves_;
+            return false;
+        }
+    }
 }
 
 int LienzoVisible::Ancho() const
@@ -52,43 +81,79 @@ Color LienzoVisible::ColorFondo() const
 
 void LienzoVisible::ColorPluma(Color color)
 {
-    colorPluma_ = color;
-    destino_.ColorPluma(color);
+    pedidos_.ColorPluma = color;
 }
 
 void LienzoVisible::AnchoPluma(int ancho)
 {
     anchoPluma_ = ancho;
-    destino_.AnchoPluma(ancho);
+    pedidos_.AnchoPluma = ancho;
 }
 
 void LienzoVisible::ColorBrocha(Color color)
 {
-    colorBrocha_ = color;
-    destino_.ColorBrocha(color);
+    pedidos_.ColorBrocha = color;
 }
 
 void LienzoVisible::Brocha(EstiloBrocha estilo)
 {
-    estiloBrocha_ = estilo;
-    destino_.Brocha(estilo);
+    pedidos_.Relleno = estilo;
 }
 
 void LienzoVisible::FuentePixeles(int alto)
 {
     altoFuente_ = alto;
-    destino_.FuentePixeles(alto);
+    pedidos_.Letra = Fuente{false, alto};
 }
 
 void LienzoVisible::FuentePuntos(int puntos)
 {
     altoFuente_ = Alcance::PixelesDePuntos(puntos);
-    destino_.FuentePuntos(puntos);
+    pedidos_.Letra = Fuente{true, puntos};
 }
 
 void LienzoVisible::Negrita(bool negrita)
 {
-    destino_.Negrita(negrita);
+    pedidos_.Negrita = negrita;
+}
+
+namespace {
+
+// Whether a setting asked for is not the one the surface below has; then it has it.
+template<class T>
+bool Pendiente(const std::optional<T>& pedido, std::optional<T>& pasado)
+{
+    if (!pedido || pasado == pedido)
+        return false;
+    pasado = pedido;
+    return true;
+}
+
+} // namespace
+
+void LienzoVisible::PasarAjustes()
+{
+    if (Pendiente(pedidos_.ColorPluma, pasados_.ColorPluma))
+        destino_.ColorPluma(*pasados_.ColorPluma);
+    if (Pendiente(pedidos_.AnchoPluma, pasados_.AnchoPluma))
+        destino_.AnchoPluma(*pasados_.AnchoPluma);
+    if (Pendiente(pedidos_.ColorBrocha, pasados_.ColorBrocha))
+        destino_.ColorBrocha(*pasados_.ColorBrocha);
+    if (Pendiente(pedidos_.Relleno, pasados_.Relleno))
+        destino_.Brocha(*pasados_.Relleno);
+    PasarFuente();
+}
+
+void LienzoVisible::PasarFuente() const
+{
+    if (Pendiente(pedidos_.Letra, pasados_.Letra)) {
+        if (pasados_.Letra->EnPuntos)
+            destino_.FuentePuntos(pasados_.Letra->Tamano);
+        else
+            destino_.FuentePixeles(pasados_.Letra->Tamano);
+    }
+    if (Pendiente(pedidos_.Negrita, pasados_.Negrita))
+        destino_.Negrita(*pasados_.Negrita);
 }
 
 void LienzoVisible::MoverA(int x, int y)
@@ -102,9 +167,10 @@ void LienzoVisible::LineaA(int x, int y)
     bool dibujar = !pluma_ || Alcance::TocaSegmento(visible_, pluma_->first, pluma_->second, x, y, anchoPluma_);
     if (dibujar && simplificado_ && pluma_) {
         dibujar = !YaEnPantalla(
-            {Pixel(pluma_->first), Pixel(pluma_->second), Pixel(x), Pixel(y), Clave(colorPluma_), anchoPluma_});
+            {Pixel(pluma_->first), Pixel(pluma_->second), Pixel(x), Pixel(y), Clave(pedidos_.ColorPluma), anchoPluma_});
     }
     if (dibujar) {
+        PasarAjustes();
         if (pluma_ && plumaDestino_ != pluma_)
             destino_.MoverA(pluma_->first, pluma_->second);
         destino_.LineaA(x, y);
@@ -122,18 +188,22 @@ void LienzoVisible::Rectangulo(int x1, int y1, int x2, int y2)
 {
     if (TocaCaja(x1, y1, x2, y2)
         && !(simplificado_
-             && YaEnPantalla({Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Clave(colorPluma_), Clave(colorBrocha_),
-                              estiloBrocha_ ? static_cast<long long>(*estiloBrocha_) : -1, -3})))
+             && YaEnPantalla({Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Clave(pedidos_.ColorPluma),
+                              Clave(pedidos_.ColorBrocha), EstiloDeClave(), -3}))) {
+        PasarAjustes();
         destino_.Rectangulo(x1, y1, x2, y2);
+    }
 }
 
 void LienzoVisible::Elipse(int x1, int y1, int x2, int y2)
 {
     if (TocaCaja(x1, y1, x2, y2)
         && !(simplificado_
-             && YaEnPantalla({Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Clave(colorPluma_), Clave(colorBrocha_),
-                              estiloBrocha_ ? static_cast<long long>(*estiloBrocha_) : -1, -4})))
+             && YaEnPantalla({Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Clave(pedidos_.ColorPluma),
+                              Clave(pedidos_.ColorBrocha), EstiloDeClave(), -4}))) {
+        PasarAjustes();
         destino_.Elipse(x1, y1, x2, y2);
+    }
 }
 
 void LienzoVisible::Dibujo(Imagen imagen, int x, int y)
@@ -142,14 +212,16 @@ void LienzoVisible::Dibujo(Imagen imagen, int x, int y)
     // not seen leaves out no dot that would be.
     if (!Alcance::CajaDeImagen(x, y).Toca(visible_))
         return;
-    if (simplificado_)
+    if (simplificado_) {
         DibujarPunto(imagen, x, y);
-    else
+    } else {
+        PasarAjustes();
         destino_.Dibujo(imagen, x, y);
+    }
 }
 
-// A filled dot centred on the picture, in the pen and brush of the dot's colour; then the pen and
-// brush are put back as the drawing last set them here.
+// A filled dot centred on the picture, in the pen and brush of the dot's colour; the next call drawn
+// gets the pen and brush that the drawing last set here.
 void LienzoVisible::DibujarPunto(Imagen imagen, int x, int y)
 {
     if (YaEnPantalla({Pixel(x + Alcance::LadoImagen / 2), Pixel(y + Alcance::LadoImagen / 2),
@@ -160,27 +232,27 @@ void LienzoVisible::DibujarPunto(Imagen imagen, int x, int y)
     const int x2 = x1 + diametroPunto_;
     const int y2 = y1 + diametroPunto_;
     const Color color = imagen == Imagen::Resaltado ? ColorPuntoResaltado : ColorPunto;
-    destino_.ColorPluma(color);
-    destino_.ColorBrocha(color);
-    destino_.Brocha(EstiloBrocha::Solida);
+    const Ajustes dibujo = pedidos_;
+    pedidos_.ColorPluma = color;
+    pedidos_.ColorBrocha = color;
+    pedidos_.Relleno = EstiloBrocha::Solida;
+    PasarAjustes();
     destino_.Elipse(x1, y1, x2, y2);
-    if (colorPluma_)
-        destino_.ColorPluma(*colorPluma_);
-    if (colorBrocha_)
-        destino_.ColorBrocha(*colorBrocha_);
-    if (estiloBrocha_)
-        destino_.Brocha(*estiloBrocha_);
+    pedidos_ = dibujo;
 }
 
 void LienzoVisible::Texto(int x, int y, const std::string& texto)
 {
     if (simplificado_)
         return;
-    if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), altoFuente_).Toca(visible_))
+    if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), altoFuente_).Toca(visible_)) {
+        PasarAjustes();
         destino_.Texto(x, y, texto);
+    }
 }
 
 int LienzoVisible::AnchoTexto(const std::string& texto) const
 {
+    PasarFuente();
     return destino_.AnchoTexto(texto);
 }

@@ -2,17 +2,21 @@
 
 #include "Lienzo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 // A surface over another that passes on only the drawing calls that can touch the visible part of
-// the drawing, so that a redraw costs what is seen, not what the tree holds. Settings (pen, brush,
-// font) always pass on; lines, rectangles, ellipses, pictures and texts only when they can touch
-// visible (every estimate errs on the large side). A line between two points outside that crosses
-// the visible part is drawn: the pen's moves are passed on only just before a line that is drawn.
+// the drawing, so that a redraw costs what is seen, not what the tree holds. Lines, rectangles,
+// ellipses, pictures and texts pass on only when they can touch visible (every estimate errs on the
+// large side). A line between two points outside that crosses the visible part is drawn: the pen's
+// moves are passed on only just before a line that is drawn. Settings (pen, brush, font) too pass on
+// just before a call that is drawn, those that differ from what the surface below last got, so every
+// call drawn meets the settings it would have met had every setting been passed on at once; a text
+// measured meets the font.
 //
 // visible is in the drawing's own coordinates (at 100 %); escala is the zoom at which the drawing is
 // seen (1 is 100 %). When a node picture would be smaller than a few pixels on the screen, pictures
@@ -58,16 +62,35 @@ public:
 private:
     bool TocaCaja(int x1, int y1, int x2, int y2) const;
     void DibujarPunto(Imagen imagen, int x, int y);
+    // The settings asked for that the surface below has not got yet, passed on; the font only.
+    void PasarAjustes();
+    void PasarFuente() const;
+
+    // The settings of a surface: those asked of this one, and those the one below last got.
+    struct Fuente
+    {
+        bool EnPuntos;
+        int Tamano;
+        friend constexpr bool operator==(const Fuente&, const Fuente&) = default;
+    };
+    struct Ajustes
+    {
+        std::optional<Color> ColorPluma;
+        std::optional<int> AnchoPluma;
+        std::optional<Color> ColorBrocha;
+        std::optional<EstiloBrocha> Relleno;
+        std::optional<Fuente> Letra;
+        std::optional<bool> Negrita;
+    };
 
     Lienzo& destino_;
     Zona visible_;
     bool simplificado_;
     int diametroPunto_; // in the drawing's pixels
 
-    // What was set through this surface, to estimate extents and to put back after a dot.
-    std::optional<Color> colorPluma_;
-    std::optional<Color> colorBrocha_;
-    std::optional<EstiloBrocha> estiloBrocha_;
+    Ajustes pedidos_;
+    mutable Ajustes pasados_;
+    // For the extents: the pen's width and the font's height asked for.
     int anchoPluma_ = 1;
     int altoFuente_ = 64; // until a font is set, a large one
 
@@ -81,5 +104,9 @@ private:
     bool YaEnPantalla(std::initializer_list<long long> pixeles);
     long long Pixel(int v) const; // the screen pixel a drawing coordinate falls on
     static long long Clave(const std::optional<Color>& color);
-    std::unordered_set<std::uint64_t> enPantalla_;
+    long long EstiloDeClave() const;
+    bool YaEnPantallaClave(std::uint64_t clave);
+    // The keys of what was drawn: open addressing, 0 for an empty slot, at most half full.
+    std::vector<std::uint64_t> enPantalla_;
+    std::size_t claves_ = 0;
 };

@@ -276,7 +276,7 @@ void ExpectDibujadoDondeEsta(const std::vector<int>& elementos, Disposicion disp
     LienzoGrabador parteGuardada;
     LienzoVisible visibleGuardada(parteGuardada, vista, 1.0);
     Ventana::Dibujar(visibleGuardada, arbol.get(), disposicion, Posiciones::Guardadas);
-    EXPECT_EQ(parteGuardada.Llamadas, parteCalculada.Llamadas);
+    EXPECT_EQ(parteGuardada.Trazos(), parteCalculada.Trazos());
 
     arbol->X += 1000;
     LienzoGrabador movido;

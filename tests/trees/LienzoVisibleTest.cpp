@@ -102,10 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"linea 0,303 -> 400,303"}}),
     [](const testing::TestParamInfo<CasoLlamada>& info) { return info.param.Nombre; });
 
-TEST(LienzoVisible, PassesEverySettingOnAndMovesThePenOnlyBeforeALineItDraws)
+// Settings reach the surface below just before the first call drawn after them, each one that
+// differs from what it last got, once; a text measured gets the font first.
+TEST(LienzoVisible, PassesSettingsOnBeforeTheCallsItDrawsAndMovesThePenOnlyBeforeALineItDraws)
 {
     LienzoGrabador destino;
     LienzoVisible lienzo(destino, Vista, 1.0);
+    lienzo.ColorPluma(Negro);
+    lienzo.AnchoPluma(3);
     lienzo.ColorPluma(Granate);
     lienzo.AnchoPluma(2);
     lienzo.ColorBrocha(Blanco);
@@ -121,6 +125,13 @@ TEST(LienzoVisible, PassesEverySettingOnAndMovesThePenOnlyBeforeALineItDraws)
     lienzo.MoverA(10, 10);
     lienzo.MoverA(0, 150);
     lienzo.LineaA(400, 150);
+    lienzo.ColorPluma(Negro);
+    lienzo.Rectangulo(400, 400, 500, 500); // outside: its pen is not passed on
+    lienzo.ColorPluma(Granate); // what the surface below has already
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.FuentePixeles(20);
+    EXPECT_EQ(lienzo.AnchoTexto("-12"), 30);
+    lienzo.Rectangulo(150, 150, 200, 200);
     const Trazos esperado{
         "pluma 128,0,0",
         "ancho 2",
@@ -132,6 +143,9 @@ TEST(LienzoVisible, PassesEverySettingOnAndMovesThePenOnlyBeforeALineItDraws)
         "linea 200,200 -> 250,250",
         "linea 250,250 -> 500,50",
         "linea 0,150 -> 400,150",
+        "fuente 20px",
+        "brocha transparente",
+        "rectangulo 150,150 200,200",
     };
     EXPECT_EQ(destino.Llamadas, esperado);
 }
@@ -160,27 +174,23 @@ class Escala : public testing::TestWithParam<CasoEscala>
 };
 
 // A picture whose side would be under 6 screen pixels becomes a dot about 3 screen pixels across
-// (3 / escala of the drawing's pixels), in black, or in red for a highlight, with the pen and brush
-// put back afterwards; texts are left out and lines stay.
+// (3 / escala of the drawing's pixels), in black, or in red for a highlight, and the next call drawn
+// gets the drawing's own pen and brush again; texts are left out and lines stay. Settings go just
+// before the first call drawn, each once.
 TEST_P(Escala, SmallPicturesBecomeDotsAndTextsAreLeftOut)
 {
     LienzoGrabador destino;
     LienzoVisible lienzo(destino, Vista, GetParam().Escala);
     lienzo.ColorPluma(Granate);
     lienzo.Brocha(EstiloBrocha::Transparente);
-    destino.Llamadas.clear();
+    lienzo.ColorPluma(Granate);
+    EXPECT_TRUE(destino.Llamadas.empty());
     lienzo.Dibujo(Imagen::Nodo, 100, 100);
     lienzo.Texto(108, 134, "5");
     lienzo.Dibujo(Imagen::Resaltado, 200, 100);
     Linea(lienzo, 116, 116, 216, 116);
     lienzo.Dibujo(Imagen::Nodo, 900, 900); // its dot is not seen either
     EXPECT_EQ(destino.Llamadas, GetParam().Pasan);
-}
-
-Trazos Punto(const std::string& color, const std::string& caja)
-{
-    return {"pluma " + color, "brocha " + color, "brocha solida",
-            "elipse " + caja, "pluma 128,0,0",   "brocha transparente"};
 }
 
 Trazos Juntas(std::initializer_list<Trazos> partes)
@@ -193,21 +203,22 @@ Trazos Juntas(std::initializer_list<Trazos> partes)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Escala,
-    testing::Values(
-        CasoEscala{1.0,
-                   {"dibujo nodo 100,100", "texto 108,134 5", "dibujo resaltado 200,100", "linea 116,116 -> 216,116"}},
-        // 6 / 32: a picture is 6 screen pixels, still drawn.
-        CasoEscala{0.1875,
-                   {"dibujo nodo 100,100", "texto 108,134 5", "dibujo resaltado 200,100", "linea 116,116 -> 216,116"}},
-        // 3 / 0.15 = 20 pixels of the drawing across, centred on the picture's centre (116, 116).
-        CasoEscala{0.15,
-                   Juntas({Punto("0,0,0", "106,106 126,126"),
-                           Punto("230,0,0", "206,106 226,126"),
-                           {"linea 116,116 -> 216,116"}})},
-        CasoEscala{0.01,
-                   Juntas({Punto("0,0,0", "-34,-34 266,266"),
-                           Punto("230,0,0", "66,-34 366,266"),
-                           {"linea 116,116 -> 216,116"}})}));
+    testing::Values(CasoEscala{1.0,
+                               {"pluma 128,0,0", "brocha transparente", "dibujo nodo 100,100", "texto 108,134 5",
+                                "dibujo resaltado 200,100", "linea 116,116 -> 216,116"}},
+                    // 6 / 32: a picture is 6 screen pixels, still drawn.
+                    CasoEscala{0.1875,
+                               {"pluma 128,0,0", "brocha transparente", "dibujo nodo 100,100", "texto 108,134 5",
+                                "dibujo resaltado 200,100", "linea 116,116 -> 216,116"}},
+                    // 3 / 0.15 = 20 pixels of the drawing across, centred on the picture's centre (116, 116).
+                    CasoEscala{0.15,
+                               Juntas({{"pluma 0,0,0", "brocha 0,0,0", "brocha solida", "elipse 106,106 126,126"},
+                                       {"pluma 230,0,0", "brocha 230,0,0", "elipse 206,106 226,126"},
+                                       {"pluma 128,0,0", "brocha transparente", "linea 116,116 -> 216,116"}})},
+                    CasoEscala{0.01,
+                               Juntas({{"pluma 0,0,0", "brocha 0,0,0", "brocha solida", "elipse -34,-34 266,266"},
+                                       {"pluma 230,0,0", "brocha 230,0,0", "elipse 66,-34 366,266"},
+                                       {"pluma 128,0,0", "brocha transparente", "linea 116,116 -> 216,116"}})}));
 
 // Whether any point of the segment lies in the zone (tried at every pixel along it).
 bool CruzaZona(const Zona& zona, int x1, int y1, int x2, int y2)

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int SegundaImagen = A123::SegundaImagen;
-
 bool EsClave(const A123& nodo, std::int32_t e)
 {
     return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);

@@ -20,7 +20,15 @@ struct Obra
     TabSim::Tabla& tabla;
     const Avisos& avisos;
     std::int32_t nodosLibres; // at most one node per token
+    const std::function<void(const ArbSin::Lectura&)>& leido;
     bool completa = true; // false once a reading failed; nothing more is built then
+
+    void Fallar(std::int32_t k, ArbSin::Armado por)
+    {
+        completa = false;
+        if (leido)
+            leido({k, k, nullptr, por});
+    }
 };
 
 // Moves the cursor to the next token; false past the end.
@@ -40,7 +48,7 @@ ArbSin::Arbol Construir(Obra& obra, std::int32_t k, int profundidad)
         return nullptr;
     const Nodo* token = Lista::Posicionar(obra.lista, k);
     if (!token || obra.nodosLibres == 0 || profundidad > Registros::ProfundidadMaxima) {
-        obra.completa = false;
+        obra.Fallar(k, token && obra.nodosLibres > 0 ? ArbSin::Armado::Profundo : ArbSin::Armado::Incompleto);
         return nullptr;
     }
     char c = token->Info;
@@ -54,19 +62,23 @@ ArbSin::Arbol Construir(Obra& obra, std::int32_t k, int profundidad)
             else if (c == ')')
                 --s;
             if (!Avanzar(obra.lista, j, c)) {
-                obra.completa = false;
+                obra.Fallar(k, ArbSin::Armado::Incompleto);
                 return nullptr;
             }
         } while (s != 1 || c == '(' || c == ')');
         // A one-character left operand: the operator follows it.
         if ((EsDigito(c) || EsLetra(c)) && !Avanzar(obra.lista, j, c)) {
-            obra.completa = false;
+            obra.Fallar(k, ArbSin::Armado::Incompleto);
             return nullptr;
         }
     }
 
     --obra.nodosLibres;
     auto nodo = std::make_unique<ArbSin>();
+    // Heard of before its fields are set: only its place is known yet, and the node is given whole
+    // once Armar returns.
+    if (obra.leido)
+        obra.leido({k, j, nodo.get(), ArbSin::Armado::Posible});
     if (EsDigito(c)) {
         nodo->Tipo = ArbSin::Numero;
         nodo->Info = c - '0';
@@ -184,9 +196,10 @@ ArbSin::Armado ArbSin::Armable(const Lista& lista)
     return niveles > static_cast<std::size_t>(Registros::ProfundidadMaxima) ? Armado::Profundo : Armado::Posible;
 }
 
-ArbSin::Arbol ArbSin::Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos)
+ArbSin::Arbol ArbSin::Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
+                            const std::function<void(const Lectura&)>& leido)
 {
-    Obra obra{lista, tabla, avisos, lista.Cantidad};
+    Obra obra{lista, tabla, avisos, lista.Cantidad, leido};
     return Construir(obra, k, 1);
 }
 

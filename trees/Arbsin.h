@@ -6,6 +6,7 @@
 #include "Tabsim.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -59,7 +60,19 @@ struct ArbSin
     // (the repetition message goes through avisos, once per further occurrence). Left operands
     // are built before right ones. For a list that Armable refuses it stops where the reading would
     // fail and gives a partial tree; it never reads past the end of the list.
-    static Arbol Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos);
+    //
+    // leido, if given, hears of every reading as it happens: each node as it is made (before its
+    // operands), with the token its reading starts at and the token that decides the node (a
+    // group's operator, or the token itself); and a reading that fails, with no node and why.
+    struct Lectura
+    {
+        std::int32_t Inicio = 0;
+        std::int32_t Decide = 0;
+        const ArbSin* Hecho = nullptr; // none for a reading that failed
+        Armado Falla = Armado::Posible; // Incompleto or Profundo when it failed
+    };
+    static Arbol Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
+                       const std::function<void(const Lectura&)>& leido = {});
 
     // The subtree's value in 32-bit arithmetic: sums, differences and products wrap modulo 2^32,
     // quotients are truncated toward zero, variables take their value in tabla (0 when absent), the

@@ -958,127 +958,61 @@ Pasos<A123> Eliminar(const A123* raiz, std::int32_t e)
 Pasos<ArbSin, CopiaSintaxis> Armar(const ::Lista& expresion)
 {
     PasosSintaxis pasos;
-    // Armar moves the cursor: it reads a list of its own, with the same tokens.
+    // Armar moves the cursor: it reads a list of its own, with the same tokens, and says what it
+    // reads as it goes.
     std::vector<char> tokens;
     ::Lista lista;
     for (const Nodo* t = expresion.Primero.get(); t; t = t->Siguiente.get()) {
         tokens.push_back(t->Info);
         ::Lista::Agregar(lista, t->Info);
     }
+    std::vector<ArbSin::Lectura> lecturas;
     CopiaSintaxis obra;
-    obra.Arbol = ArbSin::Armar(lista, 0, obra.Tabla, Callar);
+    obra.Arbol = ArbSin::Armar(lista, 0, obra.Tabla, Callar,
+                               [&lecturas](const ArbSin::Lectura& lectura) { lecturas.push_back(lectura); });
     pasos.Copias.push_back(std::move(obra));
     if (tokens.empty()) {
         Anotar(pasos, std::string("La expresión está vacía: no hay árbol que armar"), {}, 0);
         return pasos;
     }
 
-    // The nodes in the order Armar makes them (each before its operands, the left one first), with
-    // the index of the token each starts from and its level.
-    struct Pendiente
-    {
-        std::size_t K;
-        int Nivel;
-        const ArbSin* Hecho; // the node Armar made there
-    };
-    const std::size_t n = tokens.size();
-    std::size_t libres = n;
-    std::vector<Pendiente> pendientes{{0, 1, pasos.Copias[0].Arbol.get()}};
-    const auto detener = [&](std::size_t k) {
-        Anotar(pasos,
-               "Falta texto para el operando que empieza en la posición " + Num(static_cast<std::int32_t>(k + 1))
-                   + ": el árbol queda a medio armar",
-               {}, 0);
-    };
+    const auto posicion = [](std::int32_t k) { return Num(k + 1); };
     std::vector<bool> enTabla(256, false);
-    while (!pendientes.empty()) {
-        const Pendiente pendiente = pendientes.back();
-        pendientes.pop_back();
-        const std::size_t k = pendiente.K;
-        if (k >= n) {
-            detener(k);
-            return pasos;
-        }
-        if (libres == 0 || pendiente.Nivel > Registros::ProfundidadMaxima) {
+    for (const ArbSin::Lectura& lectura : lecturas) {
+        const std::int32_t k = lectura.Inicio;
+        if (!lectura.Hecho) {
             Anotar(pasos,
-                   std::string(libres == 0 ? "El árbol pediría más nodos que caracteres"
-                                           : "El árbol pasaría de " + Num(Registros::ProfundidadMaxima) + " niveles")
-                       + ": queda a medio armar",
+                   lectura.Falla == ArbSin::Armado::Profundo
+                       ? "El árbol pasaría de " + Num(Registros::ProfundidadMaxima) + " niveles: queda a medio armar"
+                       : "Falta texto para el operando que empieza en la posición " + posicion(k)
+                           + ": el árbol queda a medio armar",
                    {}, 0);
             return pasos;
         }
-        std::size_t j = k;
-        char c = tokens[j];
-        std::string lectura = "Leo " + Caracter(c) + " (posición " + Num(static_cast<std::int32_t>(k + 1)) + ")";
-        if (c == '(') {
-            // The group's operator: the first character that is no parenthesis, one level inside.
-            int s = 0;
-            do {
-                if (c == '(')
-                    ++s;
-                else if (c == ')')
-                    --s;
-                if (++j >= n) {
-                    detener(k);
-                    return pasos;
-                }
-                c = tokens[j];
-            } while (s != 1 || c == '(' || c == ')');
-            // A one-character left operand: the operator follows it.
-            if (EsDigito(c) || EsLetra(c)) {
-                if (++j >= n) {
-                    detener(k);
-                    return pasos;
-                }
-                c = tokens[j];
-            }
-            lectura += " y busco el operador de su grupo: " + Caracter(c) + " (posición "
-                + Num(static_cast<std::int32_t>(j + 1)) + ")";
-        }
-        --libres;
-        const ArbSin* hecho = pendiente.Hecho;
-        std::vector<const ArbSin*> marcados;
-        if (hecho)
-            marcados.push_back(hecho);
+        const char c = tokens[static_cast<std::size_t>(lectura.Decide)];
+        std::string texto = "Leo " + Caracter(tokens[static_cast<std::size_t>(k)]) + " (posición " + posicion(k) + ")";
+        if (lectura.Decide != k)
+            texto
+                += " y busco el operador de su grupo: " + Caracter(c) + " (posición " + posicion(lectura.Decide) + ")";
+        std::vector<const ArbSin*> marcados{lectura.Hecho};
         if (EsDigito(c)) {
-            Anotar(pasos, lectura + ": un número, hoja del árbol", std::move(marcados), 0);
-            continue;
-        }
-        if (EsLetra(c)) {
+            Anotar(pasos, texto + ": un número, hoja del árbol", std::move(marcados), 0);
+        } else if (EsLetra(c)) {
             const auto letra = static_cast<unsigned char>(c);
             const std::string tabla = enTabla[letra] ? " ya está en la tabla" : " entra en la tabla";
             enTabla[letra] = true;
-            Anotar(pasos, lectura + ": una variable, hoja del árbol; la " + std::string(1, c) + tabla,
+            Anotar(pasos, texto + ": una variable, hoja del árbol; la " + std::string(1, c) + tabla,
                    std::move(marcados), 0);
-            continue;
+        } else {
+            const std::int32_t tipo = lectura.Hecho->Tipo;
+            Anotar(pasos,
+                   texto
+                       + (tipo == ArbSin::Numero ? std::string(": no es un operador, hace un nodo que vale 0")
+                                                 : ": nodo de " + Operacion(tipo))
+                       + "; su operando izquierdo empieza en la posición " + posicion(k + 1) + " y el derecho en la "
+                       + posicion(lectura.Decide + 1),
+                   std::move(marcados), 0);
         }
-        std::int32_t tipo = ArbSin::Numero;
-        switch (c) {
-        case '*':
-            tipo = ArbSin::Multiplicacion;
-            break;
-        case '+':
-            tipo = ArbSin::Suma;
-            break;
-        case '-':
-            tipo = ArbSin::Resta;
-            break;
-        case '/':
-            tipo = ArbSin::Division;
-            break;
-        default:
-            break;
-        }
-        const std::string operandos = "; su operando izquierdo empieza en la posición "
-            + Num(static_cast<std::int32_t>(k + 2)) + " y el derecho en la " + Num(static_cast<std::int32_t>(j + 2));
-        Anotar(pasos,
-               lectura
-                   + (tipo == ArbSin::Numero ? std::string(": no es un operador, hace un nodo que vale 0")
-                                             : ": nodo de " + Operacion(tipo))
-                   + operandos,
-               std::move(marcados), 0);
-        pendientes.push_back({j + 1, pendiente.Nivel + 1, hecho ? hecho->Der.get() : nullptr});
-        pendientes.push_back({k + 1, pendiente.Nivel + 1, hecho ? hecho->Izq.get() : nullptr});
     }
     Anotar(pasos, std::string("El árbol está armado"), {pasos.Copias[0].Arbol.get()}, 0);
     return pasos;

@@ -152,7 +152,6 @@ protected:
     {
         historial_->Registrar({que, clave, std::move(antes)}, Presupuesto());
     }
-    const Historial& Historia() const { return *historial_; }
 
     // The window before e is deleted from it. In an ordered tree only the subtree of e's node
     // changes: that subtree is what is kept, with the place it hangs from (the whole tree when e is

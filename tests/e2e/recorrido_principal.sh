@@ -2,7 +2,8 @@
 # The main window as a student uses it: inserts with Ctrl+I (a repeated element is refused),
 # searches with Ctrl+B, deletes with Ctrl+E through the animation, runs the three traversals from
 # the menu "Arboles > Recorridos" and reads them from their fields, saves with F2 and compares the
-# bytes, starts anew with F3, opens the file with F4, and leaves with Alt+X and Sí (exit code 0).
+# bytes, starts anew with F3, opens the file with F4, takes a deletion back with Ctrl+Z, inserts
+# step by step, and leaves with Alt+X and Sí (exit code 0).
 # Usage: recorrido_principal.sh path/to/quelmira   (output in e2e/principal/)
 set -euo pipefail
 # shellcheck source=comun.sh
@@ -49,6 +50,23 @@ captura abierto.png
 otro="$salida/otra_vez.arb"
 elegir_archivo "$principal" F2 'Guardar Arbol Binario Ordenado Como \.\.\.' "$otro" "Quelmira - $otro"
 comprobar_archivo "$otro" "$salida/esperado.arb" "the reopened tree saved differently"
+
+# Ctrl+Z (Editar > Deshacer) after a deletion puts the node back.
+pedir "$principal" ctrl+e 'Eliminar Elemento' 62
+esperar_animacion "$principal"
+teclas "$principal" ctrl+z
+menu "$principal" alt+r r p
+comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 75 , 62 , 88 , ' "preorder after Deshacer"
+
+# Ver > Paso a Paso at Ver > Velocidad > Rápida: the insertion plays its four steps by itself, then
+# the element is in the tree.
+menu "$principal" alt+v p
+menu "$principal" alt+v v r
+insertar "$principal" 40
+sleep 2
+menu "$principal" alt+r r p
+comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 40 , 75 , 62 , 88 , ' "preorder after the steps"
+captura pasos.png
 
 salir
 echo "ok"

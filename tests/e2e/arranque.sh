@@ -42,7 +42,8 @@ comprobar_archivo "$otro" "$archivo" "the reopened tree saved differently"
 
 # F1 opens the manual in the help viewer; closing it leaves the program as it was.
 teclas "$principal" F1
-ayuda="$(esperar_ventana '^Ayuda de Quelmira$')" || falla "no help"
+# The viewer is made on first use; under the sanitizers, on a busy machine, that takes a while.
+ayuda="$(esperar_ventana '^Ayuda de Quelmira$' 30)" || falla "no help"
 captura ayuda.png
 teclas "$ayuda" alt+F4
 esperar_cierre '^Ayuda de Quelmira$' || falla "the help viewer stayed open"

@@ -21,7 +21,7 @@ arriba() {
 # The viewer is the active window, above every other, showing the contents page.
 al_frente() { # why
     local visor
-    visor="$(esperar_ventana "$Contenido")" || falla "no help viewer ($1)"
+    visor="$(esperar_ventana "$Contenido" 30)" || falla "no help viewer ($1)"
     local limite=$((SECONDS + 5))
     until [[ "$(xdotool getactivewindow 2>/dev/null)" == "$visor" && "$(arriba)" == "$visor" ]]; do
         ((SECONDS < limite)) || falla "the help viewer is not in front ($1)"

@@ -28,25 +28,60 @@ public:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objeto, evento);
+        const auto& tecla = *static_cast<QKeyEvent*>(evento);
+        auto* campo = qobject_cast<QLineEdit*>(objeto);
+        const Edicion edicion = campo ? EdicionDe(*campo, tecla) : Edicion::Ninguna;
         if (evento->type() == QEvent::ShortcutOverride) {
-            const auto& tecla = *static_cast<QKeyEvent*>(evento);
-            const auto* campo = qobject_cast<const QLineEdit*>(objeto);
-            if (!(campo && EditaSuTexto(*campo, tecla)) && PerteneceAUnaAccion(tecla)) {
+            if (edicion != Edicion::Ninguna) {
+                evento->accept(); // the field keeps the keys: no shortcut fires
+                return true;
+            }
+            if (PerteneceAUnaAccion(tecla)) {
                 evento->ignore();
                 return true;
             }
+        } else if (edicion != Edicion::Ninguna && !EsDeLaPlataforma(tecla)) {
+            // A key the field itself does not know for this (Ctrl+Y where the platform redoes
+            // with Ctrl+Shift+Z): it is done here.
+            if (edicion == Edicion::Deshacer)
+                campo->undo();
+            else
+                campo->redo();
+            return true;
         }
         return QObject::eventFilter(objeto, evento);
     }
 
 private:
-    // A field with typing to take back or do again keeps the keys that do so for itself.
-    static bool EditaSuTexto(const QLineEdit& campo, const QKeyEvent& tecla)
+    enum class Edicion
+    {
+        Ninguna,
+        Deshacer,
+        Rehacer
+    };
+
+    // A field with typing to take back or do again keeps the keys that do so for itself: Ctrl+Z,
+    // and Ctrl+Y or Ctrl+Shift+Z, besides the platform's own.
+    static Edicion EdicionDe(const QLineEdit& campo, const QKeyEvent& tecla)
     {
         if (campo.isReadOnly())
-            return false;
-        return (tecla.matches(QKeySequence::Undo) && campo.isUndoAvailable())
-            || (tecla.matches(QKeySequence::Redo) && campo.isRedoAvailable());
+            return Edicion::Ninguna;
+        const QKeyCombination combinacion = tecla.keyCombination();
+        const bool deshacer = tecla.matches(QKeySequence::Undo) || combinacion == (Qt::CTRL | Qt::Key_Z);
+        const bool rehacer = tecla.matches(QKeySequence::Redo) || combinacion == (Qt::CTRL | Qt::Key_Y)
+            || combinacion == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        if (deshacer && campo.isUndoAvailable())
+            return Edicion::Deshacer;
+        if (rehacer && campo.isRedoAvailable())
+            return Edicion::Rehacer;
+        return Edicion::Ninguna;
+    }
+
+    static bool EsDeLaPlataforma(const QKeyEvent& tecla)
+    {
+        return tecla.matches(QKeySequence::Undo) || tecla.matches(QKeySequence::Redo);
     }
 
     bool PerteneceAUnaAccion(const QKeyEvent& tecla) const

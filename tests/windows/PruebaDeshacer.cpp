@@ -258,6 +258,14 @@ private slots:
         QTest::keySequence(expresion, QKeySequence("Ctrl+Z"));
         QCOMPARE(expresion->text(), QStringLiteral("((a+b)*(c-d))"));
         QVERIFY(Form5->Raiz());
+        // Both keys of Rehacer do the typing again, whichever one the platform knows.
+        for (const char* rehacer : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+            QTest::keySequence(expresion, QKeySequence(rehacer));
+            QCOMPARE(expresion->text(), QStringLiteral("((a+b)*(c-d))xy"));
+            QTest::keySequence(expresion, QKeySequence("Ctrl+Z"));
+            QCOMPARE(expresion->text(), QStringLiteral("((a+b)*(c-d))"));
+        }
+        QVERIFY(Form5->Raiz());
         while (expresion->isUndoAvailable())
             expresion->undo();
         QTest::keySequence(expresion, QKeySequence("Ctrl+Z"));

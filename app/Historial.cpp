@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 QString Historial::Cambio::Nombre() const
 {
@@ -65,7 +66,7 @@ void Historial::Registrar(Cambio cambio, std::size_t presupuesto)
 {
     deshechos_.clear();
     hechos_.push_back(std::move(cambio));
-    Recortar(presupuesto);
+    Recortar(presupuesto, true);
     Actualizar();
 }
 
@@ -90,14 +91,14 @@ std::optional<Historial::Cambio> Historial::ParaRehacer()
 void Historial::Deshecho(Cambio cambio, std::size_t presupuesto)
 {
     deshechos_.push_back(std::move(cambio));
-    Recortar(presupuesto);
+    Recortar(presupuesto, false);
     Actualizar();
 }
 
 void Historial::Rehecho(Cambio cambio, std::size_t presupuesto)
 {
     hechos_.push_back(std::move(cambio));
-    Recortar(presupuesto);
+    Recortar(presupuesto, true);
     Actualizar();
 }
 
@@ -125,7 +126,7 @@ std::size_t Historial::Bytes() const
     return bytes;
 }
 
-void Historial::Recortar(std::size_t presupuesto)
+void Historial::Recortar(std::size_t presupuesto, bool tambienRehacer)
 {
     while (static_cast<int>(hechos_.size()) > Maximo)
         hechos_.pop_front();
@@ -133,11 +134,14 @@ void Historial::Recortar(std::size_t presupuesto)
         deshechos_.pop_front();
     // The change furthest from the present tree goes first: the oldest one, then what can be done
     // again; the one nearest the present stays.
-    while (Bytes() > presupuesto && hechos_.size() + deshechos_.size() > 1) {
-        if (hechos_.size() > 1 || deshechos_.empty())
+    const std::size_t limite = std::max(Piso, presupuesto);
+    while (Bytes() > limite && hechos_.size() + deshechos_.size() > 1) {
+        if (hechos_.size() > 1 || (deshechos_.empty() && !hechos_.empty()))
             hechos_.pop_front();
-        else
+        else if (tambienRehacer)
             deshechos_.pop_front();
+        else
+            break;
     }
 }
 

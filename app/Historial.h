@@ -16,15 +16,18 @@ class QMainWindow;
 // "Deshacer" (Ctrl+Z) and "Rehacer" (Ctrl+Y, Ctrl+Shift+Z) naming the change they take back or do
 // again. Each change keeps the window as it was on its other side, in few bytes: the tree as a
 // compact copy (Instantanea, a few bytes per node), or, for an insertion into an ordered tree,
-// only the key, since taking the new leaf out gives the tree back exactly. At most Maximo changes are kept, and no
-// more than the budget the window gives (twice its tree's nodes' worth): the oldest go first, but
-// the latest change is always kept, so the last command can be taken back.
+// only the key, since taking the new leaf out gives the tree back exactly. The latest Maximo changes
+// are kept; memory limits them only past a floor: the history holds no more than the larger of Piso
+// and the budget the window gives (twice its tree's nodes' worth), and only then does the oldest
+// change go first. The latest change is always kept, so the last command can be taken back, and
+// taking a change back never drops what can be done again.
 class Historial : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int Maximo = 100;
+    static constexpr std::size_t Piso = std::size_t{16} << 20;
 
     // What a change was, to name it in the menu: "Insertar 45", "Balancear".
     enum class Orden : std::uint8_t
@@ -103,7 +106,9 @@ signals:
     void Rehacer();
 
 private:
-    void Recortar(std::size_t presupuesto);
+    // Drops the oldest changes past Maximo, then while the history holds more than its limit; the
+    // changes to do again are dropped only when tambienRehacer allows it.
+    void Recortar(std::size_t presupuesto, bool tambienRehacer);
     void Actualizar();
 
     QAction* deshacer_;

@@ -716,7 +716,7 @@ private:
         return n;
     }
 
-    // The history holds no more than twice the tree's nodes' worth.
+    // Past its floor, the history holds no more than twice the tree's nodes' worth.
     std::size_t Presupuesto() const { return 2 * std::max<std::size_t>(1, Nodos(Arbol.get())) * sizeof(Nodo); }
 
     // Deshacer (or Rehacer): the window goes to the other side of its latest change (or of the
@@ -726,6 +726,9 @@ private:
         auto cambio = deshacer ? historial_->ParaDeshacer() : historial_->ParaRehacer();
         if (!cambio)
             return;
+        // A change taken back or done again keeps the history within the budget of the larger
+        // tree, the one before or after it: a tree that shrinks costs no change its place.
+        const std::size_t presupuestoAntes = Presupuesto();
         using Forma = Historial::Estado::Forma;
         const Historial::Estado& ir = cambio->Otro;
         Historial::Estado dejado;
@@ -757,10 +760,11 @@ private:
         setWindowTitle(ir.Titulo);
         DevolverEstado(ir, ir.Datos ? ir.Datos->Extra : std::string());
         cambio->Otro = std::move(dejado);
+        const std::size_t presupuesto = std::max(presupuestoAntes, Presupuesto());
         if (deshacer)
-            historial_->Deshecho(std::move(*cambio), Presupuesto());
+            historial_->Deshecho(std::move(*cambio), presupuesto);
         else
-            historial_->Rehecho(std::move(*cambio), Presupuesto());
+            historial_->Rehecho(std::move(*cambio), presupuesto);
         VaciarRecorridos();
         DibujarArbol();
     }

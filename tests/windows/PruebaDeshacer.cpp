@@ -12,6 +12,13 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <malloc.h>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <vector>
 
 // Deshacer and Rehacer as a student uses them: each change taken back gives the tree back byte for
 // byte (as its saved file shows) with the window's state, and done again gives the tree after it.
@@ -172,24 +179,119 @@ private slots:
         QCOMPARE(TextoDe(Form1, "Deshacer"), ultimo);
     }
 
-    // 101 changes keep the latest 100, and the history never holds more than twice the tree's
-    // nodes' worth, also while changes are taken back and the tree shrinks.
+    // 101 changes keep the latest 100: a tree a class builds fits far below the memory floor.
     void aHundredChangesAreKept()
     {
         const auto* historial = Form1->findChild<Historial*>();
         QVERIFY(historial);
         alumno.Construir({});
-        for (int e = 1; e <= 101; ++e) {
+        for (int e = 1; e <= 101; ++e)
             alumno.Insertar(e % 2 ? e : -e);
-            QVERIFY(historial->Bytes() <= 2 * std::size_t(e) * sizeof(Arbin));
-        }
         QCOMPARE(historial->Hechos(), Historial::Maximo);
         QCOMPARE(TextoDe(Form1, "Deshacer"), QStringLiteral("&Deshacer Insertar 101"));
-        for (int nodos = 100; nodos >= 50; --nodos) {
+        for (int deshechos = 1; deshechos <= Historial::Maximo; ++deshechos) {
             Deshacer();
-            QVERIFY(historial->Bytes() <= 2 * std::size_t(nodos) * sizeof(Arbin));
+            QCOMPARE(historial->Deshechos(), deshechos);
         }
-        QVERIFY(historial->Hechos() > 0);
+        QVERIFY(!Accion(Form1, "Deshacer")->isEnabled());
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("1 , "));
+    }
+
+    // Every insertion of a tree a class builds is taken back, one by one, to the empty tree, and
+    // done again to the same file.
+    void insertionsAreTakenBackToTheEmptyTree_data()
+    {
+        QTest::addColumn<QWidget*>("ventana");
+        QTest::addColumn<QString>("sufijo");
+        QTest::addColumn<QString>("guardar"); // the save dialog's title
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QList<int>>("claves");
+        QTest::newRow("2-3") << static_cast<QWidget*>(Form6) << QString() << "Guardar Arbol 123 Como ..."
+                             << ".a13" << QList<int>{50, 30, 70, 40, 20, 60, 80, 10, 90};
+        QTest::newRow("AVL") << static_cast<QWidget*>(Form4) << "AVL"
+                             << "Guardar Arbol Binario Balanceado AVL Como ..."
+                             << ".avl" << QList<int>{50, 30, 70, 20, 40, 60, 80};
+        QList<int> veinte;
+        for (int e = 0; e < 20; ++e)
+            veinte << (e * 37) % 101;
+        QTest::newRow("main") << static_cast<QWidget*>(Form1) << QString() << TituloGuardar << ".arb" << veinte;
+    }
+
+    void insertionsAreTakenBackToTheEmptyTree()
+    {
+        QFETCH(QWidget*, ventana);
+        QFETCH(QString, sufijo);
+        QFETCH(QString, guardar);
+        QFETCH(QString, extension);
+        QFETCH(QList<int>, claves);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana));
+        Alumno arbol(ventana, sufijo);
+        arbol.Construir({});
+        auto* historial = ventana->findChild<Historial*>();
+        historial->Vaciar();
+        arbol.Insertar(claves);
+        const auto archivo = [&](const QString& nombre) {
+            const QString ruta = carpeta.filePath(nombre + extension);
+            arbol.Guardar(guardar, ruta);
+            return Leer(ruta);
+        };
+        const QByteArray lleno = archivo(QStringLiteral("lleno%1").arg(guardados++));
+        for (qsizetype i = claves.size(); i > 0; --i) {
+            QVERIFY2(Accion(ventana, "Deshacer")->isEnabled(), qPrintable(QString::number(i)));
+            QCOMPARE(TextoDe(ventana, "Deshacer"), QStringLiteral("&Deshacer Insertar %1").arg(claves[i - 1]));
+            Accion(ventana, "Deshacer")->trigger();
+        }
+        QVERIFY(!Accion(ventana, "Deshacer")->isEnabled());
+        QCOMPARE(historial->Deshechos(), claves.size());
+        for (qsizetype i = 0; i < claves.size(); ++i)
+            Accion(ventana, "Rehacer")->trigger();
+        QVERIFY(!Accion(ventana, "Rehacer")->isEnabled());
+        QCOMPARE(archivo(QStringLiteral("otra vez%1").arg(guardados++)), lleno);
+        if (ventana != Form1)
+            ventana->close();
+    }
+
+    // On a large tree memory limits the history: while 100 changes that each keep the whole tree
+    // are recorded, what the program holds grows by no more than the cap, as the allocator counts it.
+    void aLargeTreesHistoryStaysUnderTheCap()
+    {
+        constexpr int Nodos = 100000;
+        std::vector<std::int32_t> claves(Nodos);
+        std::iota(claves.begin(), claves.end(), 0);
+        std::shuffle(claves.begin(), claves.end(), std::mt19937(7));
+        Arbin::Arbol grande;
+        for (std::int32_t e : claves)
+            grande = Arbin::Insertar(std::move(grande), e, [](const std::string&) {});
+        std::int32_t numero = 0;
+        Arbin::Numerar(grande.get(), numero);
+        std::ostringstream bytes;
+        Arbin::Guardar(grande.get(), bytes);
+        grande = Arbin::Destruir(std::move(grande));
+        const QString ruta = carpeta.filePath("grande.arb");
+        Escribir(ruta, Bytes(bytes.str()));
+        alumno.Abrir(TituloAbrir, ruta);
+        QCOMPARE(Arbin::Peso(Form1->Raiz()), Nodos);
+
+        auto* historial = Form1->findChild<Historial*>();
+        historial->Vaciar();
+        const std::size_t tope = std::max(Historial::Piso, 2 * std::size_t{Nodos} * sizeof(Arbin));
+        const std::size_t antes = mallinfo2().uordblks;
+        std::size_t mayor = 0;
+        // Nuevo keeps the whole tree; taken back, the tree comes back for the next one, and an
+        // insertion in between leaves nothing to do again.
+        for (int i = 0; i < 50; ++i) {
+            Accion(Form1, "Nuevo")->trigger();
+            Deshacer();
+            alumno.Insertar(Nodos + i);
+            mayor = std::max(mayor, mallinfo2().uordblks);
+        }
+        QCOMPARE(historial->Deshechos(), 0);
+        QVERIFY2(mayor - antes <= tope, qPrintable(QStringLiteral("%1 > %2").arg(mayor - antes).arg(tope)));
+        // The cap was met: the oldest copies went.
+        QVERIFY(historial->Hechos() < 100);
+        historial->Vaciar();
+        alumno.Construir({50, 30, 70, 20, 40, 60, 80, 35});
     }
 
     // In the 2-3 window each kind of deletion taken back gives the same file again, and done again
@@ -305,11 +407,25 @@ private slots:
     }
 
     // In the syntax window, Armar taken back gives back the tree with its table, and the fields
-    // keep what was typed.
+    // keep what was typed; every change goes back to the empty window and comes again.
     void buildingAnExpressionIsTakenBack()
     {
-        QString tabla;
+        QStringList pasos;
         QString campo;
+        const auto tabla = [] {
+            QString texto;
+            const std::function<void(const ArbSin*)> preorden = [&](const ArbSin* nodo) {
+                if (!nodo)
+                    return;
+                texto += nodo->Tipo == ArbSin::Variable ? QChar(nodo->Info) : QChar("+-*/"[nodo->Tipo]);
+                preorden(nodo->Izq.get());
+                preorden(nodo->Der.get());
+            };
+            preorden(Form5->Raiz());
+            for (const TabSim* t = Form5->RaizTabla(); t; t = t->Der.get())
+                texto += QString(" %1=%2").arg(QChar(t->Info)).arg(t->Valor);
+            return texto;
+        };
         Dialogos dialogos;
         dialogos.EnVentana("Arbol de Sintaxis - Nuevo.ars", [&](QWidget* ventana) {
             Campo(ventana, "Edit1")->setText("(a+b)");
@@ -319,14 +435,19 @@ private slots:
             Accion(ventana, "Asignar")->trigger();
             Campo(ventana, "Edit1")->setText("(c*d)");
             Accion(ventana, "ArmarArbol")->trigger();
-            Accion(ventana, "Deshacer")->trigger();
-            for (const TabSim* t = Form5->RaizTabla(); t; t = t->Der.get())
-                tabla += QString("%1=%2 ").arg(QChar(t->Info)).arg(t->Valor);
+            const QString ultimo = tabla();
+            while (Accion(ventana, "Deshacer")->isEnabled()) {
+                Accion(ventana, "Deshacer")->trigger();
+                pasos << tabla();
+            }
             campo = Campo(ventana, "Edit1")->text();
+            while (Accion(ventana, "Rehacer")->isEnabled())
+                Accion(ventana, "Rehacer")->trigger();
+            pasos << (tabla() == ultimo ? QStringLiteral("otra vez") : tabla());
             ventana->close();
         });
         Ejecutar(Accion(Form1, "ArbolSintaxis"), dialogos);
-        QCOMPARE(tabla, QStringLiteral("a=5 b=0 "));
+        QCOMPARE(pasos, (QStringList{"+ab a=5 b=0", "+ab a=0 b=0", "", "otra vez"}));
         QCOMPARE(campo, QStringLiteral("(c*d)"));
     }
 };

@@ -99,7 +99,7 @@ void Animacion::Terminar()
 // A frame that is missing or unreadable leaves the figure's picture as it was; the animation goes on.
 void Animacion::CargarCuadro(int n)
 {
-    const QString archivo = directorio_ + QDir::toNativeSeparators(QStringLiteral("Animacion/Goku%1.bmp").arg(n));
+    const QString archivo = directorio_ + QDir::toNativeSeparators(QStringLiteral("Animacion/Figura%1.bmp").arg(n));
     const QPixmap cuadro = ImagenTransparente(archivo, figura_->devicePixelRatioF());
     if (!cuadro.isNull())
         figura_->setPixmap(cuadro);

@@ -19,7 +19,7 @@ class Animacion : public QObject
 
 public:
     // figura and proyectil stand on the drawing panel; boton starts the animation by hand and is
-    // disabled while it runs. Frames are read from directorio + "Animacion/Goku<n>.bmp".
+    // disabled while it runs. Frames are read from directorio + "Animacion/Figura<n>.bmp".
     Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio, QObject* padre);
 
     std::int32_t DestinoX = 0;

@@ -65,8 +65,9 @@ PasoAPaso::PasoAPaso(VentanaArbol* ventana, QMenu* menu, QWidget* area)
     ventana->addAction(terminar_);
 
     for (QAction* accion : menu->actions())
-        permitidas_ << accion;
-    permitidas_ << velocidad->actions();
+        ventana->PermitirMientrasEspera(accion);
+    for (QAction* accion : velocidad->actions())
+        ventana->PermitirMientrasEspera(accion);
 
     franja_ = new QLabel(area);
     franja_->setObjectName(QStringLiteral("FranjaPasos"));
@@ -114,12 +115,6 @@ int PasoAPaso::Pausa(Velocidad velocidad)
         break;
     }
     return -1;
-}
-
-void PasoAPaso::Permitir(QAction* accion)
-{
-    if (accion)
-        permitidas_ << accion;
 }
 
 bool PasoAPaso::Reproducir(int cuantos, const std::function<QString(int)>& mostrar)
@@ -177,20 +172,10 @@ void PasoAPaso::Seguir()
 
 void PasoAPaso::Suspender(bool suspender)
 {
-    if (suspender) {
-        for (QAction* accion : ventana_->actions()) {
-            if (accion->isEnabled() && !permitidas_.contains(accion) && !ventana_->SiempreUsable(accion)) {
-                accion->setEnabled(false);
-                suspendidas_ << accion;
-            }
-        }
-    } else {
-        for (const QPointer<QAction>& accion : std::as_const(suspendidas_)) {
-            if (accion)
-                accion->setEnabled(true);
-        }
-        suspendidas_.clear();
-    }
+    if (suspender)
+        ventana_->Retener();
+    else
+        ventana_->Soltar();
     siguiente_->setEnabled(suspender);
     terminar_->setEnabled(suspender);
 }

@@ -43,9 +43,6 @@ public:
     // The pause after each step at a speed, in milliseconds; none in Manual, which waits for F6.
     static int Pausa(Velocidad velocidad);
 
-    // The actions that stay usable while steps play, besides the Ver menu, help and leaving.
-    void Permitir(QAction* accion);
-
     // Plays cuantos steps: mostrar(i) shows step i on the drawing and gives its explanation; after
     // each comes the speed's pause, or Siguiente Paso. Escape shows no more steps. Returns false when
     // the window closed meanwhile (its tree is gone and the command must not go on), true otherwise.
@@ -72,8 +69,6 @@ private:
     QAction* terminar_;
     QPointer<QLabel> franja_; // the box's child: it may go before this object does
     QTimer* pausa_;
-    QList<QAction*> permitidas_;
-    QList<QPointer<QAction>> suspendidas_;
     QEventLoop* espera_ = nullptr;
     bool reproduciendo_ = false;
     bool sinPausas_ = false;

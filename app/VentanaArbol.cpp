@@ -1,6 +1,7 @@
 #include "VentanaArbol.h"
 
 #include "Aplicacion.h"
+#include "ArchivoDeArbol.h"
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "Marcos.h"
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QThread>
@@ -230,6 +230,35 @@ bool VentanaArbol::SiempreUsable(const QAction* accion) const
         || accion->objectName() == QLatin1String("Acercade");
 }
 
+void VentanaArbol::PermitirMientrasEspera(QAction* accion)
+{
+    if (accion && !permitidas_.contains(accion))
+        permitidas_ << accion;
+}
+
+void VentanaArbol::Retener()
+{
+    if (retenciones_++ > 0)
+        return;
+    for (QAction* accion : actions()) {
+        if (accion->isEnabled() && !permitidas_.contains(accion) && !SiempreUsable(accion)) {
+            accion->setEnabled(false);
+            retenidas_ << accion;
+        }
+    }
+}
+
+void VentanaArbol::Soltar()
+{
+    if (retenciones_ == 0 || --retenciones_ > 0)
+        return;
+    for (const QPointer<QAction>& accion : std::as_const(retenidas_)) {
+        if (accion)
+            accion->setEnabled(true);
+    }
+    retenidas_.clear();
+}
+
 void VentanaArbol::AjustarBorde()
 {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -257,6 +286,10 @@ void VentanaArbol::Timer1Timer()
 void VentanaArbol::ProgressBarExecute()
 {
     Construir();
+    // The sweep keeps the window alive, but what could change, replace or save the tree waits:
+    // the file command that plays it works on the tree and the file as they were before.
+    Retener();
+    const auto soltar = qScopeGuard([this] { Soltar(); });
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(0);
     while (ProgressBar1->value() < ProgressBar1->maximum()) {
@@ -318,23 +351,19 @@ bool VentanaArbol::GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo
         return false;
     setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
 
-    QSaveFile destino(archivo);
-    if (!destino.open(QIODevice::WriteOnly)) {
-        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
-        return false;
-    }
     std::ostringstream bytes;
     escribir(bytes);
-    const std::string contenido = bytes.str();
-    // The file buffers what it is given: a full disk shows only when the buffer goes out, so it is
-    // flushed and checked before the commit replaces the old file. A save given up here leaves no
-    // file behind.
-    const auto tamano = static_cast<qint64>(contenido.size());
-    if (destino.write(contenido.data(), tamano) != tamano || !destino.flush() || !destino.commit()) {
-        MostrarMensaje(QStringLiteral("No se pudo guardar el archivo"));
+    switch (EscribirArchivoDeArbol(archivo, bytes.str())) {
+    case Escritura::Hecha:
+        return true;
+    case Escritura::NoSeAbrio:
+        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
         return false;
+    case Escritura::NoSeGuardo:
+        break;
     }
-    return true;
+    MostrarMensaje(QStringLiteral("No se pudo guardar el archivo"));
+    return false;
 }
 
 bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
@@ -343,27 +372,23 @@ bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
     const QString archivo = dialogo.Elegir();
     if (archivo.isEmpty())
         return false;
+    // Read before the sweep, while no other command can have touched the file.
+    const std::optional<QByteArray> contenido = LeerArchivoDeArbol(archivo);
     FijarPanel(PanelMensaje, QStringLiteral("Abriendo Archivo..."));
     ProgressBarExecute();
     if (!isVisible())
         return false;
     setWindowTitle(titulo + QStringLiteral(" - ") + archivo);
 
-    QFile origen(archivo);
-    if (!origen.open(QIODevice::ReadOnly)) {
-        MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
-        return false;
+    bool leido = false;
+    if (contenido) {
+        Registros::EnMemoria enMemoria(contenido->constData(), static_cast<std::size_t>(contenido->size()));
+        std::istream bytes(&enMemoria);
+        leido = leer(bytes);
     }
-    // No tree file of the program comes near this size; a larger file is refused unread.
-    constexpr qint64 TamanoMaximo = 64 * 1024 * 1024;
-    const QByteArray contenido = origen.size() <= TamanoMaximo ? origen.readAll() : QByteArray();
-    Registros::EnMemoria enMemoria(contenido.constData(), static_cast<std::size_t>(contenido.size()));
-    std::istream bytes(&enMemoria);
-    if (origen.size() > TamanoMaximo || origen.error() != QFileDevice::NoError || !leer(bytes)) {
+    if (!leido)
         MostrarMensaje(QStringLiteral("No se pudo abrir el archivo"));
-        return false;
-    }
-    return true;
+    return leido;
 }
 
 void VentanaArbol::LiberarYBorrar()

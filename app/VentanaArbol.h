@@ -63,6 +63,14 @@ public:
     // leaving the window.
     bool SiempreUsable(const QAction* accion) const;
 
+    // While a command waits inside itself (the sweep, the steps), the commands that could change,
+    // replace or save the tree are held off: every action of the window but those always usable and
+    // those allowed here (the view, the searches). Holds nest; each Retener is ended by one Soltar.
+    void Retener();
+    void Soltar();
+    bool Retenida() const { return retenciones_ > 0; }
+    void PermitirMientrasEspera(QAction* accion);
+
     void setVisible(bool visible) override;
 
 signals:
@@ -128,4 +136,7 @@ private:
     QList<QLabel*> paneles_;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    int retenciones_ = 0;
+    QList<QAction*> permitidas_;
+    QList<QPointer<QAction>> retenidas_;
 };

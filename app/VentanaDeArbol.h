@@ -106,13 +106,6 @@ protected:
     // The syntax window's table that goes with the tree shown.
     TabSim* TablaMostrada(TabSim* propia) const { return mostrandoCopia_ ? tablaMostrada_ : propia; }
 
-    // Keeps usable while steps play a command that changes nothing (a search).
-    void PermitirAlReproducir(QAction* accion)
-    {
-        if (pasos_)
-            pasos_->Permitir(accion);
-    }
-
     // When "Paso a Paso" is on, plays the steps that describir gives (a Pasos of PasosDe) on the
     // drawing. Returns false when the window closed meanwhile: the command must then stop.
     template<class Describir>
@@ -269,7 +262,7 @@ protected:
         if constexpr (requires { Nodo::Insertar; }) {
             conectar(c.Insertar, [this] { Insertar(); });
             conectar(c.Buscar, [this] { BuscarResaltando(); });
-            PermitirAlReproducir(c.Buscar);
+            PermitirMientrasEspera(c.Buscar);
             conectar(c.Eliminar, [this] { EliminarConAnimacion(); });
             conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
             conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });

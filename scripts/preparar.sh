@@ -12,7 +12,7 @@ paquetes=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb openbox xdotool xclip imagemagick x11-utils
-    lintian appstream man-db shared-mime-info libglib2.0-bin
+    lintian appstream man-db shared-mime-info libglib2.0-bin strace
     "$@"
 )
 

@@ -68,7 +68,7 @@ void TForm1::ConstruirVentana()
                       .Completo = ui->Completo});
     Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
-    PermitirAlReproducir(ui->BuscarIterativo);
+    PermitirMientrasEspera(ui->BuscarIterativo);
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
     Conectar(ui->BalanceadoAVL, [this] { BalanceadoAVLExecute(); });
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });

@@ -30,7 +30,7 @@ void TForm3::ConstruirVentana()
         ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
-    PermitirAlReproducir(ui->BuscarPadre);
+    PermitirMientrasEspera(ui->BuscarPadre);
     Conectar(ui->EliminarPadre, [this] { EliminarPadreExecute(); });
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(

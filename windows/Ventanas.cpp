@@ -6,9 +6,8 @@
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
 #include "Arboles.h"
+#include "ArchivoDeArbol.h"
 #include "Examen.h"
-
-#include <QFile>
 
 Ventanas::Ventanas()
     : form1_(std::make_unique<TForm1>())
@@ -36,7 +35,7 @@ int EjecutarQuelmira(int& argc, char** argv)
 {
     // The arguments are the student's, never Qt's options: Qt would take a file named "-reverse" or
     // "-style=x.arb" for one of its own and drop it. Qt gets the program's name alone.
-    const QString archivo = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+    const QString archivo = argc > 1 ? NombreDelSistema(QByteArray(argv[1])) : QString();
     int soloElPrograma = 1;
     Aplicacion aplicacion(soloElPrograma, argv);
     if (archivo.isEmpty())

@@ -72,7 +72,7 @@ lintian --fail-on error "$paquete" >&2 ||
 dpkg-deb -x "$paquete" "$raiz"
 tipos=(arb avl a13)
 esperados=(usr/bin/quelmira usr/lib/quelmira/quelmira usr/lib/quelmira/AYUDA/VELUNDRA.HLP
-    usr/lib/quelmira/Animacion/Goku1.bmp usr/lib/quelmira/Animacion/Goku10.bmp
+    usr/lib/quelmira/Animacion/Figura1.bmp usr/lib/quelmira/Animacion/Figura10.bmp
     "usr/lib/quelmira/Archivos/Completo.arb" usr/share/applications/quelmira.desktop
     usr/share/doc/quelmira/copyright usr/share/doc/quelmira/changelog.gz usr/share/man/man1/quelmira.1.gz
     usr/share/metainfo/invalid.quelmira.Quelmira.metainfo.xml usr/share/mime/packages/quelmira.xml)

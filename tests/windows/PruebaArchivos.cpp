@@ -3,6 +3,7 @@
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
 #include "Arboles.h"
+#include "ArchivoDeArbol.h"
 #include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Examen.h"
@@ -23,7 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -554,6 +558,167 @@ private slots:
         Dialogos otraVez;
         otraVez.EnVentana(ventana.TituloAbrir, [](QWidget* dialogo) { static_cast<QDialog*>(dialogo)->reject(); });
         Alumno(ventana.Ventana, ventana.Sufijo).Ejecutar("Abrir" + ventana.Sufijo, otraVez);
+    }
+
+    void aSaveDuringAnOpensSweepWaits_data() { Ventanas(); }
+
+    // F2 pressed while an opening's sweep plays, onto the very file being opened, as a hurried
+    // student does: the commands that would change or save the tree wait until the file is read,
+    // so the file and the tree read from it stay whole.
+    void aSaveDuringAnOpensSweepWaits()
+    {
+        QFETCH(ConArchivos, ventana);
+        Mostrar(ventana);
+        VentanaArbol* w = ventana.Ventana;
+        const Alumno alumno(w, ventana.Sufijo);
+        const QString archivo = Ruta(QStringLiteral("tarea-%1.").arg(QTest::currentDataTag()) + ventana.Extension());
+        alumno.Construir({5, 3, 8});
+        alumno.Guardar(ventana.TituloGuardar, archivo);
+        const QByteArray bytes = Leer(archivo);
+        const QString arbol = ventana.Arbol();
+        alumno.Construir({});
+
+        QAction* guardar = alumno.Accion("Guardar" + ventana.Sufijo);
+        QAction* insertar = alumno.Accion("Insertar" + ventana.Sufijo);
+        bool pulsado = false;
+        bool retenidos = false;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (pulsado || w->TextoPanel(8) != "Abriendo Archivo...")
+                return;
+            pulsado = true;
+            retenidos = !guardar->isEnabled() && !insertar->isEnabled()
+                && alumno.Accion(QStringLiteral("Contenido"))->isEnabled();
+            w->activateWindow();
+            QTest::keyClick(w, Qt::Key_F2);
+        });
+        vigia.start(20);
+        // Were F2 to run, its dialog would be answered with the file being opened.
+        Dialogos dialogos;
+        dialogos.Archivo(ventana.TituloAbrir, archivo);
+        dialogos.ResponderCualquiera(QString());
+        QTimer respuesta;
+        connect(&respuesta, &QTimer::timeout, this, [&] {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                dialogo && dialogo->windowTitle() == ventana.TituloGuardar) {
+                dialogo->selectFile(archivo);
+                QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            } else if (auto* pregunta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       pregunta && pregunta->windowTitle() == ventana.TituloGuardar) {
+                pregunta->button(QMessageBox::Yes)->click();
+            }
+        });
+        respuesta.start(10);
+        alumno.Ejecutar("Abrir" + ventana.Sufijo, dialogos);
+        QVERIFY(pulsado);
+        QCOMPARE(Leer(archivo), bytes);
+        QCOMPARE(ventana.Arbol(), arbol);
+        QVERIFY(retenidos);
+        // Once the file is read, the commands are back.
+        QVERIFY(guardar->isEnabled());
+        QVERIFY(insertar->isEnabled());
+    }
+
+    void whatIsNoRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<ConArchivos>("ventana");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("alEmpezar"); // named on the command line, or in the dialog
+        const struct
+        {
+            const char* Caso;
+            ConArchivos Ventana;
+            const char* Nombre;
+        } filas[] = {
+            {"enlace a /dev/zero", Principal(), "cero.arb"},
+            {"enlace a /dev/urandom", Balanceado(), "azar.avl"},
+            {"fifo", Principal(), "fifo.arb"},
+            {"enlace a una fifo", DosTres(), "fifo-enlace.a13"},
+            {"carpeta", Principal(), "carpeta.arb"},
+            {"enlace a una carpeta", Balanceado(), "carpeta-enlace.avl"},
+        };
+        for (const auto& f : filas) {
+            // The dialog walks into a folder whose name is typed: only the command line names one.
+            if (!QByteArray(f.Caso).contains("carpeta"))
+                QTest::addRow("%s, F4", f.Caso) << f.Ventana << QString::fromUtf8(f.Nombre) << false;
+            QTest::addRow("%s, al empezar", f.Caso) << f.Ventana << QString::fromUtf8(f.Nombre) << true;
+        }
+    }
+
+    // A device, a FIFO or a folder under a tree file's name: "No se pudo abrir el archivo" once the
+    // sweep is over, with nothing read from a device and no wait for a FIFO's writer; the tree stays.
+    void whatIsNoRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(ConArchivos, ventana);
+        QFETCH(QString, nombre);
+        QFETCH(bool, alEmpezar);
+        const QDir aqui(carpeta.path());
+        if (!aqui.exists("fifo.arb")) {
+            QCOMPARE(mkfifo(QFile::encodeName(Ruta("fifo.arb")).constData(), 0600), 0);
+            QVERIFY(QFile::link(Ruta("fifo.arb"), Ruta("fifo-enlace.a13")));
+            QVERIFY(QFile::link("/dev/zero", Ruta("cero.arb")));
+            QVERIFY(QFile::link("/dev/urandom", Ruta("azar.avl")));
+            QVERIFY(aqui.mkdir("carpeta.arb"));
+            QVERIFY(QFile::link(Ruta("carpeta.arb"), Ruta("carpeta-enlace.avl")));
+        }
+        const QString archivo = Ruta(nombre);
+        const bool otra = ventana.Ventana != Form1;
+        if (alEmpezar) {
+            alumno.Construir({});
+            Form1->setWindowTitle("Quelmira - Nuevo.arb");
+            const QString antes = ventana.Arbol();
+            Dialogos dialogos;
+            QString visto;
+            if (otra) {
+                dialogos.EnVentana(ventana.TituloNuevo, [](QWidget*) {});
+            }
+            dialogos.Aceptar(Titulo, NoSePudoAbrir);
+            QTimer vigia;
+            connect(&vigia, &QTimer::timeout, this, [&] {
+                if (!dialogos.Cumplido())
+                    return;
+                vigia.stop();
+                visto = ventana.Arbol();
+                if (otra)
+                    ventana.Ventana->close();
+            });
+            vigia.start(10);
+            bool terminado = false;
+            QTimer::singleShot(0, ventana.Ventana, [&] {
+                Form1->AbrirAlEmpezar(archivo);
+                terminado = true;
+            });
+            QTRY_VERIFY2_WITH_TIMEOUT(terminado && !visto.isNull(), qPrintable(dialogos.Informe()), 10000);
+            QCOMPARE(visto, antes);
+        } else {
+            Mostrar(ventana);
+            const Alumno alumno(ventana.Ventana, ventana.Sufijo);
+            alumno.Construir({7});
+            const QString arbol = ventana.Arbol();
+            Dialogos dialogos;
+            dialogos.Archivo(ventana.TituloAbrir, archivo);
+            dialogos.Aceptar(Titulo, NoSePudoAbrir);
+            alumno.Ejecutar("Abrir" + ventana.Sufijo, dialogos);
+            QCOMPARE(ventana.Arbol(), arbol);
+        }
+    }
+
+    // A name whose bytes are not UTF-8, as the system gives it on the command line, opens.
+    void aNameThatIsNotUtf8OpensAtStart()
+    {
+        const QByteArray nativo = QFile::encodeName(carpeta.path()) + "/\xc1rbol de la \xfaltima clase.arb";
+        {
+            const int fd = ::open(nativo.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, Arbol538.constData(), std::size_t(Arbol538.size())), ssize_t(Arbol538.size()));
+            ::close(fd);
+        }
+        alumno.Construir({});
+        const QString archivo = NombreDelSistema(nativo);
+        Form1->AbrirAlEmpezar(archivo);
+        ::unlink(nativo.constData());
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("5 , 3 , 8 , "));
+        QCOMPARE(Form1->windowTitle(), "Quelmira - " + archivo);
     }
 
     // Any other file is named in a message that lists the three kinds; the main window stays as it

@@ -1419,7 +1419,7 @@ int main(int argc, char* argv[])
     }
 
     for (std::size_t i = 0; i < poses().size(); ++i)
-        w.cuadro(QStringLiteral("Animacion/Goku%1.bmp").arg(i + 1), poses()[i]);
+        w.cuadro(QStringLiteral("Animacion/Figura%1.bmp").arg(i + 1), poses()[i]);
 
     w.recursos();
     std::printf("quelmira-dibujos: %d files written under %s\n", w.escritos(), qPrintable(argumentos.at(1)));

@@ -2,7 +2,8 @@
 # The program started with a tree file, as a file manager starts it: a ".arb" opens in the main
 # window, a ".avl" in the AVL window and a ".a13" in the 2-3 window, each as its Abrir command opens
 # it (a damaged file is refused with the window's message, and the window shows its empty tree);
-# any other file is named in a message, and the main window opens as always. Names that look like
+# any other file is named in a message, and the main window opens as always; a device or a FIFO is
+# refused at once, and a name in another encoding than UTF-8 opens its file. Names that look like
 # Qt's own options ("-style=...", "-reverse") are files too. Every launch ends with Alt+X and Sí and
 # exit code 0.
 # Usage: linea_de_ordenes.sh path/to/quelmira   (output in e2e/linea_de_ordenes/)
@@ -73,5 +74,27 @@ dos_tres="$(esperar_ventana "^$(patron "Arboles 123 - $carpeta/dañado.a13")\$" 
     falla "the 2-3 window does not name the damaged file"
 captura a13.png
 regresar "$dos_tres" '^Arboles 123 - '
+salir
+
+# A device and a FIFO under a tree file's name: refused within the sweep's time, never read from or
+# waited on; the main window then shows its empty tree under the file's name.
+ln -s /dev/zero "$carpeta/cero.arb"
+mkfifo "$carpeta/fifo.arb"
+for nombre in cero.arb fifo.arb; do
+    arrancar "$carpeta/$nombre"
+    aceptar_aviso "$nombre was not refused at once" "${nombre%.arb}.png"
+    principal="$(esperar_ventana "^$(patron "Quelmira - $carpeta/$nombre")\$" 10)" ||
+        falla "the main window does not name $nombre"
+    salir
+done
+
+# A name whose bytes are not UTF-8 (Latin-1 here): the file it names opens.
+latino="$carpeta/$(printf 'lecci\xf3n.arb')"
+le32 7 1 -1 4 -1 -1 >"$latino"
+arrancar "$latino"
+principal="$(esperar_ventana '^Quelmira - .*lecci.*n\.arb$' 30)" || falla "the Latin-1 name was not opened"
+central="$(origen_central "$principal" "$CampoRecorridoX" 40)"
+menu "$principal" alt+r r p
+comprobar_recorrido "$principal" "$central" 1 '7 , 4 , ' "the tree of the Latin-1 name"
 salir
 echo "ok"

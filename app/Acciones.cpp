@@ -112,9 +112,12 @@ void Representar(QAction* item, QAction* comando)
     if (EstaEnUnMenu(item) && !comando->shortcut().isEmpty())
         item->setText(item->text() + QLatin1Char('\t') + comando->shortcut().toString(QKeySequence::NativeText));
     item->setCheckable(comando->isCheckable());
+    // An item of a command without a check mark keeps its own (the AVL window's toolbar choice),
+    // also when the command is held off and back.
     const auto seguir = [item, comando] {
         item->setEnabled(comando->isEnabled());
-        item->setChecked(comando->isChecked());
+        if (comando->isCheckable())
+            item->setChecked(comando->isChecked());
     };
     seguir();
     QObject::connect(comando, &QAction::changed, item, seguir);

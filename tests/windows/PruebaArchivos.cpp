@@ -206,8 +206,11 @@ private slots:
     // Only the main window stays on screen between tests.
     void cleanup()
     {
-        for (QWidget* otra : std::initializer_list<QWidget*>{Form4, Form6})
+        for (QWidget* otra : std::initializer_list<QWidget*>{Form4, Form6}) {
             otra->hide();
+            // As a window shown modally once is left; shown again as a test shows it, it is a plain window.
+            otra->setWindowModality(Qt::NonModal);
+        }
     }
 
     void dialogsStartInTheProgramsTreeFolder_data()

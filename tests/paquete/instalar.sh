@@ -3,11 +3,12 @@
 # the tests): its control fields, what Debian wants beside the program (the copyright, the
 # changelog, the manual page, the AppStream data, a stripped program, and what lintian calls an
 # error), then, installed into a scratch root, what a Debian user gets (the program's folder, the
-# launcher, the desktop entry, the file types and the icons). Then the installed program is used
-# under Xvfb as a student who is not its owner uses it, with an empty documents folder: the first
-# save goes into their own folder, which comes with the sample trees, and a ".avl" file opened
-# as a file manager opens it shows in the AVL window. Where there is no package, or only one
-# older than the built program, there is nothing to check: the test is skipped, except in CI.
+# launcher, the desktop entry and the file types in English and Spanish, the icons). Then the
+# installed program is used under Xvfb as a student who is not its owner uses it, with an empty
+# documents folder: the first save goes into their own folder, which comes with the sample trees,
+# and a ".avl" file opened as a file manager opens it shows in the AVL window. Where there is no
+# package, or only one older than the built program, there is nothing to check: the test is
+# skipped, except in CI.
 # Usage: instalar.sh <build folder> <built program>
 set -euo pipefail
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -130,6 +131,17 @@ for tipo in "${tipos[@]}"; do
     grep -q "<mediatype>application/x-quelmira-$tipo</mediatype>" "$metainfo" || falla "the AppStream data lacks the .$tipo type"
 done
 grep -q "<release version=\"$version\"" "$metainfo" || falla "the AppStream data has no release $version"
+# In English, each text with its Spanish beside it.
+contar() { grep -o "$1" "$2" | wc -l || true; }
+for elemento in summary developer_name p li caption; do
+    ingles="$(contar "<$elemento>" "$metainfo")"
+    espanol="$(contar "<$elemento xml:lang=\"es\">" "$metainfo")"
+    ((ingles > 0 && ingles == espanol)) ||
+        falla "the AppStream data has $ingles <$elemento> in English and $espanol in Spanish"
+done
+[[ "$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")" != \
+    "$(sed -n 's|^ *<summary xml:lang="es">\(.*\)</summary>$|\1|p' "$metainfo")" ]] ||
+    falla "the AppStream summary is in Spanish"
 
 # The desktop entry opens the three types; the desktop knows them by their extensions.
 escritorio="$raiz/usr/share/applications/quelmira.desktop"
@@ -138,6 +150,23 @@ grep -q '^Categories=.*Education' "$escritorio" || falla "not in Education"
 grep -q '^Exec=quelmira %f$' "$escritorio" || falla "the desktop entry does not pass the file"
 for tipo in "${tipos[@]}"; do
     grep -q "^MimeType=.*application/x-quelmira-$tipo;" "$escritorio" || falla "the desktop entry does not open .$tipo"
+done
+# Its texts in English, as desktop entries have them, each with its Spanish translation; only the
+# program's name is the same in both.
+for clave in Name GenericName Comment Keywords; do
+    ingles="$(sed -n "s/^$clave=//p" "$escritorio")"
+    espanol="$(sed -n "s/^$clave\[es\]=//p" "$escritorio")"
+    [[ -n "$ingles" && -n "$espanol" ]] || falla "the desktop entry lacks $clave or $clave[es]"
+    [[ "$clave" == Name || "$ingles" != "$espanol" ]] || falla "the desktop entry's $clave is in Spanish"
+done
+# The file types' descriptions too.
+tipos_xml="$raiz/usr/share/mime/packages/quelmira.xml"
+for tipo in "${tipos[@]}"; do
+    descripciones="$(sed -n "/type=\"application\/x-quelmira-$tipo\"/,/<\/mime-type>/p" "$tipos_xml")"
+    ingles="$(sed -n 's|^ *<comment>\(.*\)</comment>$|\1|p' <<<"$descripciones")"
+    espanol="$(sed -n 's|^ *<comment xml:lang="es">\(.*\)</comment>$|\1|p' <<<"$descripciones")"
+    [[ -n "$ingles" && -n "$espanol" && "$ingles" != "$espanol" ]] ||
+        falla "the .$tipo type is not described in English and in Spanish"
 done
 # What the triggers of shared-mime-info and desktop-file-utils do when the package is installed.
 export XDG_DATA_DIRS="$raiz/usr/share:/usr/share"

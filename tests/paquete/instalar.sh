@@ -1,23 +1,21 @@
 #!/usr/bin/env bash
-# Checks the Debian package made in a build folder (`cpack --preset desarrollo`, as CI does before
-# the tests): its control fields, what Debian wants beside the program (the copyright, the
-# changelog, the manual page, the AppStream data, a stripped program, and what lintian calls an
-# error), then, installed into a scratch root, what a Debian user gets (the program's folder, the
-# launcher, the desktop entry and the file types in English and Spanish, the icons). Then the
-# installed program is used under Xvfb as a student who is not its owner uses it, with an empty
-# documents folder: the first save goes into their own folder, which comes with the sample trees,
-# and a ".avl" file opened as a file manager opens it shows in the AVL window. Where there is no
-# package, or only one older than the built program, there is nothing to check: the test is
-# skipped, except in CI.
-# Usage: instalar.sh <build folder> <built program>
+# Checks the Debian package made in the release build's folder (`cpack --preset publicacion`, as
+# CI does before the tests): its control fields, what Debian wants beside the program (the
+# copyright, the changelog, the manual page, the AppStream data, a stripped and hardened program,
+# and what lintian calls an error), then, installed into a scratch root, what a Debian user gets
+# (the program's folder, the launcher, the desktop entry and the file types in English and
+# Spanish, the icons). Then the installed program is used under Xvfb as a student who is not its
+# owner uses it, with an empty documents folder: the first save goes into their own folder, which
+# comes with the sample trees, and a ".avl" file opened as a file manager opens it shows in the AVL
+# window. Where there is no package, or only one older than the release build's program, there is
+# nothing to check: the test is skipped, except in CI.
+# Usage: instalar.sh <release build folder>
 set -euo pipefail
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../e2e/comun.sh
 source "$aqui/../e2e/comun.sh"
 requerir dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli lintian man update-mime-database gio \
-    setpriv file readelf identify update-desktop-database
-construccion="$(cd "$1" && pwd)"
-construido="$2"
+    setpriv file readelf identify update-desktop-database hardening-check
 omitir() { # reason
     echo "OMITIDA: $*" >&2
     [[ -n "${QUELMIRA_SIN_OMITIR:-}" ]] && exit 1
@@ -29,14 +27,19 @@ falla() {
     exit 1
 }
 
+rehacer="cmake --preset publicacion && cmake --build --preset publicacion && cpack --preset publicacion"
+[[ -d "$1" ]] || omitir "no hay construcción de publicación en $1 ($rehacer la hacen, con su paquete)"
+construccion="$(cd "$1" && pwd)"
+construido="$construccion/programa/quelmira"
+
 # The newest package in the folder; one made before the last build would not hold what is tested.
 paquete=""
 for candidato in "$construccion"/quelmira_*.deb; do
     if [[ -e "$candidato" && (-z "$paquete" || "$candidato" -nt "$paquete") ]]; then paquete="$candidato"; fi
 done
-[[ -n "$paquete" ]] || omitir "no hay paquete .deb en $construccion (cpack --preset desarrollo lo hace)"
+[[ -n "$paquete" ]] || omitir "no hay paquete .deb en $construccion (cpack --preset publicacion lo hace)"
 if [[ "$construido" -nt "$paquete" ]]; then
-    omitir "$(basename "$paquete") es anterior al programa compilado (cpack --preset desarrollo lo rehace)"
+    omitir "$(basename "$paquete") es anterior al programa compilado (cpack --preset publicacion lo rehace)"
 fi
 
 raiz="$(mktemp -d)"
@@ -95,6 +98,10 @@ done
 binario="$raiz/usr/lib/quelmira/quelmira"
 [[ "$(file -b "$binario")" == *", stripped"* ]] || falla "the program is not stripped: $(file -b "$binario")"
 readelf -S "$binario" | grep -q '\.debug_' && falla "the program carries debugging sections"
+# Hardened as Debian builds its packages: a position-independent executable, the stack protector,
+# the fortified libc functions, read-only relocations and immediate binding. Debian 12's
+# dpkg-buildflags has no control-flow protection to turn on, so that check is left out.
+hardening-check --nocfprotection "$binario" >&2 || falla "hardening-check finds the program not hardened"
 
 # The copyright in Debian's machine-readable format; every license it names is spelled out.
 copyright="$raiz/usr/share/doc/quelmira/copyright"

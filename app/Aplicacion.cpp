@@ -3,6 +3,7 @@
 #include "IconoDiferido.h"
 #include "Mensajes.h"
 #include "VentanaArbol.h"
+#include "Version.h"
 #include "VisorAyuda.h"
 
 #include <QDir>

@@ -13,6 +13,8 @@ paquetes=(
     fonts-dejavu-core
     xvfb openbox xdotool xclip imagemagick x11-utils
     lintian appstream man-db shared-mime-info libglib2.0-bin strace
+    # hardening-check, for the package's program.
+    devscripts
     "$@"
 )
 

@@ -1,6 +1,7 @@
 #include "Acercade.h"
 
 #include "Marcos.h"
+#include "Version.h"
 #include "ui_Acercade.h"
 
 #include <QAccessible>
@@ -88,7 +89,7 @@ void TForm2::Construir()
         return;
     ui = std::make_unique<Ui::TForm2>();
     ui->setupUi(this);
-    // The program's one version, the build's (CMake's project()).
+    // The program's one version, the build's: project()'s and the number of commits.
     ui->Label4->setText(ui->Label4->text().arg(QStringLiteral(QUELMIRA_VERSION)));
     // The labels' font: a plain sans serif at 10 points (13 pixels), bold.
     QFont letra = font();

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# Checks the Debian package made in a build folder (`cpack --preset desarrollo`, as CI does before
-# the tests): its control fields, what Debian wants beside the program (the copyright, the
-# changelog, the manual page, the AppStream data, a stripped program, and what lintian calls an
-# error), then, installed into a scratch root, what a Debian user gets (the program's folder, the
-# launcher, the desktop entry, the file types and the icons). Then the installed program is used
-# under Xvfb as a student who is not its owner uses it, with an empty documents folder: the first
-# save goes into their own folder, which comes with the sample trees, and a ".avl" file opened
-# as a file manager opens it shows in the AVL window. Where there is no package, or only one
-# older than the built program, there is nothing to check: the test is skipped, except in CI.
-# Usage: instalar.sh <build folder> <built program>
+# Checks the Debian package made in the release build's folder (`cpack --preset publicacion`, as
+# CI does before the tests): its control fields and its version, the build's (project()'s and the
+# number of commits), what Debian wants beside the program (the copyright, the changelog with an
+# entry for the build, the manual page, the AppStream data, a stripped and hardened program, and
+# what lintian calls an error), then, installed into a scratch root, what a Debian user gets (the
+# program's folder, the launcher, the desktop entry and the file types in English and Spanish, the
+# icons). Then the installed program is used under Xvfb as a student who is not its owner uses it,
+# with an empty documents folder: the first save goes into their own folder, which comes with the
+# sample trees, and a ".avl" file opened as a file manager opens it shows in the AVL window. Where
+# there is no package, or only one older than the release build's program or of another commit,
+# there is nothing to check: the test is skipped, except in CI.
+# Usage: instalar.sh <release build folder>
 set -euo pipefail
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../e2e/comun.sh
 source "$aqui/../e2e/comun.sh"
 requerir dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli lintian man update-mime-database gio \
-    setpriv file readelf identify update-desktop-database
-construccion="$(cd "$1" && pwd)"
-construido="$2"
+    setpriv file readelf strings identify update-desktop-database hardening-check
 omitir() { # reason
     echo "OMITIDA: $*" >&2
     [[ -n "${QUELMIRA_SIN_OMITIR:-}" ]] && exit 1
@@ -28,14 +28,19 @@ falla() {
     exit 1
 }
 
+rehacer="cmake --preset publicacion && cmake --build --preset publicacion && cpack --preset publicacion"
+[[ -d "$1" ]] || omitir "no hay construcción de publicación en $1 ($rehacer la hacen, con su paquete)"
+construccion="$(cd "$1" && pwd)"
+construido="$construccion/programa/quelmira"
+
 # The newest package in the folder; one made before the last build would not hold what is tested.
 paquete=""
 for candidato in "$construccion"/quelmira_*.deb; do
     if [[ -e "$candidato" && (-z "$paquete" || "$candidato" -nt "$paquete") ]]; then paquete="$candidato"; fi
 done
-[[ -n "$paquete" ]] || omitir "no hay paquete .deb en $construccion (cpack --preset desarrollo lo hace)"
+[[ -n "$paquete" ]] || omitir "no hay paquete .deb en $construccion (cpack --preset publicacion lo hace)"
 if [[ "$construido" -nt "$paquete" ]]; then
-    omitir "$(basename "$paquete") es anterior al programa compilado (cpack --preset desarrollo lo rehace)"
+    omitir "$(basename "$paquete") es anterior al programa compilado (cpack --preset publicacion lo rehace)"
 fi
 
 raiz="$(mktemp -d)"
@@ -47,11 +52,24 @@ limpiar() {
 }
 trap limpiar EXIT
 
-# The program has one version, project()'s in the top-level CMakeLists.txt; the package, its
-# changelog, its manual page and its AppStream release carry it.
-version="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$aqui/../../CMakeLists.txt")"
-[[ -n "$version" ]] || falla "no version in project()"
-[[ "$(dpkg-deb -f "$paquete" Version)" == "$version" ]] || falla "the package's version is not $version"
+# The release is project()'s version in the top-level CMakeLists.txt; the manual page and the
+# AppStream release carry it. Each build is named after it and the number of commits of the
+# history, so that dpkg takes a later build for a newer package: the package, its changelog and
+# the program (its About window) carry that. A source tree without its history (no git, not a
+# checkout of its own, or a shallow clone) names the build by the release alone.
+fuente="$(cd "$aqui/../.." && pwd)"
+publicacion="$(sed -n 's/^project(Quelmira VERSION \([0-9.]*\) .*/\1/p' "$fuente/CMakeLists.txt")"
+[[ -n "$publicacion" ]] || falla "no version in project()"
+version="$publicacion"
+if command -v git >/dev/null 2>&1 && [[ "$(git -C "$fuente" rev-parse --show-toplevel 2>/dev/null)" -ef "$fuente" &&
+    "$(git -C "$fuente" rev-parse --is-shallow-repository)" == false ]]; then
+    version="$publicacion+$(git -C "$fuente" rev-list --count HEAD)"
+fi
+del_paquete="$(dpkg-deb -f "$paquete" Version)"
+if [[ "$version" == *+* && "$del_paquete" =~ ^${publicacion//./\\.}\+[0-9]+$ && "$del_paquete" != "$version" ]]; then
+    omitir "$(basename "$paquete") es de otro commit que $version ($rehacer lo rehacen)"
+fi
+[[ "$del_paquete" == "$version" ]] || falla "the package's version is $del_paquete, not $version"
 depende="$(dpkg-deb -f "$paquete" Depends)"
 for necesario in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-translations-l10n; do
     [[ "$depende" == *"$necesario"* ]] || falla "the package does not depend on $necesario"
@@ -94,6 +112,12 @@ done
 binario="$raiz/usr/lib/quelmira/quelmira"
 [[ "$(file -b "$binario")" == *", stripped"* ]] || falla "the program is not stripped: $(file -b "$binario")"
 readelf -S "$binario" | grep -q '\.debug_' && falla "the program carries debugging sections"
+# The About window shows the build's version, a UTF-16 string in the program.
+grep -qxF "$version" <(strings -e l "$binario") || falla "the program does not carry the version $version"
+# Hardened as Debian builds its packages: a position-independent executable, the stack protector,
+# the fortified libc functions, read-only relocations and immediate binding. Debian 12's
+# dpkg-buildflags has no control-flow protection to turn on, so that check is left out.
+hardening-check --nocfprotection "$binario" >&2 || falla "hardening-check finds the program not hardened"
 
 # The copyright in Debian's machine-readable format; every license it names is spelled out.
 copyright="$raiz/usr/share/doc/quelmira/copyright"
@@ -105,12 +129,25 @@ while read -r licencia; do
         <(printf '\n'; cat "$copyright")) || falla "the license $licencia has no text of its own"
 done < <(sed -n 's/^License: //p' "$copyright" | sort -u)
 
-# The changelog, compressed as Debian wants it, starts with this version.
+# The changelog, compressed as Debian wants it, starts with this build's version: an entry for the
+# build above the hand-written entries, all kept (the first of which is the release itself).
 changelog="$raiz/usr/share/doc/quelmira/changelog.gz"
 gzip -t "$changelog" || falla "changelog.gz is not a gzip file"
 zcat "$changelog" >"$casa/changelog"
 [[ "$(dpkg-parsechangelog -l "$casa/changelog" -S Version)" == "$version" ]] ||
     falla "the changelog does not start with version $version"
+escritos="$fuente/data/paquete/changelog"
+versiones() { dpkg-parsechangelog -l "$1" --all --format rfc822 | sed -n 's/^Version: //p'; }
+[[ "$(versiones "$escritos" | head -1)" == "$publicacion" ]] ||
+    falla "data/paquete/changelog does not start with the release $publicacion"
+if [[ "$version" == "$publicacion" ]]; then
+    cmp -s "$escritos" "$casa/changelog" || falla "the changelog is not data/paquete/changelog"
+else
+    [[ "$(versiones "$casa/changelog")" == "$version"$'\n'"$(versiones "$escritos")" ]] ||
+        falla "the changelog is not one entry for $version above those of data/paquete/changelog"
+    [[ "$(tail -c "$(wc -c <"$escritos")" "$casa/changelog")" == "$(cat "$escritos")" ]] ||
+        falla "the changelog does not end with data/paquete/changelog as it is"
+fi
 
 # The manual page in Spanish: it formats without warnings and has its sections, the argument and
 # the three formats.
@@ -119,7 +156,7 @@ avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" 2>&1 >/dev/null
 [[ -z "$avisos" ]] || falla "the manual page formats with warnings: $avisos"
 manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$pagina" 2>/dev/null)"
 for parte in NOMBRE 'quelmira - ' SINOPSIS 'quelmira [ARCHIVO]' DESCRIPCIÓN FORMATOS ARCHIVOS '.arb' '.avl' '.a13' \
-    'Documentos/Quelmira' "Quelmira $version"; do
+    'Documentos/Quelmira' "Quelmira $publicacion"; do
     [[ "$manual" == *"$parte"* ]] || falla "the manual page lacks '$parte'"
 done
 
@@ -129,7 +166,18 @@ metainfo="$raiz/usr/share/metainfo/invalid.quelmira.Quelmira.metainfo.xml"
 for tipo in "${tipos[@]}"; do
     grep -q "<mediatype>application/x-quelmira-$tipo</mediatype>" "$metainfo" || falla "the AppStream data lacks the .$tipo type"
 done
-grep -q "<release version=\"$version\"" "$metainfo" || falla "the AppStream data has no release $version"
+grep -q "<release version=\"$publicacion\"" "$metainfo" || falla "the AppStream data has no release $publicacion"
+# In English, each text with its Spanish beside it.
+contar() { grep -o "$1" "$2" | wc -l || true; }
+for elemento in summary developer_name p li caption; do
+    ingles="$(contar "<$elemento>" "$metainfo")"
+    espanol="$(contar "<$elemento xml:lang=\"es\">" "$metainfo")"
+    ((ingles > 0 && ingles == espanol)) ||
+        falla "the AppStream data has $ingles <$elemento> in English and $espanol in Spanish"
+done
+[[ "$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")" != \
+    "$(sed -n 's|^ *<summary xml:lang="es">\(.*\)</summary>$|\1|p' "$metainfo")" ]] ||
+    falla "the AppStream summary is in Spanish"
 
 # The desktop entry opens the three types; the desktop knows them by their extensions.
 escritorio="$raiz/usr/share/applications/quelmira.desktop"
@@ -138,6 +186,23 @@ grep -q '^Categories=.*Education' "$escritorio" || falla "not in Education"
 grep -q '^Exec=quelmira %f$' "$escritorio" || falla "the desktop entry does not pass the file"
 for tipo in "${tipos[@]}"; do
     grep -q "^MimeType=.*application/x-quelmira-$tipo;" "$escritorio" || falla "the desktop entry does not open .$tipo"
+done
+# Its texts in English, as desktop entries have them, each with its Spanish translation; only the
+# program's name is the same in both.
+for clave in Name GenericName Comment Keywords; do
+    ingles="$(sed -n "s/^$clave=//p" "$escritorio")"
+    espanol="$(sed -n "s/^$clave\[es\]=//p" "$escritorio")"
+    [[ -n "$ingles" && -n "$espanol" ]] || falla "the desktop entry lacks $clave or $clave[es]"
+    [[ "$clave" == Name || "$ingles" != "$espanol" ]] || falla "the desktop entry's $clave is in Spanish"
+done
+# The file types' descriptions too.
+tipos_xml="$raiz/usr/share/mime/packages/quelmira.xml"
+for tipo in "${tipos[@]}"; do
+    descripciones="$(sed -n "/type=\"application\/x-quelmira-$tipo\"/,/<\/mime-type>/p" "$tipos_xml")"
+    ingles="$(sed -n 's|^ *<comment>\(.*\)</comment>$|\1|p' <<<"$descripciones")"
+    espanol="$(sed -n 's|^ *<comment xml:lang="es">\(.*\)</comment>$|\1|p' <<<"$descripciones")"
+    [[ -n "$ingles" && -n "$espanol" && "$ingles" != "$espanol" ]] ||
+        falla "the .$tipo type is not described in English and in Spanish"
 done
 # What the triggers of shared-mime-info and desktop-file-utils do when the package is installed.
 export XDG_DATA_DIRS="$raiz/usr/share:/usr/share"

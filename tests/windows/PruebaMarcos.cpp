@@ -10,6 +10,7 @@
 #include "Pedir.h"
 #include "Prueba.h"
 #include "Ventanas.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -152,7 +153,7 @@ private slots:
     void aboutShowsTheProgramsOneVersion()
     {
         const QString version = QStringLiteral(QUELMIRA_VERSION);
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+(\\+\\d+)?$")).match(version).hasMatch(),
                  qPrintable(version));
         QCOMPARE(Construida(Form2)->findChild<QLabel*>("Label4")->text(), QStringLiteral("Versión ") + version);
     }

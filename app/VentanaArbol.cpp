@@ -285,8 +285,15 @@ void VentanaArbol::ContenidoExecute()
 
 void VentanaArbol::AcercadeExecute()
 {
+    if (!acercade_)
+        return;
+    // Every window shows the same About window: while it is shown it belongs to the window showing
+    // it, as a message box does, so that it stays over that window and is minimised with it. It goes
+    // back to no parent after, as the program's windows own it.
+    acercade_->setParent(this, acercade_->windowFlags());
+    acercade_->exec();
     if (acercade_)
-        acercade_->exec();
+        acercade_->setParent(nullptr, acercade_->windowFlags());
 }
 
 void VentanaArbol::SalirExecute()

@@ -71,7 +71,9 @@ PasoAPaso::PasoAPaso(VentanaArbol* ventana, QMenu* menu, QWidget* area)
 
     franja_ = new QLabel(area);
     franja_->setObjectName(QStringLiteral("FranjaPasos"));
-    franja_->setAccessibleName(QStringLiteral("Paso a paso"));
+    // No name of its own: a label's name is then its text, so a screen reader reads each step's
+    // explanation, and the label tells it whenever the text changes, as it does at every step.
+    franja_->setAccessibleDescription(QStringLiteral("Paso a paso"));
     franja_->setTextFormat(Qt::PlainText);
     franja_->setAutoFillBackground(true);
     franja_->setMargin(3);

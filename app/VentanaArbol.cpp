@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <optional>
 #include <sstream>
 
@@ -204,10 +205,10 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
     sobrePanel->addWidget(ProgressBar1);
     ProgressBar1->hide();
 
-    // The window's border is fixed at its design size; it may be maximised.
+    // The window opens at its design size, the smallest it gets; it may be maximised.
     const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     tamanoDiseno_ = QSize(AnchoDiseno, AltoDiseno + menu);
-    AjustarBorde();
+    AjustarBorde(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -259,21 +260,26 @@ void VentanaArbol::Soltar()
     retenidas_.clear();
 }
 
-void VentanaArbol::AjustarBorde()
+void VentanaArbol::AjustarBorde(bool restaurada)
 {
+    // A window whose smallest and largest sizes are equal gets no maximise from an X11 window
+    // manager (openbox, among others): the restored window may grow instead, from its design size.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (!(windowState() & Qt::WindowMinimized)) {
-        setFixedSize(tamanoDiseno_);
+        setMinimumSize(tamanoDiseno_);
+        if (restaurada)
+            resize(tamanoDiseno_);
     }
 }
 
 void VentanaArbol::changeEvent(QEvent* evento)
 {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::WindowStateChange && tamanoDiseno_.isValid())
-        AjustarBorde();
+    if (evento->type() == QEvent::WindowStateChange && tamanoDiseno_.isValid()) {
+        const Qt::WindowStates antes = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
+        AjustarBorde(antes & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
 }
 
 void VentanaArbol::Timer1Timer()
@@ -312,8 +318,15 @@ void VentanaArbol::ContenidoExecute()
 
 void VentanaArbol::AcercadeExecute()
 {
+    if (!acercade_)
+        return;
+    // Every window shows the same About window: while it is shown it belongs to the window showing
+    // it, as a message box does, so that it stays over that window and is minimised with it. It goes
+    // back to no parent after, as the program's windows own it.
+    acercade_->setParent(this, acercade_->windowFlags());
+    acercade_->exec();
     if (acercade_)
-        acercade_->exec();
+        acercade_->setParent(nullptr, acercade_->windowFlags());
 }
 
 void VentanaArbol::SalirExecute()

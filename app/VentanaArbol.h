@@ -115,8 +115,9 @@ private:
     void AcercadeExecute();
     void SalirExecute();
     void FormClose();
-    // Fixed at the design size while the window is neither maximised nor minimised; free otherwise.
-    void AjustarBorde();
+    // While the window is neither maximised nor minimised, its design size is its smallest, and the
+    // size it takes when restored (restaurada); maximised, it has no smallest size.
+    void AjustarBorde(bool restaurada);
     // Every release of the tree goes through here: the paint box keeps its picture while the
     // window is hidden, so it is drawn empty at once, and the next opening shows no old tree.
     void LiberarYBorrar();

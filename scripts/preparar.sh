@@ -11,7 +11,8 @@ paquetes=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb openbox xdotool xclip imagemagick x11-utils
+    xvfb openbox xdotool xclip imagemagick x11-utils wmctrl
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     lintian appstream man-db shared-mime-info libglib2.0-bin strace
     # hardening-check, for the package's program.
     devscripts

@@ -8,7 +8,12 @@ requerir() { # tools...
         command -v "$herramienta" >/dev/null 2>&1 || falta+=("$herramienta")
     done
     ((${#falta[@]} == 0)) && return 0
-    echo "OMITIDA: faltan ${falta[*]} (bash scripts/preparar.sh los instala)" >&2
+    omitir "faltan ${falta[*]}"
+}
+
+# Skips the test for what the machine lacks, or fails it where nothing may be missing.
+omitir() { # what is missing
+    echo "OMITIDA: $1 (bash scripts/preparar.sh los instala)" >&2
     [[ -n "${QUELMIRA_SIN_OMITIR:-}" ]] && exit 1
     exit 77
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -207,6 +208,49 @@ private slots:
         QCOMPARE(acceso->role(), QAccessible::Button);
         QCOMPARE(acceso->text(QAccessible::Name), "Aceptar");
         QVERIFY(acceso->state().focusable);
+    }
+
+    // The strip that explains the steps is read by its name: at each step, the explanation it
+    // shows, step after step and command after command.
+    void theStepsStripIsNamedByTheStepItShows()
+    {
+        Alumno principal(Form1);
+        principal.Construir({});
+        Accion(Form1, "PasoAPaso")->setChecked(true);
+        Accion(Form1, "VelocidadManual")->setChecked(true);
+        auto* franja = Form1->findChild<QLabel*>("FranjaPasos");
+        QVERIFY(franja);
+        QStringList leidos; // what the strip showed and what a screen reader read, at each step
+        QString panel;
+        QTimer reloj;
+        connect(&reloj, &QTimer::timeout, this, [&] {
+            // Each step once, and not while the input box is still open.
+            const QString ahora = Form1->TextoPanel(VentanaArbol::PanelMensajes);
+            if (!franja->isVisible() || QApplication::activeModalWidget() || ahora == panel)
+                return;
+            panel = ahora;
+            QAccessibleInterface* acceso = Acceso(franja);
+            leidos << franja->text() + " | " + (acceso ? acceso->text(QAccessible::Name) : "(nothing)");
+            Accion(Form1, "SiguientePaso")->trigger();
+        });
+        reloj.start(5);
+        principal.Insertar(25);
+        panel.clear();
+        principal.Insertar(30);
+        reloj.stop();
+        Accion(Form1, "PasoAPaso")->setChecked(false);
+        Accion(Form1, "VelocidadNormal")->setChecked(true);
+
+        QCOMPARE(
+            leidos,
+            (QStringList{
+                "El árbol está vacío: el 25 será la raíz | El árbol está vacío: el 25 será la raíz",
+                "Comparo 30 con 25: es mayor, sigo por la derecha | Comparo 30 con 25: es mayor, sigo por la derecha",
+                "Aquí no hay nodo: el 30 va a la derecha del 25 | Aquí no hay nodo: el 30 va a la derecha del 25",
+            }));
+        QAccessibleInterface* acceso = Acceso(franja);
+        QCOMPARE(acceso->role(), QAccessible::StaticText);
+        QCOMPARE(acceso->text(QAccessible::Description), "Paso a paso");
     }
 };
 

@@ -280,11 +280,13 @@ private slots:
         });
     }
 
-    void aRestoredWindowHasItsFixedDesignSize_data() { Filas(); }
+    void aRestoredWindowTakesItsDesignSizeAndCanBeMaximised_data() { Filas(); }
 
-    // Left maximised, a window goes back to its design size (its client area 792 wide) and cannot
-    // be resized; the status bar fits in it without cutting the date, the time or the message.
-    void aRestoredWindowHasItsFixedDesignSize()
+    // Left maximised, a window goes back to its design size (its client area 792 wide), the smallest
+    // it may get, and nothing bounds it from above, so that the window manager can maximise it again;
+    // the status bar fits in it without cutting the date, the time or the message. Enlarged by hand,
+    // it still comes back to its design size the next time it is restored.
+    void aRestoredWindowTakesItsDesignSizeAndCanBeMaximised()
     {
         QFETCH(Ventana, ventana);
         Mostrar(ventana, [&](VentanaArbol* w) {
@@ -292,7 +294,9 @@ private slots:
             QCOMPARE(w->maximumWidth(), QWIDGETSIZE_MAX);
             w->showNormal();
             QTRY_COMPARE(w->width(), 792);
-            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QCOMPARE(w->minimumSize(), w->size());
+            QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
             QCOMPARE(w->centralWidget()->geometry().bottom() + 1 + 22, w->height());
             QVERIFY(w->statusBar()->minimumSizeHint().width() <= 792);
             QTRY_COMPARE(w->statusBar()->width(), 792);
@@ -301,8 +305,16 @@ private slots:
                 QVERIFY2(etiqueta->width() >= etiqueta->minimumSizeHint().width(), qPrintable(etiqueta->text()));
                 QVERIFY(etiqueta->geometry().right() < 792);
             }
+            const QSize diseno = w->size();
+            w->resize(diseno + QSize(100, 50));
+            QTRY_COMPARE(w->size(), diseno + QSize(100, 50));
             w->showMaximized();
-            QTRY_COMPARE(w->maximumWidth(), QWIDGETSIZE_MAX);
+            QTRY_VERIFY(w->isMaximized());
+            QCOMPARE(w->minimumSize(), QSize(0, 0)); // a screen smaller than the design still holds it
+            w->showNormal();
+            QTRY_COMPARE(w->size(), diseno);
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized());
         });
     }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <functional>
 
@@ -106,6 +107,31 @@ private slots:
         QCOMPARE(FaltasDelMarco(Form2), QString());
         QCOMPARE(Form2->minimumSize(), QSize(492, 323));
         QCOMPARE(Form2->maximumSize(), QSize(492, 323));
+    }
+
+    // Every tree window shows the same About window, which stands over the one showing it: transient
+    // for that window, it is minimised with it rather than alone, leaving it blocked on the screen.
+    void aboutIsTransientForTheWindowShowingIt()
+    {
+        for (VentanaArbol* desde : std::initializer_list<VentanaArbol*>{Form1, Form3, Form1, Form4}) {
+            if (desde != Form1) {
+                desde->show();
+                QVERIFY(QTest::qWaitForWindowExposed(desde));
+            }
+            const QWindow* duena = nullptr;
+            Dialogos dialogos;
+            dialogos.EnVentana("Acerca de... Quelmira", [&](QWidget* acercade) {
+                duena = acercade->windowHandle() ? acercade->windowHandle()->transientParent() : nullptr;
+                acercade->close();
+            });
+            Accion(desde, "Acercade")->trigger();
+            QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+            QVERIFY2(duena && duena == desde->windowHandle(),
+                     qPrintable(QStringLiteral("shown from %1, transient for %2")
+                                    .arg(desde->objectName(), duena ? duena->objectName() : QStringLiteral("none"))));
+            if (desde != Form1)
+                desde->close();
+        }
     }
 
     void aboutLabelsShowTheirWholeTextWhereTheFormPutsThem_data()

@@ -8,6 +8,7 @@
 #include "Prueba.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -195,6 +196,51 @@ private slots:
         }
         QVERIFY(!Accion(Form1, "Deshacer")->isEnabled());
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("1 , "));
+    }
+
+    // Past the floor the oldest change goes first, the latest stays; taking changes back while the
+    // tree shrinks to nothing drops none of what can be done again.
+    void memoryLimitsTheHistoryOnlyPastItsFloor()
+    {
+        QMainWindow ventana;
+        Historial historial(&ventana);
+        constexpr std::size_t MiB = std::size_t{1} << 20;
+        const auto grande = [] {
+            Historial::Cambio cambio;
+            auto copia = std::make_shared<Historial::Estado::Copia>();
+            copia->Arbol.assign(MiB, 'x');
+            cambio.Otro.Datos = std::move(copia);
+            return cambio;
+        };
+        for (int i = 0; i < 24; ++i)
+            historial.Registrar(grande(), 0);
+        QVERIFY(historial.Bytes() <= Historial::Piso);
+        QCOMPARE(historial.Hechos(), 15);
+        // A larger tree's budget holds more.
+        for (int i = 0; i < 24; ++i)
+            historial.Registrar(grande(), 40 * MiB);
+        QCOMPARE(historial.Hechos(), 39);
+        // Each change taken back is kept to do again; what gives way is the oldest to take back.
+        int deshechos = 0;
+        while (auto cambio = historial.ParaDeshacer()) {
+            historial.Deshecho(std::move(*cambio), 0);
+            QCOMPARE(historial.Deshechos(), ++deshechos);
+        }
+        QVERIFY(deshechos >= 15);
+        for (int i = 0; i < deshechos; ++i) {
+            auto cambio = historial.ParaRehacer();
+            QVERIFY(cambio);
+            historial.Rehecho(std::move(*cambio), 0);
+        }
+        QCOMPARE(historial.Hechos(), deshechos);
+        // Even a change larger than the floor is kept, as the latest.
+        Historial::Cambio enorme;
+        auto copia = std::make_shared<Historial::Estado::Copia>();
+        copia->Arbol.assign(Historial::Piso + MiB, 'x');
+        enorme.Otro.Datos = std::move(copia);
+        historial.Registrar(std::move(enorme), 0);
+        QCOMPARE(historial.Hechos(), 1);
+        QCOMPARE(historial.Deshechos(), 0);
     }
 
     // Every insertion of a tree a class builds is taken back, one by one, to the empty tree, and

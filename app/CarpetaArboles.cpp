@@ -1,13 +1,22 @@
 #include "CarpetaArboles.h"
 
 #include "Aplicacion.h"
+#include "Mensajes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
+
+// A folder's name as the dialogs take it: native separators, ending in exactly one.
+QString ConSeparador(const QString& carpeta)
+{
+    const QString limpia = QDir::toNativeSeparators(QDir::cleanPath(carpeta));
+    return limpia.endsWith(QDir::separator()) ? limpia : limpia + QDir::separator();
+}
 
 QString Junto(const QString& programa)
 {
@@ -16,20 +25,37 @@ QString Junto(const QString& programa)
 
 } // namespace
 
-QString ElegirCarpetaDeArboles(const QString& programa, const QString& documentos)
+bool ProgramaInstalado(const QString& programa)
+{
+    return QFileInfo(programa + QLatin1String(MarcaDeInstalado)).isFile();
+}
+
+QString ElegirCarpetaDeArboles(const QString& programa, const QString& documentos, bool instalado)
 {
     const QString junto = Junto(programa);
-    const QFileInfo archivos(junto);
-    const QFileInfo donde = archivos.exists() ? archivos : QFileInfo(programa);
-    if ((donde.isDir() && donde.isWritable()) || documentos.isEmpty())
-        return junto;
-    return QDir::toNativeSeparators(QDir(documentos).filePath(QStringLiteral("Quelmira"))) + QDir::separator();
+    if (!instalado) {
+        const QFileInfo archivos(junto);
+        const QFileInfo donde = archivos.exists() ? archivos : QFileInfo(programa);
+        if ((donde.isDir() && donde.isWritable()) || documentos.isEmpty())
+            return junto;
+    }
+    const QString base = documentos.isEmpty() ? QDir::homePath() : documentos;
+    return ConSeparador(QDir(base).filePath(QStringLiteral("Quelmira")));
 }
 
 QString CarpetaDeArboles()
 {
-    return ElegirCarpetaDeArboles(Aplicacion::Carpeta(),
-                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString programa = Aplicacion::Carpeta();
+    return ElegirCarpetaDeArboles(programa, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                  ProgramaInstalado(programa));
+}
+
+QString CarpetaDeReserva(const QString& casa)
+{
+    const QFileInfo info(casa);
+    if (!casa.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable())
+        return ConSeparador(info.absoluteFilePath());
+    return ConSeparador(QDir::rootPath());
 }
 
 bool CrearCarpetaPropia(const QString& carpeta, const QString& ejemplos)
@@ -49,9 +75,18 @@ bool CrearCarpetaPropia(const QString& carpeta, const QString& ejemplos)
     return true;
 }
 
-void PrepararCarpetaDeArboles(const QString& carpeta)
+QString PrepararCarpetaDeArboles(const QString& carpeta)
 {
     const QString junto = Junto(Aplicacion::Carpeta());
-    if (carpeta != junto && carpeta == CarpetaDeArboles())
-        CrearCarpetaPropia(carpeta, junto);
+    if (carpeta == junto || carpeta != CarpetaDeArboles())
+        return carpeta;
+    if (CrearCarpetaPropia(carpeta, junto) && QFileInfo(carpeta).isWritable())
+        return carpeta;
+    // Said once in the run: every later dialog starts in the same place without asking again.
+    static bool dicho = false;
+    if (!std::exchange(dicho, true)) {
+        MostrarMensaje(QStringLiteral("No se pudo crear la carpeta %1: elija en el diálogo dónde guardar los árboles")
+                           .arg(QDir::toNativeSeparators(QDir::cleanPath(carpeta))));
+    }
+    return CarpetaDeReserva(QDir::homePath());
 }

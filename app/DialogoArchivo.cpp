@@ -28,8 +28,8 @@ DialogoArchivo::DialogoArchivo(QWidget* ventana, const QString& nombre, bool gua
 QFileDialog& DialogoArchivo::Dialogo()
 {
     if (!dialogo_) {
-        PrepararCarpetaDeArboles(carpeta_);
-        dialogo_ = new QFileDialog(ventana_, titulo_, carpeta_, filtro_);
+        const QString primera = PrepararCarpetaDeArboles(carpeta_);
+        dialogo_ = new QFileDialog(ventana_, titulo_, primera, filtro_);
         dialogo_->setObjectName(nombre_);
         MarcoDeDialogo(dialogo_);
         dialogo_->setOption(QFileDialog::DontUseNativeDialog);

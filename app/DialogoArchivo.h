@@ -12,7 +12,8 @@ class QWidget;
 // asks before it replaces a file. The dialog has no minimise or maximise button but can be resized,
 // for long file names. The dialog itself is built the first time it is needed (building
 // one costs more than the rest of a window) and then kept, so it remembers its last folder. The
-// first folder is made then if it is the student's own (CarpetaArboles.h).
+// first folder is prepared then (PrepararCarpetaDeArboles): the student's own is made, or, when it
+// cannot be, the dialog starts in the home folder after the first dialog of the run said so.
 class DialogoArchivo : public QObject
 {
     Q_OBJECT

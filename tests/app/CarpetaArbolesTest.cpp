@@ -1,58 +1,17 @@
 #include "CarpetaArboles.h"
 
+#include "SoloLectura.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
-
-// A folder that the user running the tests cannot write, as an installed program's folder is. A
-// permission alone does not stop the superuser: as root an empty read-only file system is mounted
-// over it for the test's time. Error says why that failed; the test then skips (fails in CI, where
-// QUELMIRA_SIN_OMITIR is set).
-class SoloLectura
-{
-public:
-    explicit SoloLectura(const QString& carpeta)
-        : carpeta_(QFile::encodeName(carpeta).toStdString())
-    {
-        QDir().mkpath(carpeta);
-        if (geteuid() == 0) {
-            montado_ = mount("quelmira-prueba", carpeta_.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
-            if (!montado_)
-                error_ = std::string("cannot mount a read-only file system here: ") + std::strerror(errno);
-        } else if (!QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner)) {
-            error_ = "cannot take the write permission away";
-        }
-    }
-    ~SoloLectura()
-    {
-        if (montado_)
-            umount2(carpeta_.c_str(), 0);
-        else
-            QFile::setPermissions(QFile::decodeName(carpeta_.c_str()),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    SoloLectura(const SoloLectura&) = delete;
-    SoloLectura& operator=(const SoloLectura&) = delete;
-
-    const std::string& Error() const { return error_; }
-
-private:
-    std::string carpeta_;
-    bool montado_ = false;
-    std::string error_;
-};
 
 #define REQUERIR_SOLO_LECTURA(soloLectura)                                                                             \
     if (!(soloLectura).Error().empty()) {                                                                              \
@@ -81,7 +40,8 @@ QByteArray Leer(const QString& ruta)
 
 } // namespace
 
-// Where the dialogs start, for a program folder as a build, a copy or an installation leaves it.
+// Where the dialogs start, for a program folder as a build, a copy or an installation leaves it. An
+// installed program never starts in its own folder, even for root, who can write there.
 TEST(CarpetaDeArboles, BesideTheProgramWhileItCanBeWrittenElseTheStudentsOwn)
 {
     enum class Archivos
@@ -91,18 +51,29 @@ TEST(CarpetaDeArboles, BesideTheProgramWhileItCanBeWrittenElseTheStudentsOwn)
         Falta, // in a program folder that can be written
         FaltaEnSoloLectura, // in one that cannot
     };
+    enum class Elegida
+    {
+        Junto, // the "Archivos" folder beside the program
+        Propia, // "Quelmira" in the documents folder
+        PropiaEnCasa, // "Quelmira" in the home folder
+    };
     const struct
     {
         const char* Caso;
         Archivos Estado;
         bool ConDocumentos;
-        bool Propia; // the student's own folder, or the one beside the program
+        bool Instalado;
+        Elegida Esperada;
     } casos[] = {
-        {"a build, or a copy in the home", Archivos::Escribible, true, false},
-        {"an installed program", Archivos::SoloLectura, true, true},
-        {"a copy without sample trees", Archivos::Falta, true, false},
-        {"an installation without sample trees", Archivos::FaltaEnSoloLectura, true, true},
-        {"no documents folder known", Archivos::SoloLectura, false, false},
+        {"a build, or a copy in the home", Archivos::Escribible, true, false, Elegida::Junto},
+        {"a program folder the student cannot write", Archivos::SoloLectura, true, false, Elegida::Propia},
+        {"a copy without sample trees", Archivos::Falta, true, false, Elegida::Junto},
+        {"a read-only folder without sample trees", Archivos::FaltaEnSoloLectura, true, false, Elegida::Propia},
+        {"no documents folder known", Archivos::SoloLectura, false, false, Elegida::Junto},
+        {"installed, run by root, who can write there", Archivos::Escribible, true, true, Elegida::Propia},
+        {"installed, run by a student", Archivos::SoloLectura, true, true, Elegida::Propia},
+        {"installed without sample trees, run by root", Archivos::Falta, true, true, Elegida::Propia},
+        {"installed, no documents folder known", Archivos::Escribible, false, true, Elegida::PropiaEnCasa},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Caso);
@@ -123,12 +94,83 @@ TEST(CarpetaDeArboles, BesideTheProgramWhileItCanBeWrittenElseTheStudentsOwn)
         }
         const QString documentos = caso.ConDocumentos ? raiz.filePath("Documentos") : QString();
 
-        const QString elegida = ElegirCarpetaDeArboles(Con(programa), documentos);
+        const QString elegida = ElegirCarpetaDeArboles(Con(programa), documentos, caso.Instalado);
 
-        EXPECT_EQ(elegida.toStdString(),
-                  (caso.Propia ? Con(documentos + "/Quelmira") : Con(programa + "/Archivos")).toStdString());
+        const QString esperada = caso.Esperada == Elegida::Junto ? Con(programa + "/Archivos")
+            : caso.Esperada == Elegida::Propia                   ? Con(documentos + "/Quelmira")
+                                                                 : Con(QDir::homePath() + "/Quelmira");
+        EXPECT_EQ(elegida.toStdString(), esperada.toStdString());
         // Choosing makes nothing.
         EXPECT_FALSE(QFileInfo::exists(raiz.filePath("Documentos")));
+        EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                  caso.Estado == Archivos::Escribible || caso.Estado == Archivos::SoloLectura ? 1 : 0);
+    }
+}
+
+// The program runs from its installed place where the install rules left their mark beside it, and
+// nowhere else: a build's program folder has none.
+TEST(CarpetaDeArboles, InstalledWhereTheInstallRulesLeftTheirMark)
+{
+    enum class Marca
+    {
+        Archivo,
+        Falta,
+        Carpeta,
+    };
+    const struct
+    {
+        const char* Caso;
+        Marca Estado;
+        bool Instalado;
+    } casos[] = {
+        {"the installed program's folder", Marca::Archivo, true},
+        {"a build's program folder", Marca::Falta, false},
+        {"a folder named as the mark", Marca::Carpeta, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        QTemporaryDir raiz;
+        ASSERT_TRUE(raiz.isValid());
+        const QString programa = raiz.filePath("lib/quelmira");
+        ASSERT_TRUE(QDir().mkpath(programa + "/Archivos"));
+        if (caso.Estado == Marca::Archivo)
+            Escribir(QDir(programa).filePath(MarcaDeInstalado), "instalado\n");
+        if (caso.Estado == Marca::Carpeta) {
+            ASSERT_TRUE(QDir(programa).mkdir(MarcaDeInstalado));
+        }
+        EXPECT_EQ(ProgramaInstalado(Con(programa)), caso.Instalado);
+    }
+}
+
+// Where a dialog starts when the student's own folder cannot be used: a home that can be read, even
+// one that cannot be written, else the root folder; never a relative name, which would be the
+// working directory.
+TEST(CarpetaDeArboles, WithoutTheOwnFolderTheDialogsStartInTheHomeElseTheRoot)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString casa = raiz.filePath("casa de la estudiante");
+    ASSERT_TRUE(QDir().mkpath(casa));
+    Escribir(raiz.filePath("archivo"), "no es una carpeta");
+    const QString bloqueada = raiz.filePath("bloqueada");
+    SoloLectura soloLectura(bloqueada);
+    REQUERIR_SOLO_LECTURA(soloLectura);
+    const struct
+    {
+        const char* Caso;
+        QString Casa;
+        QString Esperada;
+    } casos[] = {
+        {"a home", casa, Con(casa)},
+        {"a home given with a separator", casa + "/", Con(casa)},
+        {"a read-only home", bloqueada, Con(bloqueada)},
+        {"a home that does not exist", raiz.filePath("nadie"), QDir::rootPath()},
+        {"a home that is a file", raiz.filePath("archivo"), QDir::rootPath()},
+        {"no home", QString(), QDir::rootPath()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        EXPECT_EQ(CarpetaDeReserva(caso.Casa).toStdString(), caso.Esperada.toStdString());
     }
 }
 

@@ -267,4 +267,29 @@ while kill -0 "$programa_pid" 2>/dev/null; do
     sleep 0.1
 done
 programa_pid=
+
+# Root using the installed program, whose folder root could write, saves into root's own folder
+# too: the program knows its installed place by the mark beside it and leaves that folder as the
+# package made it.
+if ((EUID == 0)); then
+    [[ -f "$raiz/usr/lib/quelmira/instalado" ]] || falla "missing usr/lib/quelmira/instalado"
+    administrador="$casa/administrador"
+    mkdir -p "$administrador/Documentos" "$administrador/.config"
+    echo 'XDG_DOCUMENTS_DIR="$HOME/Documentos"' >"$administrador/.config/user-dirs.dirs"
+    find "$raiz/usr/lib/quelmira" -printf '%P %s\n' | sort >"$salida/instalada.txt"
+    programa="$casa/quelmira-root"
+    printf '#!/bin/sh\nexec env HOME="%s" XDG_CONFIG_HOME="%s/.config" XDG_RUNTIME_DIR= "%s" "$@"\n' \
+        "$administrador" "$administrador" "$raiz/usr/bin/quelmira" >"$programa"
+    chmod 755 "$programa"
+    arrancar
+    principal="$(esperar_ventana '^Quelmira - Nuevo\.arb$' 30)" || falla "no main window for root"
+    insertar "$principal" 7
+    elegir_archivo "$principal" F2 'Guardar Arbol Binario Ordenado Como \.\.\.' 'Primero' \
+        "Quelmira - $administrador/Documentos/Quelmira/Primero.arb"
+    comprobar_archivo "$administrador/Documentos/Quelmira/Primero.arb" "$salida/siete.arb" \
+        "root's first save did not go into root's own folder"
+    salir
+    find "$raiz/usr/lib/quelmira" -printf '%P %s\n' | sort | cmp -s - "$salida/instalada.txt" ||
+        falla "root running the installed program wrote into its folder"
+fi
 echo "ok: $(basename "$paquete")"

@@ -65,6 +65,8 @@ QMessageBox* Dialogos::Mensaje(QWidget* widget, const Esperado& e, const QString
     QMessageBox* caja = Caja(widget);
     if (!caja) {
         Fallo(QStringLiteral("'%1' is not a message box").arg(e.Titulo));
+        // Answered all the same, so that the command can end.
+        widget->close();
         return nullptr;
     }
     if (caja->text() != e.Texto)

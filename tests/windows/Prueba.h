@@ -18,20 +18,27 @@ inline TForm5* Form5 = nullptr;
 inline TForm6* Form6 = nullptr;
 
 // A window test runs with the program's application object and its six windows, made as start-up
-// makes them, under the offscreen platform.
+// makes them, under the offscreen platform. A test that sets the student's session up first (its
+// home, say) calls EjecutarPrueba from a main of its own.
+template<class Clase>
+int EjecutarPrueba(int argc, char** argv)
+{
+    Aplicacion aplicacion(argc, argv);
+    Ventanas ventanas;
+    Form1 = ventanas.Form1();
+    Form2 = ventanas.Form2();
+    Form3 = ventanas.Form3();
+    Form4 = ventanas.Form4();
+    Form5 = ventanas.Form5();
+    Form6 = ventanas.Form6();
+    Clase prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
 #define QUELMIRA_PRUEBA(Clase)                                                                                         \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        Aplicacion aplicacion(argc, argv);                                                                             \
-        Ventanas ventanas;                                                                                             \
-        Form1 = ventanas.Form1();                                                                                      \
-        Form2 = ventanas.Form2();                                                                                      \
-        Form3 = ventanas.Form3();                                                                                      \
-        Form4 = ventanas.Form4();                                                                                      \
-        Form5 = ventanas.Form5();                                                                                      \
-        Form6 = ventanas.Form6();                                                                                      \
-        Clase prueba;                                                                                                  \
-        return QTest::qExec(&prueba, argc, argv);                                                                      \
+        return EjecutarPrueba<Clase>(argc, argv);                                                                      \
     }
 
 // A tree window and the About window build their forms when first shown (VentanaArbol::Construir,

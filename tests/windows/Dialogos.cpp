@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 Dialogos::Dialogos()
@@ -162,7 +163,8 @@ bool Dialogos::eventFilter(QObject* objeto, QEvent* evento)
 void Dialogos::Revisar()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || atendidos_.contains(modal))
+    // A progress dialog goes by itself when its work is done; a slow export may show one.
+    if (!modal || !modal->isVisible() || atendidos_.contains(modal) || qobject_cast<QProgressDialog*>(modal))
         return;
     atendidos_ << modal;
     modal->installEventFilter(this);

@@ -12,7 +12,8 @@ class QInputDialog;
 class QMessageBox;
 class QWidget;
 
-// Answers the modal boxes and windows that a command opens, in the order they are expected.
+// Answers the modal boxes and windows that a command opens, in the order they are expected; a
+// progress dialog is left alone.
 // Each expectation names the title and the text (prompt or message) that the box must show;
 // a mismatch is written down and the box is still answered, so that the command can end.
 //

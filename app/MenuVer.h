@@ -34,23 +34,48 @@ public:
     QMenu* Menu() const { return menu_; }
     void Restablecer();
 
-    // The whole drawing into a file, as the export writes it; false if it could not be written.
-    // reducida says whether a PNG had to be made smaller than the drawing.
-    bool Exportar(const QString& archivo, bool* reducida = nullptr);
+    // How an export ended.
+    enum class Exportacion
+    {
+        Escrita,
+        Reducida, // a PNG written smaller than the drawing, so that no side passes LadoMaximoPng
+        Alargada, // no PNG written: made that small, its short side would fall under LadoMinimoPng
+        Cancelada, // stopped from its progress dialog: nothing written
+        Fallida // the file could not be written
+    };
+    // The whole drawing into a file, as the export writes it: SVG for a name ending in ".svg", PNG
+    // otherwise. The file is replaced only by a complete one. An export that takes longer than
+    // EsperaDelAvance shows its progress in a dialog whose "Cancelar" stops it.
+    Exportacion Exportar(const QString& archivo);
     // The whole drawing on the printer's page, scaled to fit it.
     void Imprimir(QPrinter& impresora);
 
-    // The largest side of an exported PNG, in pixels.
+    // The largest side of an exported PNG, and the shortest one it may be left with when it has to
+    // be made smaller, in pixels.
     static constexpr int LadoMaximoPng = 16384;
+    static constexpr int LadoMinimoPng = 64;
+
+    // How long an export runs before its progress dialog shows, in milliseconds: half a second,
+    // unless a test makes it none.
+    static int EsperaDelAvance();
+    static void FijarEsperaDelAvance(int milisegundos);
 
 signals:
     // The layout changed: the window draws its tree again, laid out the new way.
     void DisposicionCambiada();
 
 private:
+    class Avance;
+
     void ExportarDibujo();
     void ImprimirDibujo();
     QSize Extension();
+    Exportacion ExportarSvg(const QString& archivo);
+    Exportacion ExportarPng(const QString& archivo);
+    // The whole drawing on lienzo, cleared first, the progress taken up to hasta (of Avance's
+    // steps) as it goes; false once cancelled. The calls are counted first on ensayo, a surface
+    // like lienzo that nothing is drawn on, so that lienzo starts the drawing as it was made.
+    bool DibujarConAvance(Lienzo& lienzo, Lienzo& ensayo, Avance& avance, int hasta);
 
     QMainWindow* ventana_;
     CajaDibujo* caja_;

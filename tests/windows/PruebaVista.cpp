@@ -6,16 +6,23 @@
 #include "Prueba.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <optional>
 
 // The Ver menu as a student uses it in the main window: zooming, scrolling a tall tree, a search
@@ -34,6 +41,87 @@ QScrollBar* Barra(const QWidget* ventana, Qt::Orientation orientacion)
     return nullptr;
 }
 
+// What an exported SVG holds: the pictures it defines (by id), the pictures its <use> elements
+// draw (by the id they name) and its texts, or the reader's error.
+struct Svg
+{
+    QStringList Definidas;
+    QStringList Usadas;
+    QStringList Textos;
+    QString Error;
+};
+
+Svg LeerSvg(const QString& archivo)
+{
+    Svg svg;
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        svg.Error = QStringLiteral("cannot read ") + archivo;
+        return svg;
+    }
+    const QString xlink = QStringLiteral("http://www.w3.org/1999/xlink");
+    QXmlStreamReader lector(&f);
+    QStringList abiertos;
+    while (!lector.atEnd()) {
+        const auto paso = lector.readNext();
+        if (paso == QXmlStreamReader::EndElement) {
+            abiertos.removeLast();
+            continue;
+        }
+        if (paso != QXmlStreamReader::StartElement)
+            continue;
+        const QString nombre = lector.name().toString();
+        if (nombre == QLatin1String("image")) {
+            // A picture is only defined, never drawn by itself.
+            if (abiertos.isEmpty() || abiertos.back() != QLatin1String("defs"))
+                svg.Error = QStringLiteral("an image outside <defs>");
+            svg.Definidas << lector.attributes().value(QStringLiteral("id")).toString();
+        } else if (nombre == QLatin1String("use")) {
+            svg.Usadas << lector.attributes().value(xlink, QStringLiteral("href")).toString().mid(1);
+        } else if (nombre == QLatin1String("text")) {
+            svg.Textos << lector.readElementText();
+            continue; // read to its end
+        }
+        abiertos << nombre;
+    }
+    if (lector.hasError())
+        svg.Error = lector.errorString();
+    return svg;
+}
+
+// Presses "Cancelar" in the export's progress dialog as soon as it shows, and notes what it showed.
+class CancelarAvance : public QObject
+{
+public:
+    CancelarAvance() { qApp->installEventFilter(this); }
+    ~CancelarAvance() override { qApp->removeEventFilter(this); }
+
+    QStringList Vistos; // title, text and button of each progress dialog shown
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* avance = qobject_cast<QProgressDialog*>(objeto);
+        if (!avance || evento->type() != QEvent::Show)
+            return false;
+        auto* boton = avance->findChild<QPushButton*>();
+        Vistos << avance->windowTitle() + QStringLiteral(": ") + avance->labelText() + QStringLiteral(" [")
+                + (boton ? boton->text() : QString()) + QStringLiteral("]");
+        // The dialog shows from within the export, which lets it have its events as it goes on.
+        if (boton)
+            QTimer::singleShot(0, boton, [boton] { boton->click(); });
+        return false;
+    }
+};
+
+// The export's progress dialog shows at once while it lives.
+struct SinEsperaDelAvance
+{
+    int antes = MenuVer::EsperaDelAvance();
+    SinEsperaDelAvance() { MenuVer::FijarEsperaDelAvance(0); }
+    ~SinEsperaDelAvance() { MenuVer::FijarEsperaDelAvance(antes); }
+};
+
 } // namespace
 
 class PruebaVista : public QObject
@@ -46,16 +134,45 @@ class PruebaVista : public QObject
 
     CajaDibujo* caja() const { return Caja(ventana); }
 
+    // A tree file of the main window, opened with its Abrir command.
+    void AbrirArbol(const QString& nombre, const std::string& bytes)
+    {
+        const QString archivo = carpeta.filePath(nombre);
+        Escribir(archivo, Bytes(bytes));
+        alumno.Abrir(TituloAbrir, archivo);
+    }
     // A right-hand chain of largo levels, elements 0 to largo - 1, opened from a file.
     void AbrirCadena(int largo)
     {
-        const QString archivo = carpeta.filePath(QStringLiteral("cadena%1.arb").arg(largo));
-        QFile f(archivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const std::string bytes = ArbolesDePrueba::Cadena(largo);
-        f.write(bytes.data(), qint64(bytes.size()));
-        f.close();
-        alumno.Abrir(TituloAbrir, archivo);
+        AbrirArbol(QStringLiteral("cadena%1.arb").arg(largo), ArbolesDePrueba::Cadena(largo));
+    }
+    // The complete tree of niveles levels, elements 1 to 2^niveles - 1, opened from a file.
+    void AbrirCompleto(int niveles)
+    {
+        auto arbol = ArbolesDePrueba::Construir<Arbin>(ArbolesDePrueba::Completo(niveles));
+        AbrirArbol(QStringLiteral("completo%1.arb").arg(niveles), ArbolesDePrueba::Guardar(arbol.get()));
+    }
+
+    void Repartir(bool repartir)
+    {
+        if (alumno.Accion("RepartirSinEncimar")->isChecked() != repartir)
+            Ver("RepartirSinEncimar");
+    }
+
+    // The Exportar Dibujo command, the file named in its dialog, and the message it must show, if any.
+    void Exportar(const QString& archivo, const QString& mensaje = QString())
+    {
+        Dialogos dialogos;
+        dialogos.Archivo(QStringLiteral("Exportar Dibujo"), archivo);
+        if (!mensaje.isEmpty())
+            dialogos.Aceptar(QStringLiteral("Quelmira"), mensaje);
+        Ejecutar(alumno.Accion("ExportarDibujo"), dialogos);
+    }
+
+    // The files in the test's folder that are not trees.
+    QStringList Exportados() const
+    {
+        return QDir(carpeta.path()).entryList({QStringLiteral("*.svg*"), QStringLiteral("*.png*")}, QDir::Files);
     }
 
     const Arbin* Nodo(int elemento) const
@@ -74,8 +191,11 @@ private slots:
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
         alumno.Construir({});
+        Repartir(false);
         Ver("TamanoNormal");
         Barra(ventana, Qt::Vertical)->setValue(0);
+        for (const QString& archivo : Exportados())
+            QFile::remove(carpeta.filePath(archivo));
     }
 
     void theMenuStandsBeforeHelpWithItsKeys()
@@ -227,6 +347,134 @@ private slots:
         QVERIFY(texto.startsWith(QStringLiteral("<?xml")));
         for (const char* clave : {"50", "30", "70", "20", "40"})
             QCOMPARE(texto.count(QStringLiteral(">%1</text>").arg(QLatin1String(clave))), 1);
+    }
+
+    // One definition of the node picture, drawn by a <use> for every node, and every key as a text,
+    // in little room per node.
+    void theExportedSvgDefinesThePictureOnceAndUsesItForEveryNode_data()
+    {
+        QTest::addColumn<bool>("repartida");
+        QTest::newRow("default layout") << false;
+        QTest::newRow("spread out") << true;
+    }
+    void theExportedSvgDefinesThePictureOnceAndUsesItForEveryNode()
+    {
+        QFETCH(bool, repartida);
+        constexpr int Niveles = 11;
+        constexpr int Nodos = (1 << Niveles) - 1;
+        AbrirCompleto(Niveles);
+        Repartir(repartida);
+        const QString archivo = carpeta.filePath(QStringLiteral("completo.svg"));
+        Exportar(archivo);
+
+        const Svg svg = LeerSvg(archivo);
+        QVERIFY2(svg.Error.isEmpty(), qPrintable(svg.Error));
+        QCOMPARE(svg.Definidas.size(), 1);
+        QCOMPARE(svg.Usadas.size(), Nodos);
+        QCOMPARE(svg.Usadas.count(svg.Definidas.front()), Nodos);
+        QStringList claves;
+        for (int e = 1; e <= Nodos; ++e)
+            claves << QString::number(e);
+        QStringList textos = svg.Textos;
+        std::sort(textos.begin(), textos.end());
+        std::sort(claves.begin(), claves.end());
+        QCOMPARE(textos, claves);
+        const qint64 tamano = QFileInfo(archivo).size();
+        QVERIFY2(tamano < 200 * Nodos, qPrintable(QStringLiteral("%1 bytes a node").arg(double(tamano) / Nodos)));
+    }
+
+    // Drawn by Qt's own SVG renderer at the PNG's size, the SVG shows what the PNG shows: the same
+    // pictures where the nodes stand, the same lines and labels but for antialiased edges.
+    void theExportedSvgShowsWhatThePngShows()
+    {
+        alumno.Construir({50, 30, 70, 20, 40});
+        const QString svg = carpeta.filePath(QStringLiteral("dibujo.svg"));
+        const QString png = carpeta.filePath(QStringLiteral("dibujo.png"));
+        Exportar(svg);
+        Exportar(png);
+        const QImage esperada = QImage(png).convertToFormat(QImage::Format_ARGB32);
+        QSvgRenderer lector(svg);
+        QVERIFY(lector.isValid());
+        QCOMPARE(lector.viewBox(), QRect(QPoint(0, 0), caja()->Extension()));
+        QImage dibujada(esperada.size(), QImage::Format_ARGB32);
+        dibujada.fill(Qt::transparent);
+        {
+            QPainter pintor(&dibujada);
+            lector.render(&pintor);
+        }
+        const qreal proporcion = caja()->devicePixelRatioF();
+        const QRgb fruta = ColorDe(":/imagenes/nodo_fruta.png");
+        for (int e : {50, 30, 70, 20, 40}) {
+            const Arbin* nodo = Nodo(e);
+            const QPoint centro = ((QPointF(nodo->X, nodo->Y) + QPointF(16, 16)) * proporcion).toPoint();
+            QCOMPARE(dibujada.pixel(centro), fruta);
+        }
+        int distintos = 0;
+        for (int y = 0; y < esperada.height(); ++y) {
+            for (int x = 0; x < esperada.width(); ++x) {
+                const QRgb a = esperada.pixel(x, y);
+                const QRgb b = dibujada.pixel(x, y);
+                if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))})
+                    > 64)
+                    ++distintos;
+            }
+        }
+        QVERIFY2(distintos * 200 < esperada.width() * esperada.height(),
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(distintos)));
+    }
+
+    // "Cancelar" in the progress dialog leaves the folder as it was: an old file whole, no new one,
+    // nothing half written.
+    void cancellingAnExportLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("existia");
+        QTest::newRow("svg over an old file") << "dibujo.svg" << true;
+        QTest::newRow("png over an old file") << "dibujo.png" << true;
+        QTest::newRow("new svg") << "nuevo.svg" << false;
+        QTest::newRow("new png") << "nuevo.png" << false;
+    }
+    void cancellingAnExportLeavesNoFile()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(bool, existia);
+        AbrirCompleto(11);
+        const QString archivo = carpeta.filePath(nombre);
+        const QByteArray viejo("el dibujo de antes");
+        if (existia)
+            Escribir(archivo, viejo);
+        MenuVer* menu = ventana->findChild<MenuVer*>();
+        QVERIFY(menu);
+        SinEsperaDelAvance sinEspera;
+        CancelarAvance cancelar;
+        QCOMPARE(menu->Exportar(archivo), MenuVer::Exportacion::Cancelada);
+        QCOMPARE(cancelar.Vistos, QStringList{"Exportar Dibujo: Exportando el dibujo... [Cancelar]"});
+        QCOMPARE(Exportados(), existia ? QStringList{nombre} : QStringList{});
+        if (existia)
+            QCOMPARE(Leer(archivo), viejo);
+    }
+
+    // A drawing so long and narrow that a PNG small enough would be a thin strip is not written.
+    void aTooElongatedDrawingIsNoPng_data()
+    {
+        QTest::addColumn<bool>("cadena");
+        QTest::addColumn<bool>("repartida");
+        QTest::newRow("a deep chain, tall") << true << false;
+        QTest::newRow("a complete tree spread out, wide") << false << true;
+    }
+    void aTooElongatedDrawingIsNoPng()
+    {
+        QFETCH(bool, cadena);
+        QFETCH(bool, repartida);
+        if (cadena)
+            AbrirCadena(4096);
+        else
+            AbrirCompleto(13);
+        Repartir(repartida);
+        Exportar(carpeta.filePath(QStringLiteral("alargado.png")),
+                 QStringLiteral("El dibujo es demasiado alargado para una imagen PNG: expórtelo como SVG"));
+        QCOMPARE(Exportados(), QStringList{});
     }
 
     void theExportedPngIsTheDrawingAtThePixelRatioAndCapped()

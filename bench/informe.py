@@ -96,7 +96,7 @@ if shutil.which("Xvfb"):
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
-for ejecutable in ("medida_arboles", "medida_vista", "medida_historial"):
+for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar"):
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
@@ -159,7 +159,7 @@ for nombre in sorted(medianas, key=clave):
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial")):
+    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -276,6 +276,25 @@ if any(n.startswith("BM_Historial") for n in medianas):
             b = medianas[nombre]
             print(f"{'  the whole tree kept, ' + format(b['bytes_por_nodo'], '.1f') + ' bytes per node':44} "
                   f"{ms(b):12.3f} {mejores[nombre]:12.3f}")
+
+# The Ver menu's export of a drawing of 1,000,000 nodes: the time, and the process's peak of resident
+# memory while it ran (and what that adds to what was resident before).
+if any(n.startswith("BM_Exportar/") for n in medianas):
+    print()
+    print(f"{'export (1,000,000 nodes, 1600 x 800)':44} {'median ms':>12} {'peak MiB':>9} {'added':>7} "
+          f"{'B/node':>7}  goal")
+    for formato in ("svg", "png"):
+        for disposicion in DISPOSICIONES:
+            nombre = f"BM_Exportar/{formato}/{disposicion}"
+            if nombre not in medianas:
+                continue
+            b = medianas[nombre]
+            etiqueta = f"{formato.upper()}, {DISPOSICIONES[disposicion]} layout"
+            cumple = ms(b) <= 2000 and b["pico_MiB"] <= 300
+            if not cumple:
+                perdidas.append("export " + etiqueta)
+            print(f"{etiqueta:44} {ms(b):12.1f} {b['pico_MiB']:9.1f} {b['agregado_MiB']:7.1f} "
+                  f"{b['bytes_por_nodo']:7.1f}  2000 ms, 300 MiB " + ("ok" if cumple else "MISSED"))
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

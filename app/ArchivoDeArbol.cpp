@@ -104,17 +104,23 @@ Escritura EscribirArchivoDeArbol(const QString& archivo, const std::string& byte
     QSaveFile destino(archivo);
     if (!destino.open(QIODevice::WriteOnly))
         return Escritura::NoSeAbrio;
+    const auto tamano = static_cast<qint64>(bytes.size());
+    if (destino.write(bytes.data(), tamano) != tamano || !ConfirmarArchivo(destino))
+        return Escritura::NoSeGuardo;
+    return Escritura::Hecha;
+}
+
+bool ConfirmarArchivo(QSaveFile& destino)
+{
     // The file buffers what it is given: a full disk shows only when the buffer goes out, so it is
     // flushed and checked, then put on the disk, before the commit replaces the old file. A save
     // given up here leaves no file behind.
-    const auto tamano = static_cast<qint64>(bytes.size());
-    if (destino.write(bytes.data(), tamano) != tamano || !destino.flush() || ::fsync(destino.handle()) != 0
-        || !destino.commit())
-        return Escritura::NoSeGuardo;
+    if (!destino.flush() || ::fsync(destino.handle()) != 0 || !destino.commit())
+        return false;
     // The new name is on the disk once the folder that holds it is.
-    const QByteArray carpeta = QFile::encodeName(QFileInfo(archivo).absolutePath());
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(destino.fileName()).absolutePath());
     const Descriptor fd(::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Numero() >= 0)
         ::fsync(fd.Numero());
-    return Escritura::Hecha;
+    return true;
 }

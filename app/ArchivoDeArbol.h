@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class QSaveFile;
+
 // Reading and writing the tree files, as the system sees them.
 
 // No tree file of the program comes near this size; a larger one is refused unread.
@@ -25,6 +27,11 @@ enum class Escritura
     NoSeGuardo
 };
 Escritura EscribirArchivoDeArbol(const QString& archivo, const std::string& bytes);
+
+// Ends a file written through a QSaveFile as a tree file's save ends (the exported drawings too):
+// what it buffers flushed and checked, the new file put on the disk, then in the old one's place,
+// and the folder flushed after. False when any of it fails, leaving no new file behind.
+bool ConfirmarArchivo(QSaveFile& destino);
 
 // A name the system gave (the command line's), made whole against the working folder, as the
 // program shows it. Qt's strings cannot hold

@@ -1,5 +1,6 @@
 #include "MenuVer.h"
 
+#include "ArchivoDeArbol.h"
 #include "CajaDibujo.h"
 #include "DialogoArchivo.h"
 #include "LienzoSvg.h"
@@ -311,7 +312,7 @@ MenuVer::Exportacion MenuVer::ExportarSvg(const QString& archivo)
         destino.cancelWriting();
         return Exportacion::Cancelada;
     }
-    if (!lienzo.Terminar() || !destino.flush() || !destino.commit())
+    if (!lienzo.Terminar() || !ConfirmarArchivo(destino))
         return Exportacion::Fallida;
     return Exportacion::Escrita;
 }
@@ -355,7 +356,7 @@ MenuVer::Exportacion MenuVer::ExportarPng(const QString& archivo)
         destino.cancelWriting();
         return Exportacion::Cancelada;
     }
-    if (!escrito || !destino.flush() || !destino.commit())
+    if (!escrito || !ConfirmarArchivo(destino))
         return Exportacion::Fallida;
     return reducir < 1 ? Exportacion::Reducida : Exportacion::Escrita;
 }

@@ -34,9 +34,8 @@ Escritura EscribirArchivoDeArbol(const QString& archivo, const std::string& byte
 bool ConfirmarArchivo(QSaveFile& destino);
 
 // A name the system gave (the command line's), made whole against the working folder, as the
-// program shows it. Qt's strings cannot hold
-// every byte a file name may have; a name they cannot is remembered, so that reading the name
-// shown reads the very file the system named.
+// program shows it. Qt's strings cannot hold every byte a file name may have; a name they cannot
+// is remembered, so that reading the name shown reads the very file the system named.
 QString NombreDelSistema(const QByteArray& nativo);
 // The name as the system spells it: the bytes remembered for it, or its usual encoding.
 QByteArray NombreParaElSistema(const QString& archivo);

@@ -140,6 +140,9 @@ TEST_F(ArchivoDeArbolTest, ASaveReachesTheDiskBeforeItReplacesTheOldFile)
     QProcess proceso;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("QUELMIRA_ESCRIBIR_EN"), destino);
+    // The leak checker of a sanitizer build cannot run under strace.
+    const QString asan = entorno.value(QStringLiteral("ASAN_OPTIONS"));
+    entorno.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
     proceso.setProcessEnvironment(entorno);
     const QString programa = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     proceso.start(strace,

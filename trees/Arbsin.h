@@ -56,10 +56,12 @@ struct ArbSin
     // shows nothing and leaves the cursor alone.
     static Armado Armable(const Lista& lista);
 
-    // Builds the subtree whose text starts at token k, entering every variable it meets into tabla
-    // (the repetition message goes through avisos, once per further occurrence). Left operands
+    // Builds the subtree whose text starts at token k (from 0), entering every variable it meets into
+    // tabla (the repetition message goes through avisos, once per further occurrence). Left operands
     // are built before right ones. For a list that Armable refuses it stops where the reading would
-    // fail and gives a partial tree; it never reads past the end of the list.
+    // fail and gives a partial tree; it never reads past the end of the list. Takes time linear in
+    // the list's length and leaves the cursor alone; recurses as deep as the tree it builds, at most
+    // Registros::ProfundidadMaxima levels.
     //
     // leido, if given, hears of every reading as it happens: each node as it is made (before its
     // operands), with the token its reading starts at and the token that decides the node (a
@@ -71,7 +73,7 @@ struct ArbSin
         const ArbSin* Hecho = nullptr; // none for a reading that failed
         Armado Falla = Armado::Posible; // Incompleto or Profundo when it failed
     };
-    static Arbol Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
+    static Arbol Armar(const Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
                        const std::function<void(const Lectura&)>& leido = {});
 
     // The subtree's value in 32-bit arithmetic: sums, differences and products wrap modulo 2^32,

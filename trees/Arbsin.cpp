@@ -277,16 +277,17 @@ Etiqueta EtiquetaDe(const ArbSin& nodo, int x, int y, int r)
 }
 
 // Stores the default layout's positions: children half the spread to either side, 4r lower, the
-// spread halved at every level.
-void Colocar(ArbSin* nodo, int x, int y, int r, int d)
+// spread halved at every level. Returns the number of levels.
+std::int32_t Colocar(ArbSin* nodo, int x, int y, int r, int d)
 {
     if (!nodo)
-        return;
+        return 0;
     nodo->X = x;
     nodo->Y = y;
     const int h = d / 2;
-    Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
-    Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    const std::int32_t izq = Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
+    const std::int32_t der = Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    return 1 + std::max(izq, der);
 }
 
 // Everything a node's drawing can touch: its circle, its label (wherever its kind puts it) and its
@@ -309,7 +310,9 @@ Zona AlcanceDeNodo(const ArbSin& nodo, int r)
 // A node whose drawing cannot touch visible makes no call at all, settings included.
 void DibujarColocadoEn(const ArbSin* nodo, int r, const Zona& visible, Lienzo& lienzo)
 {
-    if (!nodo)
+    // In both layouts children stand below their parents: a node far enough below the visible part
+    // that not even its tallest label can reach up into it has its whole subtree below as well.
+    if (!nodo || nodo->Y - r - Alcance::AltoMaximoDeEtiqueta - Alcance::AnchoMaximoDePluma >= visible.Y2)
         return;
     if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
         const int x = nodo->X;
@@ -362,10 +365,11 @@ void Reunir(const ArbSin* nodo, Etiquetas& etiquetas)
 
 } // namespace
 
-void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+std::int32_t ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    Colocar(nodo, x, y, r, d);
+    const std::int32_t niveles = Colocar(nodo, x, y, r, d);
     DibujarColocado(nodo, r, lienzo);
+    return niveles;
 }
 
 void ArbSin::DibujarColocado(const ArbSin* nodo, int r, Lienzo& lienzo)

@@ -86,10 +86,12 @@ struct ArbSin
 
     // Draws the subtree as circles of diameter 2r with their labels (r half the picture's size), the
     // root's circle at top-left (x, y), horizontal spread d; stores X and Y in every node. Uses the
-    // pen width and font the caller has set; leaves the font at the size of the last label.
-    static void Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
-    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
-    // Nodes that cannot touch the surface's visible part are left out, settings included.
+    // pen width and font the caller has set; leaves the font at the size of the last label. Returns
+    // the number of levels drawn.
+    static std::int32_t Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
+    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout, in
+    // which too every child stands below its parent). Nodes that cannot touch the surface's visible
+    // part are left out, settings included.
     static void DibujarColocado(const ArbSin* nodo, int r, Lienzo& lienzo);
     // How wide, from its X, the widest node of the tree draws: its circle, or its label in the label's
     // own font and place. Measures each kind of label the tree holds once, setting the fonts it

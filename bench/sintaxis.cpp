@@ -9,7 +9,6 @@
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
 #include "CajaDibujo.h"
-#include "Registros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +84,7 @@ void Equilibrada(int niveles, Fuente& fuente, std::string& texto)
 constexpr int NivelesDelOperando = 6;
 
 // A text of about caracteres characters in the given shape. The nested shapes have one group per
-// 256 characters, so 1,000,000 characters go 3,907 groups deep, within the depth bound.
+// 256 characters, so 1,000,000 characters go 3,906 groups deep, within the depth bound.
 std::string Expresion(Forma forma, int caracteres)
 {
     Fuente fuente;

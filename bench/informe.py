@@ -96,7 +96,7 @@ if shutil.which("Xvfb"):
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
-for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar"):
+for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar", "medida_sintaxis"):
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
@@ -159,7 +159,8 @@ for nombre in sorted(medianas, key=clave):
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar")):
+    if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar",
+                          "BM_Sintaxis")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -295,6 +296,26 @@ if any(n.startswith("BM_Exportar/") for n in medianas):
                 perdidas.append("export " + etiqueta)
             print(f"{etiqueta:44} {ms(b):12.1f} {b['pico_MiB']:9.1f} {b['agregado_MiB']:7.1f} "
                   f"{b['bytes_por_nodo']:7.1f}  2000 ms, 300 MiB " + ("ok" if cumple else "MISSED"))
+
+# The syntax window's Armar on a pasted expression, in a paint box of 1600 x 800 at 100 %: within a
+# second at 1,000,000 characters; 100,000 for reference, and the expression field's own repaint.
+if any(n.startswith("BM_Sintaxis") for n in medianas):
+    print()
+    print(f"{'Armar on a pasted expression (1600 x 800)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    for forma, texto in (("equilibrada", "balanced"), ("izquierda", "nested left"), ("derecha", "nested right")):
+        for disposicion in DISPOSICIONES:
+            for caracteres in ("100000", "1000000"):
+                nombre = f"BM_SintaxisArmar/{forma}/{disposicion}/{caracteres}"
+                if nombre not in medianas:
+                    continue
+                etiqueta = f"{texto}, {DISPOSICIONES[disposicion]}: {int(medianas[nombre]['caracteres']):,} chars"
+                if caracteres == "1000000":
+                    comando(etiqueta, nombre, 1000)
+                else:
+                    print(f"{etiqueta:44} {ms(medianas[nombre]):12.3f} {mejores[nombre]:12.3f}  (reference)")
+    for nombre in sorted((n for n in medianas if n.startswith("BM_SintaxisCampo/")), key=clave):
+        etiqueta = f"  the field's repaint, {int(medianas[nombre]['caracteres']):,} chars"
+        print(f"{etiqueta:44} {ms(medianas[nombre]):12.3f} {mejores[nombre]:12.3f}  (reference)")
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

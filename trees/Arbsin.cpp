@@ -13,10 +13,57 @@
 
 namespace {
 
-// One build of a list: what it writes to, and how much it may still do.
+constexpr std::int32_t Ninguno = -1;
+
+// The characters of the list's tokens, in order.
+std::vector<char> Caracteres(const Lista& lista)
+{
+    std::vector<char> tokens;
+    tokens.reserve(static_cast<std::size_t>(std::max<std::int32_t>(lista.Cantidad, 0)));
+    for (const Nodo* t = lista.Primero.get(); t; t = t->Siguiente.get())
+        tokens.push_back(t->Info);
+    return tokens;
+}
+
+// For every "(" of the tokens, the index of its group's operator as the reading finds it, or Ninguno
+// where its search would run off the end. The search from k stops at the first j > k whose token is
+// no parenthesis and that lies one level inside k: with p(i) the depth before token i,
+// p(j) = p(k) + 1. One sweep from the end answers every "(": proximo holds, by depth (shifted by
+// the number of tokens, so never negative), the nearest token to the right that is no parenthesis.
+std::vector<std::int32_t> OperadoresDeGrupos(const std::vector<char>& tokens)
+{
+    const std::size_t n = tokens.size();
+    std::size_t p = n; // the depth after the last token, shifted by n
+    for (char c : tokens) {
+        if (c == '(')
+            ++p;
+        else if (c == ')')
+            --p;
+    }
+    std::vector<std::int32_t> operador(n, Ninguno);
+    std::vector<std::int32_t> proximo(2 * n + 2, Ninguno);
+    for (std::size_t i = n; i-- > 0;) {
+        // Step p back over token i: it becomes the depth before it.
+        const char c = tokens[i];
+        if (c == '(') {
+            --p;
+            operador[i] = proximo[p + 1];
+        } else if (c == ')') {
+            ++p;
+        } else {
+            proximo[p] = static_cast<std::int32_t>(i);
+        }
+    }
+    return operador;
+}
+
+// One build of a list: what it reads, what it writes to, and how much it may still do. The tokens
+// are read by index and each group's operator is looked up, so a build takes time linear in the
+// list's length.
 struct Obra
 {
-    Lista& lista;
+    const std::vector<char>& tokens;
+    const std::vector<std::int32_t>& operador;
     TabSim::Tabla& tabla;
     const Avisos& avisos;
     std::int32_t nodosLibres; // at most one node per token
@@ -31,45 +78,33 @@ struct Obra
     }
 };
 
-// Moves the cursor to the next token; false past the end.
-bool Avanzar(Lista& lista, std::int32_t& j, char& c)
-{
-    lista.Actual = lista.Actual ? lista.Actual->Siguiente.get() : nullptr;
-    if (!lista.Actual)
-        return false;
-    ++j;
-    c = lista.Actual->Info;
-    return true;
-}
-
 ArbSin::Arbol Construir(Obra& obra, std::int32_t k, int profundidad)
 {
-    if (!obra.completa || !obra.lista.Primero)
+    const auto n = static_cast<std::int32_t>(obra.tokens.size());
+    if (!obra.completa || n == 0)
         return nullptr;
-    const Nodo* token = Lista::Posicionar(obra.lista, k);
-    if (!token || obra.nodosLibres == 0 || profundidad > Registros::ProfundidadMaxima) {
-        obra.Fallar(k, token && obra.nodosLibres > 0 ? ArbSin::Armado::Profundo : ArbSin::Armado::Incompleto);
+    const bool hayToken = k >= 0 && k < n;
+    if (!hayToken || obra.nodosLibres == 0 || profundidad > Registros::ProfundidadMaxima) {
+        obra.Fallar(k, hayToken && obra.nodosLibres > 0 ? ArbSin::Armado::Profundo : ArbSin::Armado::Incompleto);
         return nullptr;
     }
-    char c = token->Info;
     std::int32_t j = k;
+    char c = obra.tokens[static_cast<std::size_t>(j)];
     if (c == '(') {
         // The group's operator: the first character that is no parenthesis, one level inside.
-        int s = 0;
-        do {
-            if (c == '(')
-                ++s;
-            else if (c == ')')
-                --s;
-            if (!Avanzar(obra.lista, j, c)) {
+        j = obra.operador[static_cast<std::size_t>(k)];
+        if (j == Ninguno) {
+            obra.Fallar(k, ArbSin::Armado::Incompleto);
+            return nullptr;
+        }
+        c = obra.tokens[static_cast<std::size_t>(j)];
+        // A one-character left operand: the operator follows it.
+        if (EsDigito(c) || EsLetra(c)) {
+            if (++j == n) {
                 obra.Fallar(k, ArbSin::Armado::Incompleto);
                 return nullptr;
             }
-        } while (s != 1 || c == '(' || c == ')');
-        // A one-character left operand: the operator follows it.
-        if ((EsDigito(c) || EsLetra(c)) && !Avanzar(obra.lista, j, c)) {
-            obra.Fallar(k, ArbSin::Armado::Incompleto);
-            return nullptr;
+            c = obra.tokens[static_cast<std::size_t>(j)];
         }
     }
 
@@ -116,49 +151,13 @@ std::int32_t Envolver(std::uint32_t bits)
     return static_cast<std::int32_t>(bits); // modulo 2^32 since C++20
 }
 
-constexpr std::size_t Ninguno = std::numeric_limits<std::size_t>::max();
-
-// For every "(" of the tokens, the index of its group's operator as Construir finds it, or Ninguno
-// where its search would run off the end. The search from k stops at the first j > k whose token is
-// no parenthesis and that lies one level inside k: with p(i) the depth before token i,
-// p(j) = p(k) + 1. One sweep from the end answers every "(": proximo holds, by depth (shifted by
-// the number of tokens, so never negative), the nearest token to the right that is no parenthesis.
-std::vector<std::size_t> OperadoresDeGrupos(const std::vector<char>& tokens)
-{
-    const std::size_t n = tokens.size();
-    std::size_t p = n; // the depth after the last token, shifted by n
-    for (char c : tokens) {
-        if (c == '(')
-            ++p;
-        else if (c == ')')
-            --p;
-    }
-    std::vector<std::size_t> operador(n, Ninguno);
-    std::vector<std::size_t> proximo(2 * n + 2, Ninguno);
-    for (std::size_t i = n; i-- > 0;) {
-        // Step p back over token i: it becomes the depth before it.
-        const char c = tokens[i];
-        if (c == '(') {
-            --p;
-            operador[i] = proximo[p + 1];
-        } else if (c == ')') {
-            ++p;
-        } else {
-            proximo[p] = i;
-        }
-    }
-    return operador;
-}
-
 } // namespace
 
 ArbSin::Armado ArbSin::Armable(const Lista& lista)
 {
-    std::vector<char> tokens;
-    for (const Nodo* t = lista.Primero.get(); t; t = t->Siguiente.get())
-        tokens.push_back(t->Info);
+    const std::vector<char> tokens = Caracteres(lista);
     const std::size_t n = tokens.size();
-    const std::vector<std::size_t> operador = OperadoresDeGrupos(tokens);
+    const std::vector<std::int32_t> operador = OperadoresDeGrupos(tokens);
 
     // The nodes Construir would make, each with its first token and its level. The order of the
     // walk does not change the answer: whether every node can be read, how many there are and how
@@ -181,9 +180,9 @@ ArbSin::Armado ArbSin::Armable(const Lista& lista)
         niveles = std::max(niveles, pendiente.nivel);
         std::size_t j = pendiente.k;
         if (tokens[j] == '(') {
-            j = operador[j];
-            if (j == Ninguno)
+            if (operador[j] == Ninguno)
                 return Armado::Incompleto;
+            j = static_cast<std::size_t>(operador[j]);
             // A one-character left operand: the operator follows it.
             if ((EsDigito(tokens[j]) || EsLetra(tokens[j])) && ++j >= n)
                 return Armado::Incompleto;
@@ -196,10 +195,12 @@ ArbSin::Armado ArbSin::Armable(const Lista& lista)
     return niveles > static_cast<std::size_t>(Registros::ProfundidadMaxima) ? Armado::Profundo : Armado::Posible;
 }
 
-ArbSin::Arbol ArbSin::Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
+ArbSin::Arbol ArbSin::Armar(const Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
                             const std::function<void(const Lectura&)>& leido)
 {
-    Obra obra{lista, tabla, avisos, lista.Cantidad, leido};
+    const std::vector<char> tokens = Caracteres(lista);
+    const std::vector<std::int32_t> operador = OperadoresDeGrupos(tokens);
+    Obra obra{tokens, operador, tabla, avisos, lista.Cantidad, leido};
     return Construir(obra, k, 1);
 }
 
@@ -276,16 +277,17 @@ Etiqueta EtiquetaDe(const ArbSin& nodo, int x, int y, int r)
 }
 
 // Stores the default layout's positions: children half the spread to either side, 4r lower, the
-// spread halved at every level.
-void Colocar(ArbSin* nodo, int x, int y, int r, int d)
+// spread halved at every level. Returns the number of levels.
+std::int32_t Colocar(ArbSin* nodo, int x, int y, int r, int d)
 {
     if (!nodo)
-        return;
+        return 0;
     nodo->X = x;
     nodo->Y = y;
     const int h = d / 2;
-    Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
-    Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    const std::int32_t izq = Colocar(nodo->Izq.get(), x - h, y + 4 * r, r, h);
+    const std::int32_t der = Colocar(nodo->Der.get(), x + h, y + 4 * r, r, h);
+    return 1 + std::max(izq, der);
 }
 
 // Everything a node's drawing can touch: its circle, its label (wherever its kind puts it) and its
@@ -308,7 +310,9 @@ Zona AlcanceDeNodo(const ArbSin& nodo, int r)
 // A node whose drawing cannot touch visible makes no call at all, settings included.
 void DibujarColocadoEn(const ArbSin* nodo, int r, const Zona& visible, Lienzo& lienzo)
 {
-    if (!nodo)
+    // In both layouts children stand below their parents: a node far enough below the visible part
+    // that not even its tallest label can reach up into it has its whole subtree below as well.
+    if (!nodo || nodo->Y - r - Alcance::AltoMaximoDeEtiqueta - Alcance::AnchoMaximoDePluma >= visible.Y2)
         return;
     if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
         const int x = nodo->X;
@@ -361,10 +365,11 @@ void Reunir(const ArbSin* nodo, Etiquetas& etiquetas)
 
 } // namespace
 
-void ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
+std::int32_t ArbSin::Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo)
 {
-    Colocar(nodo, x, y, r, d);
+    const std::int32_t niveles = Colocar(nodo, x, y, r, d);
     DibujarColocado(nodo, r, lienzo);
+    return niveles;
 }
 
 void ArbSin::DibujarColocado(const ArbSin* nodo, int r, Lienzo& lienzo)

@@ -56,10 +56,12 @@ struct ArbSin
     // shows nothing and leaves the cursor alone.
     static Armado Armable(const Lista& lista);
 
-    // Builds the subtree whose text starts at token k, entering every variable it meets into tabla
-    // (the repetition message goes through avisos, once per further occurrence). Left operands
+    // Builds the subtree whose text starts at token k (from 0), entering every variable it meets into
+    // tabla (the repetition message goes through avisos, once per further occurrence). Left operands
     // are built before right ones. For a list that Armable refuses it stops where the reading would
-    // fail and gives a partial tree; it never reads past the end of the list.
+    // fail and gives a partial tree; it never reads past the end of the list. Takes time linear in
+    // the list's length and leaves the cursor alone; recurses as deep as the tree it builds, at most
+    // Registros::ProfundidadMaxima levels.
     //
     // leido, if given, hears of every reading as it happens: each node as it is made (before its
     // operands), with the token its reading starts at and the token that decides the node (a
@@ -71,7 +73,7 @@ struct ArbSin
         const ArbSin* Hecho = nullptr; // none for a reading that failed
         Armado Falla = Armado::Posible; // Incompleto or Profundo when it failed
     };
-    static Arbol Armar(Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
+    static Arbol Armar(const Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
                        const std::function<void(const Lectura&)>& leido = {});
 
     // The subtree's value in 32-bit arithmetic: sums, differences and products wrap modulo 2^32,
@@ -84,10 +86,12 @@ struct ArbSin
 
     // Draws the subtree as circles of diameter 2r with their labels (r half the picture's size), the
     // root's circle at top-left (x, y), horizontal spread d; stores X and Y in every node. Uses the
-    // pen width and font the caller has set; leaves the font at the size of the last label.
-    static void Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
-    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
-    // Nodes that cannot touch the surface's visible part are left out, settings included.
+    // pen width and font the caller has set; leaves the font at the size of the last label. Returns
+    // the number of levels drawn.
+    static std::int32_t Dibujar(ArbSin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
+    // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout, in
+    // which too every child stands below its parent). Nodes that cannot touch the surface's visible
+    // part are left out, settings included.
     static void DibujarColocado(const ArbSin* nodo, int r, Lienzo& lienzo);
     // How wide, from its X, the widest node of the tree draws: its circle, or its label in the label's
     // own font and place. Measures each kind of label the tree holds once, setting the fonts it

@@ -75,9 +75,10 @@ const std::string TituloTabla = "Tabla de Símbolos";
 // How far below a circle's top its lowest label (a 24-point "*") can end.
 constexpr int BajoNodoSintaxis = RSintaxis / 3 + Alcance::AltoDeLinea(Alcance::PixelesDePuntos(24));
 
-int FondoSintaxis(const ArbSin* arbol, const TabSim* tabla)
+// The bottom of the syntax drawing, given the levels of its tree.
+int FondoSintaxis(int nivelesArbol, const TabSim* tabla)
 {
-    return std::max(Fondo(Columnas::Niveles(arbol), RaizYSintaxis, 4 * RSintaxis, BajoNodoSintaxis),
+    return std::max(Fondo(nivelesArbol, RaizYSintaxis, 4 * RSintaxis, BajoNodoSintaxis),
                     Fondo(Columnas::Niveles(tabla), RaizYSintaxis, 3 * BCaja, BCaja));
 }
 
@@ -178,10 +179,10 @@ Medida Sintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, Medida caja, Dispo
         lienzo.Texto(540, TitulosY, TituloTabla);
         lienzo.MoverA(w / 2, 0);
         lienzo.LineaA(w / 2, caja.Alto);
-        ArbSin::Dibujar(arbol, w / 4 - RSintaxis, RaizYSintaxis, RSintaxis, w / 4, lienzo);
+        const int niveles = ArbSin::Dibujar(arbol, w / 4 - RSintaxis, RaizYSintaxis, RSintaxis, w / 4, lienzo);
         lienzo.FuentePuntos(10);
         TabSim::Dibujar(tabla, 3 * w / 4 - BCaja, RaizYSintaxis, BCaja, w / 4, lienzo);
-        return {w, std::max(caja.Alto, FondoSintaxis(arbol, tabla))};
+        return {w, std::max(caja.Alto, FondoSintaxis(niveles, tabla))};
     }
 
     // Every width measured once, in the fonts it is drawn in.
@@ -202,9 +203,11 @@ Medida Sintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, Medida caja, Dispo
     const int parteTabla = std::max(anchoTabla, tituloTabla);
     const int linea = Margen + parteArbol + Margen;
     const int inicioTabla = linea + Margen;
-    Columnas::Repartir(arbol, Margen + (parteArbol - anchoArbol) / 2, RaizYSintaxis, 4 * RSintaxis, columnaNodo);
+    const int niveles
+        = Columnas::Repartir(arbol, Margen + (parteArbol - anchoArbol) / 2, RaizYSintaxis, 4 * RSintaxis, columnaNodo)
+              .Niveles;
     Columnas::Repartir(tabla, inicioTabla + (parteTabla - anchoTabla) / 2, RaizYSintaxis, 3 * BCaja, columnaCaja);
-    const Medida medida{inicioTabla + parteTabla + Margen, std::max(caja.Alto, FondoSintaxis(arbol, tabla))};
+    const Medida medida{inicioTabla + parteTabla + Margen, std::max(caja.Alto, FondoSintaxis(niveles, tabla))};
 
     lienzo.Texto(Margen + (parteArbol - tituloArbol) / 2, TitulosY, TituloArbol);
     lienzo.Texto(inicioTabla + (parteTabla - tituloTabla) / 2, TitulosY, TituloTabla);

@@ -17,7 +17,7 @@ struct Nodo
 struct Lista
 {
     std::unique_ptr<Nodo> Primero;
-    Nodo* Actual = nullptr; // the cursor; Verificar and ArbSin::Armar move it, neither keeps it
+    Nodo* Actual = nullptr; // the cursor; Verificar and Posicionar move it, neither keeps it
     Nodo* Ultimo = nullptr;
     std::int32_t Cantidad = 0;
 

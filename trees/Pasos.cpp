@@ -958,17 +958,13 @@ Pasos<A123> Eliminar(const A123* raiz, std::int32_t e)
 Pasos<ArbSin, CopiaSintaxis> Armar(const ::Lista& expresion)
 {
     PasosSintaxis pasos;
-    // Armar moves the cursor: it reads a list of its own, with the same tokens, and says what it
-    // reads as it goes.
+    // Armar says what it reads as it goes.
     std::vector<char> tokens;
-    ::Lista lista;
-    for (const Nodo* t = expresion.Primero.get(); t; t = t->Siguiente.get()) {
+    for (const Nodo* t = expresion.Primero.get(); t; t = t->Siguiente.get())
         tokens.push_back(t->Info);
-        ::Lista::Agregar(lista, t->Info);
-    }
     std::vector<ArbSin::Lectura> lecturas;
     CopiaSintaxis obra;
-    obra.Arbol = ArbSin::Armar(lista, 0, obra.Tabla, Callar,
+    obra.Arbol = ArbSin::Armar(expresion, 0, obra.Tabla, Callar,
                                [&lecturas](const ArbSin::Lectura& lectura) { lecturas.push_back(lectura); });
     pasos.Copias.push_back(std::move(obra));
     if (tokens.empty()) {

@@ -131,6 +131,62 @@ TEST(A123Insertar, ASmallerElementGoesIntoTheLeftChildThatADeletionLeft)
     EXPECT_EQ(Forma(arbol.get()), "[18 25]([1 6],,)");
 }
 
+// Exactly when an element goes down past a node with one key: when it is smaller than the key and
+// the node kept a left child after a deletion, even where joining the node would keep the order;
+// an element larger than the key joins the node, left child or not. Every key stays findable.
+struct CasoBajada
+{
+    const char* Nombre;
+    std::vector<int> Elementos;
+    std::vector<int> Eliminados;
+    std::string Despues; // the shape once they are deleted
+    std::vector<int> Insertados; // then typed in, in order
+    std::string Forma;
+};
+
+class A123Bajada : public testing::TestWithParam<CasoBajada>
+{
+};
+
+TEST_P(A123Bajada, GoesDownOnlyForASmallerElementWhereALeftChildStayed)
+{
+    const CasoBajada& caso = GetParam();
+    Arbol arbol = Construir(caso.Elementos);
+    for (int e : caso.Eliminados)
+        arbol = A123::Eliminar(std::move(arbol), e);
+    ASSERT_EQ(Forma(arbol.get()), caso.Despues);
+    Textos avisos;
+    for (int e : caso.Insertados)
+        arbol = A123::Insertar(std::move(arbol), e, [&avisos](const std::string& m) { avisos.push_back(m); });
+    EXPECT_EQ(Forma(arbol.get()), caso.Forma);
+    EXPECT_EQ(avisos, Textos{});
+    std::set<int> claves(caso.Elementos.begin(), caso.Elementos.end());
+    for (int e : caso.Eliminados)
+        claves.erase(e);
+    claves.insert(caso.Insertados.begin(), caso.Insertados.end());
+    for (int e : claves)
+        EXPECT_NE(A123::BuscarNodo(arbol.get(), e), nullptr) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, A123Bajada,
+    testing::Values(
+        CasoBajada{"between the child and the key", {50, 60, 20}, {60}, "[50]([20],,)", {30}, "[50]([20 30],,)"},
+        CasoBajada{"larger joins the node", {50, 60, 20}, {60}, "[50]([20],,)", {30, 70}, "[50 70]([20 30],,)"},
+        CasoBajada{
+            "then below a full child", {50, 60, 20}, {60}, "[50]([20],,)", {30, 70, 10}, "[50 70]([20 30]([10],,),,)"},
+        CasoBajada{"below every key", {18, 15, 6}, {15}, "[18]([6],,)", {1}, "[18]([1 6],,)"},
+        CasoBajada{
+            "into the middle of a full child", {18, 15, 6, 3}, {15}, "[18]([3 6],,)", {4}, "[18]([3 6](,[4],),,)"},
+        CasoBajada{"equal to the key: nothing", {50, 60, 20}, {60}, "[50]([20],,)", {50}, "[50]([20],,)"},
+        CasoBajada{"a leaf with one key", {50, 60}, {60}, "[50]", {30}, "[30 50]"}),
+    [](const testing::TestParamInfo<CasoBajada>& info) {
+        std::string nombre = info.param.Nombre;
+        for (char& c : nombre)
+            c = c == ' ' || c == ':' ? '_' : c;
+        return nombre;
+    });
+
 // A copy of the tree, node by node.
 Arbol Copia(const A123* nodo)
 {

@@ -6,6 +6,7 @@
 #include "Tabsim.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <gtest/gtest.h>
 #include <random>
@@ -322,6 +323,151 @@ TEST(Armar, ArmableSaysExactlyWhenTheBuildIsWhole)
         enteros += armado == ArbSin::Armado::Posible;
     }
     EXPECT_GT(enteros, 100); // the texts do reach both answers
+}
+
+// What a build reads, heard through Armar's listener: where each reading starts, the token that
+// decides it, and whether it made a node or failed, and why.
+struct Leido
+{
+    std::int32_t Inicio;
+    std::int32_t Decide;
+    bool Hecho;
+    ArbSin::Armado Falla;
+
+    friend bool operator==(const Leido&, const Leido&) = default;
+};
+
+// The tree with its shape in full: "(label left,right)", an empty child as "-".
+std::string Estructura(const ArbSin* nodo)
+{
+    if (!nodo)
+        return "-";
+    return "(" + std::to_string(nodo->Tipo) + ":" + std::to_string(nodo->Info) + " " + Estructura(nodo->Izq.get()) + ","
+        + Estructura(nodo->Der.get()) + ")";
+}
+
+// The build read token by token, as its rules state it: the cursor placed on the reading's first
+// token from the head of the list, and a group's operator searched for from its "(" onwards,
+// counting parentheses. Slow, and plainly right.
+struct LecturaPasoAPaso
+{
+    Lista& lista;
+    TabSim::Tabla& tabla;
+    std::vector<std::string>& avisos;
+    std::vector<Leido>& leidos;
+    std::int32_t libres;
+    bool completa = true;
+
+    ArbSin::Arbol Fallar(std::int32_t k, ArbSin::Armado por)
+    {
+        completa = false;
+        leidos.push_back({k, k, false, por});
+        return nullptr;
+    }
+
+    ArbSin::Arbol Leer(std::int32_t k, int nivel)
+    {
+        if (!completa || !lista.Primero)
+            return nullptr;
+        const Nodo* token = Lista::Posicionar(lista, k);
+        if (!token || libres == 0 || nivel > Registros::ProfundidadMaxima)
+            return Fallar(k, token && libres > 0 ? ArbSin::Armado::Profundo : ArbSin::Armado::Incompleto);
+        char c = token->Info;
+        std::int32_t j = k;
+        const auto avanzar = [&] {
+            lista.Actual = lista.Actual->Siguiente.get();
+            if (!lista.Actual)
+                return false;
+            ++j;
+            c = lista.Actual->Info;
+            return true;
+        };
+        if (c == '(') {
+            int s = 0;
+            do {
+                if (c == '(')
+                    ++s;
+                else if (c == ')')
+                    --s;
+                if (!avanzar())
+                    return Fallar(k, ArbSin::Armado::Incompleto);
+            } while (s != 1 || c == '(' || c == ')');
+            if ((EsDigito(c) || EsLetra(c)) && !avanzar())
+                return Fallar(k, ArbSin::Armado::Incompleto);
+        }
+        --libres;
+        auto nodo = std::make_unique<ArbSin>();
+        leidos.push_back({k, j, true, ArbSin::Armado::Posible});
+        if (EsDigito(c)) {
+            nodo->Info = c - '0';
+            return nodo;
+        }
+        if (EsLetra(c)) {
+            nodo->Tipo = ArbSin::Variable;
+            nodo->Info = c;
+            tabla = TabSim::Insertar(std::move(tabla), c, [this](const std::string& m) { avisos.push_back(m); });
+            return nodo;
+        }
+        const std::string operadores = "+-*/";
+        if (const auto i = operadores.find(c); i != std::string::npos)
+            nodo->Tipo = std::array{ArbSin::Suma, ArbSin::Resta, ArbSin::Multiplicacion, ArbSin::Division}[i];
+        nodo->Izq = Leer(k + 1, nivel + 1);
+        nodo->Der = Leer(j + 1, nivel + 1);
+        return nodo;
+    }
+};
+
+// Armar finds every group's operator in a table made in one sweep over the tokens; the table must
+// give what the search from the "(" gives, on any text and from any first token: depths that go
+// below zero, groups that never close, text past the balanced end, trees too deep.
+TEST(Armar, BuildsWhatTheTokenByTokenReadingBuilds)
+{
+    std::vector<std::pair<std::string, std::int32_t>> casos = {
+        {Anidada(Registros::ProfundidadMaxima - 1, '1'), 0},
+        {Anidada(Registros::ProfundidadMaxima, '1'), 0},
+        {"(" + Anidada(300) + "+(a))", 0},
+        {"((a+b)*(c-d))((e/f)-g)", 0},
+        {"((a+b)*(c-d))((e/f)-g)", 13},
+        {"())(((a+b)-c)", 0},
+    };
+    std::mt19937 azar(7411);
+    const std::string alfabeto = "((()))ab7+*-.";
+    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+    std::uniform_int_distribution<int> largo(1, 40);
+    for (int i = 0; i < 20000; ++i) {
+        std::string texto;
+        for (int n = largo(azar); n > 0; --n)
+            texto += alfabeto[letra(azar)];
+        // Mostly from the first token, as the window reads; sometimes from any, or just past the end.
+        const auto k
+            = static_cast<std::int32_t>(i % 4 ? 0 : std::uniform_int_distribution<std::size_t>(0, texto.size())(azar));
+        casos.emplace_back(texto, k);
+    }
+    int enteros = 0;
+    for (const auto& [texto, k] : casos) {
+        auto lista = Lista::Cargar(texto);
+        TabSim::Tabla tabla;
+        std::vector<std::string> avisos;
+        std::vector<Leido> leidos;
+        ArbSin::Arbol arbol = ArbSin::Armar(
+            *lista, k, tabla, [&avisos](const std::string& m) { avisos.push_back(m); },
+            [&leidos](const ArbSin::Lectura& l) {
+                leidos.push_back({l.Inicio, l.Decide, l.Hecho != nullptr, l.Falla});
+            });
+
+        TabSim::Tabla tablaEsperada;
+        std::vector<std::string> avisosEsperados;
+        std::vector<Leido> leidosEsperados;
+        LecturaPasoAPaso paso{*lista, tablaEsperada, avisosEsperados, leidosEsperados, lista->Cantidad};
+        const ArbSin::Arbol esperado = paso.Leer(k, 1);
+
+        ASSERT_EQ(Estructura(arbol.get()), Estructura(esperado.get())) << texto << " from " << k;
+        ASSERT_EQ(Forma(tabla.get()), Forma(tablaEsperada.get())) << texto << " from " << k;
+        ASSERT_EQ(avisos, avisosEsperados) << texto << " from " << k;
+        ASSERT_EQ(leidos, leidosEsperados) << texto << " from " << k;
+        enteros += paso.completa && arbol;
+    }
+    EXPECT_GT(enteros, 1000); // the texts reach whole trees too
 }
 
 TEST(Armar, AnEmptyListGivesTheEmptyTree)

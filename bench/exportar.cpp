@@ -12,6 +12,7 @@
 #include "Aplicacion.h"
 #include "Arbin.h"
 #include "Arboles.h"
+#include "CajaDeMedida.h"
 #include "CajaDibujo.h"
 #include "MenuVer.h"
 
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr QSize TamanoCaja(1600, 800);
 constexpr int Nodos = 1'000'000;
 
 const Avisos Callado = [](const std::string&) {};
@@ -40,39 +40,14 @@ struct Abierta : TForm1
     using TForm1::DibujarArbol;
 };
 
-// The complete binary tree of n nodes in level order (node i's children are 2i + 1 and 2i + 2),
-// each key 7 times the node's place in inorder, so that typed in this order they give that tree.
-std::vector<std::int32_t> CompletoBinario(int n)
-{
-    std::vector<std::int32_t> claves(static_cast<std::size_t>(n));
-    std::vector<int> pila;
-    std::int32_t siguiente = 0;
-    int i = 0;
-    while (i < n || !pila.empty()) {
-        for (; i < n; i = 2 * i + 1)
-            pila.push_back(i);
-        i = pila.back();
-        pila.pop_back();
-        claves[static_cast<std::size_t>(i)] = 7 * siguiente++;
-        i = 2 * i + 2;
-    }
-    return claves;
-}
-
 // The main window, shown maximised as it opens, then made as large as a paint box of 1600 x 800
 // needs, with the tree typed in; it lives until the program ends.
 Abierta& Ventana()
 {
     static Abierta* ventana = [] {
         auto* nueva = new Abierta;
-        nueva->showMaximized();
-        QCoreApplication::processEvents();
-        auto* caja = nueva->findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
-        for (int vez = 0; vez < 5 && caja->size() != TamanoCaja; ++vez) {
-            nueva->resize(nueva->size() + TamanoCaja - caja->size());
-            QCoreApplication::processEvents();
-        }
-        for (std::int32_t e : CompletoBinario(Nodos))
+        MostrarConCajaDeMedida(*nueva);
+        for (std::int32_t e : CompletoBinario(Nodos, 7))
             nueva->Arbol = Arbin::Insertar(std::move(nueva->Arbol), e, Callado);
         return nueva;
     }();

@@ -12,6 +12,7 @@
 #include "AVLForm.h"
 #include "Aplicacion.h"
 #include "Arboles.h"
+#include "CajaDeMedida.h"
 #include "CajaDibujo.h"
 #include "Instantanea.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr QSize TamanoCaja(1600, 800);
 constexpr int Nodos = 100'000;
 // Keys are even, so that an odd one is never in a tree.
 constexpr std::int32_t Paso = 2;
@@ -96,13 +96,7 @@ typename V::Ventana& VentanaDe()
 {
     static typename V::Ventana* ventana = [] {
         auto* nueva = new typename V::Ventana;
-        nueva->showMaximized();
-        QCoreApplication::processEvents();
-        auto* caja = nueva->template findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
-        for (int vez = 0; vez < 5 && caja->size() != TamanoCaja; ++vez) {
-            nueva->resize(nueva->size() + TamanoCaja - caja->size());
-            QCoreApplication::processEvents();
-        }
+        MostrarConCajaDeMedida(*nueva);
         nueva->Arbol = Construir<V>();
         return nueva;
     }();

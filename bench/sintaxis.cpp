@@ -8,6 +8,7 @@
 
 #include "Aplicacion.h"
 #include "ArbSinForm.h"
+#include "CajaDeMedida.h"
 #include "CajaDibujo.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr QSize TamanoCaja(1600, 800);
 
 enum class Forma
 {
@@ -125,13 +124,7 @@ TForm5& Ventana()
 {
     static TForm5* ventana = [] {
         auto* nueva = new TForm5;
-        nueva->showMaximized();
-        QCoreApplication::processEvents();
-        auto* caja = nueva->findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
-        for (int vez = 0; vez < 5 && caja->size() != TamanoCaja; ++vez) {
-            nueva->resize(nueva->size() + TamanoCaja - caja->size());
-            QCoreApplication::processEvents();
-        }
+        MostrarConCajaDeMedida(*nueva);
         return nueva;
     }();
     return *ventana;

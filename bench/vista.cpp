@@ -16,6 +16,7 @@
 #include "Arbin.h"
 #include "Arboles.h"
 #include "Avl.h"
+#include "CajaDeMedida.h"
 #include "CajaDibujo.h"
 #include "DibujosDeVentana.h"
 #include "Examen.h"
@@ -44,7 +45,6 @@
 
 namespace {
 
-constexpr QSize TamanoCaja(1600, 800);
 // The trees of the commands: 2^17 - 1 nodes, the first complete binary tree above 100,000.
 constexpr int NodosGrandes = (1 << 17) - 1;
 // Keys are multiples of this, so that one more is never in a tree.
@@ -172,25 +172,6 @@ struct Padre
 
 // The keys, in the order they are typed.
 
-// The complete binary tree of n nodes in level order (node i's children are 2i + 1 and 2i + 2):
-// each key is Paso times the node's place in inorder, so typed in this order they give that tree.
-std::vector<std::int32_t> CompletoBinario(int n)
-{
-    std::vector<std::int32_t> claves(static_cast<std::size_t>(n));
-    std::vector<int> pila;
-    std::int32_t siguiente = 0;
-    int i = 0;
-    while (i < n || !pila.empty()) {
-        for (; i < n; i = 2 * i + 1)
-            pila.push_back(i);
-        i = pila.back();
-        pila.pop_back();
-        claves[static_cast<std::size_t>(i)] = Paso * siguiente++;
-        i = 2 * i + 2;
-    }
-    return claves;
-}
-
 // The complete 2-3 tree of n nodes with two keys each, in level order (node i's children are
 // 3i + 1 to 3i + 3): its two keys in turn. A node's first key starts it below its parent, which is
 // full already, and its second fills it.
@@ -304,7 +285,7 @@ typename V::Nodo::Arbol Construir(Forma forma, int n)
         }
     } else {
         const bool equilibrar = std::is_same_v<typename V::Nodo, AVL> && forma == Forma::Aleatorio;
-        for (std::int32_t e : forma == Forma::Completo ? CompletoBinario(n) : Desordenados(n)) {
+        for (std::int32_t e : forma == Forma::Completo ? CompletoBinario(n, Paso) : Desordenados(n)) {
             if constexpr (std::is_same_v<typename V::Nodo, AVL>) {
                 if (equilibrar) {
                     arbol = InsertarEquilibrando(std::move(arbol), e);
@@ -434,13 +415,7 @@ typename V::Ventana& VentanaDe()
 {
     static typename V::Ventana* ventana = [] {
         auto* nueva = new typename V::Ventana;
-        nueva->showMaximized();
-        QCoreApplication::processEvents();
-        auto* caja = nueva->template findChild<CajaDibujo*>(QStringLiteral("PaintBox1"));
-        for (int vez = 0; vez < 5 && caja->size() != TamanoCaja; ++vez) {
-            nueva->resize(nueva->size() + TamanoCaja - caja->size());
-            QCoreApplication::processEvents();
-        }
+        MostrarConCajaDeMedida(*nueva);
         return nueva;
     }();
     return *ventana;

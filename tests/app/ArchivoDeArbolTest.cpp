@@ -146,46 +146,56 @@ TEST_F(ArchivoDeArbolTest, ASaveReachesTheDiskBeforeItReplacesTheOldFile)
     proceso.setProcessEnvironment(entorno);
     const QString programa = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     proceso.start(strace,
-                  QStringList{"-f", "-qq", "-e", "trace=openat,fsync,fdatasync,rename,renameat,renameat2,linkat", "-o",
+                  QStringList{"-ff", "-qq", "-e", "trace=openat,fsync,fdatasync,rename,renameat,renameat2,linkat", "-o",
                               registro, programa,
                               "--gtest_filter=ArchivoDeArbolTest.ASaveReachesTheDiskBeforeItReplacesTheOldFile"});
     ASSERT_TRUE(proceso.waitForFinished(60000));
     ASSERT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().toStdString();
 
-    QFile llamadas(registro);
-    ASSERT_TRUE(llamadas.open(QIODevice::ReadOnly));
-    // The descriptors of the new file (made in the folder, with or without a name of its own) and of
-    // the folder, then the order of the calls on them.
+    // One list of calls for each thread (strace splits a call that another thread interrupts over two
+    // lines otherwise); the save runs in one of them.
     const QString nombre = QRegularExpression::escape(carpeta.path());
     const QRegularExpression abierto("openat\\(.*\"(" + nombre + "(/[^\"]*)?)\", ([A-Z_|]+).*= (\\d+)$");
-    const QRegularExpression sincronizado("^\\d+ f(?:data)?sync\\((\\d+)");
+    const QRegularExpression sincronizado("^f(?:data)?sync\\((\\d+)");
     const QRegularExpression renombrado("(?:rename(?:at2?)?|linkat)\\(.*\"" + nombre + "/tarea\\.arb\"");
-    QString temporal;
-    QString carpetaFd;
     QStringList orden;
-    for (const QString& linea : QString::fromLocal8Bit(llamadas.readAll()).split('\n')) {
-        if (const auto m = abierto.match(linea); m.hasMatch()) {
-            // A number closed and given again names the latest file opened.
-            if (m.captured(3).contains("O_DIRECTORY")) {
-                carpetaFd = m.captured(4);
-                if (temporal == carpetaFd)
-                    temporal.clear();
-            } else if (m.captured(1) != registro && m.captured(1) != destino) {
-                temporal = m.captured(4);
-                if (carpetaFd == temporal)
-                    carpetaFd.clear();
+    const QStringList hilos = QDir(carpeta.path()).entryList({QStringLiteral("llamadas.txt.*")}, QDir::Files);
+    ASSERT_FALSE(hilos.isEmpty());
+    for (const QString& hilo : hilos) {
+        QFile llamadas(carpeta.filePath(hilo));
+        ASSERT_TRUE(llamadas.open(QIODevice::ReadOnly));
+        // The descriptors of the new file (made in the folder, with or without a name of its own) and
+        // of the folder, then the order of the calls on them.
+        QString temporal;
+        QString carpetaFd;
+        QStringList enElHilo;
+        for (const QString& linea : QString::fromLocal8Bit(llamadas.readAll()).split('\n')) {
+            if (const auto m = abierto.match(linea); m.hasMatch()) {
+                // A number closed and given again names the latest file opened.
+                if (m.captured(3).contains("O_DIRECTORY")) {
+                    carpetaFd = m.captured(4);
+                    if (temporal == carpetaFd)
+                        temporal.clear();
+                } else if (m.captured(1) != destino) {
+                    temporal = m.captured(4);
+                    if (carpetaFd == temporal)
+                        carpetaFd.clear();
+                }
+            } else if (const auto m = sincronizado.match(linea); m.hasMatch()) {
+                const QString cual = m.captured(1) == temporal ? "el archivo nuevo"
+                    : m.captured(1) == carpetaFd               ? "la carpeta"
+                                                               : "otro";
+                if (enElHilo.isEmpty() || enElHilo.constLast() != cual)
+                    enElHilo << cual;
+            } else if (renombrado.match(linea).hasMatch()
+                       && (enElHilo.isEmpty() || enElHilo.constLast() != "reemplazo")) {
+                enElHilo << "reemplazo";
             }
-        } else if (const auto m = sincronizado.match(linea); m.hasMatch()) {
-            const QString cual = m.captured(1) == temporal ? "el archivo nuevo"
-                : m.captured(1) == carpetaFd               ? "la carpeta"
-                                                           : "otro";
-            if (orden.isEmpty() || orden.constLast() != cual)
-                orden << cual;
-        } else if (renombrado.match(linea).hasMatch() && (orden.isEmpty() || orden.constLast() != "reemplazo")) {
-            orden << "reemplazo";
         }
+        enElHilo.removeAll("otro");
+        if (enElHilo.contains("reemplazo"))
+            orden << enElHilo;
     }
-    orden.removeAll("otro");
     EXPECT_EQ(orden.join(", ").toStdString(), "el archivo nuevo, reemplazo, la carpeta");
     EXPECT_EQ(QFile(destino).size(), 5);
 }

@@ -1,6 +1,6 @@
-#include "Acciones.h"
+#include "app/Acciones.h"
 
-#include "IconoDiferido.h"
+#include "app/IconoDiferido.h"
 
 #include <QAbstractButton>
 #include <QAction>

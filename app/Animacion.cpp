@@ -1,7 +1,7 @@
-#include "Animacion.h"
+#include "app/Animacion.h"
 
-#include "CajaDibujo.h"
-#include "Mensajes.h"
+#include "app/CajaDibujo.h"
+#include "app/Mensajes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "Aplicacion.h"
+#include "app/Aplicacion.h"
 
-#include "IconoDiferido.h"
-#include "Mensajes.h"
-#include "VentanaArbol.h"
 #include "Version.h"
-#include "VisorAyuda.h"
+#include "app/IconoDiferido.h"
+#include "app/Mensajes.h"
+#include "app/VentanaArbol.h"
+#include "app/VisorAyuda.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "CajaDibujo.h"
+#include "app/CajaDibujo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "CarpetaArboles.h"
+#include "app/CarpetaArboles.h"
 
-#include "Aplicacion.h"
-#include "Mensajes.h"
+#include "app/Aplicacion.h"
+#include "app/Mensajes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Descripcion.h"
+#include "app/Descripcion.h"
 
-#include "LienzoMudo.h"
+#include "trees/LienzoMudo.h"
 
 #include <QStringList>
 #include <algorithm>

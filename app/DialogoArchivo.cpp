@@ -1,7 +1,7 @@
-#include "DialogoArchivo.h"
+#include "app/DialogoArchivo.h"
 
-#include "CarpetaArboles.h"
-#include "Marcos.h"
+#include "app/CarpetaArboles.h"
+#include "app/Marcos.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,6 +1,6 @@
-#include "Historial.h"
+#include "app/Historial.h"
 
-#include "Mensajes.h"
+#include "app/Mensajes.h"
 
 #include <QAction>
 #include <QMainWindow>

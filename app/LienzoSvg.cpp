@@ -1,6 +1,6 @@
-#include "LienzoSvg.h"
+#include "app/LienzoSvg.h"
 
-#include "CajaDibujo.h"
+#include "app/CajaDibujo.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "Marcos.h"
+#include "app/Marcos.h"
 
 #include <QApplication>
 #include <QFontMetrics>

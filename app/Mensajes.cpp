@@ -1,6 +1,6 @@
-#include "Mensajes.h"
+#include "app/Mensajes.h"
 
-#include "Marcos.h"
+#include "app/Marcos.h"
 
 #include <QApplication>
 #include <QMessageBox>

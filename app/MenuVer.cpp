@@ -1,11 +1,11 @@
-#include "MenuVer.h"
+#include "app/MenuVer.h"
 
-#include "ArchivoDeArbol.h"
-#include "CajaDibujo.h"
-#include "DialogoArchivo.h"
-#include "LienzoSvg.h"
-#include "Marcos.h"
-#include "Mensajes.h"
+#include "app/ArchivoDeArbol.h"
+#include "app/CajaDibujo.h"
+#include "app/DialogoArchivo.h"
+#include "app/LienzoSvg.h"
+#include "app/Marcos.h"
+#include "app/Mensajes.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lienzo.h"
+#include "trees/Lienzo.h"
 
 #include <QObject>
 #include <QSize>

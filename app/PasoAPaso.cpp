@@ -1,7 +1,7 @@
-#include "PasoAPaso.h"
+#include "app/PasoAPaso.h"
 
-#include "Mensajes.h"
-#include "VentanaArbol.h"
+#include "app/Mensajes.h"
+#include "app/VentanaArbol.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,7 @@
-#include "Pedir.h"
+#include "app/Pedir.h"
 
-#include "Conversion.h"
-#include "Marcos.h"
+#include "app/Conversion.h"
+#include "app/Marcos.h"
 
 #include <QBoxLayout>
 #include <QInputDialog>

@@ -1,14 +1,14 @@
-#include "VentanaArbol.h"
+#include "app/VentanaArbol.h"
 
-#include "Aplicacion.h"
-#include "ArchivoDeArbol.h"
-#include "CajaDibujo.h"
-#include "DialogoArchivo.h"
-#include "Marcos.h"
-#include "Mensajes.h"
-#include "Pedir.h"
-#include "Registros.h"
-#include "VisorAyuda.h"
+#include "app/Aplicacion.h"
+#include "app/ArchivoDeArbol.h"
+#include "app/CajaDibujo.h"
+#include "app/DialogoArchivo.h"
+#include "app/Marcos.h"
+#include "app/Mensajes.h"
+#include "app/Pedir.h"
+#include "app/VisorAyuda.h"
+#include "trees/Registros.h"
 
 #include <QAction>
 #include <QCloseEvent>

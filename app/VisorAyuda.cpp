@@ -1,4 +1,4 @@
-#include "VisorAyuda.h"
+#include "app/VisorAyuda.h"
 
 #include <QApplication>
 #include <QFileInfo>

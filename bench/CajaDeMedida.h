@@ -3,7 +3,7 @@
 // What the window benchmarks share: the paint box they measure in, and the complete binary tree
 // they type in.
 
-#include "CajaDibujo.h"
+#include "app/CajaDibujo.h"
 
 #include <QCoreApplication>
 #include <QSize>

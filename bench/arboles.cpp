@@ -1,8 +1,8 @@
 // The tree operations that the commands run, on trees of 100,000 nodes, and the heap taken per node.
 
-#include "A123.h"
-#include "Arbin.h"
-#include "Avl.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Avl.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

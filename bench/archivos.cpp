@@ -1,8 +1,8 @@
 // Opening a tree file: reading an ".arb" file and building its tree as the main window's open
 // command does, against reading the same bytes and allocating as many nodes in a bare loop.
 
-#include "Arbin.h"
-#include "Registros.h"
+#include "trees/Arbin.h"
+#include "trees/Registros.h"
 
 #include <QByteArray>
 #include <QFile>

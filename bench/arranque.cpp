@@ -1,8 +1,8 @@
 // The program's start-up, exactly as main runs it, ended right after the main window's first paint.
 
-#include "Aplicacion.h"
 #include "PrimeraPintura.h"
-#include "Ventanas.h"
+#include "app/Aplicacion.h"
+#include "windows/Ventanas.h"
 
 int main(int argc, char* argv[])
 {

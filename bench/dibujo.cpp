@@ -6,18 +6,18 @@
 // The redraws call the windows' own drawing functions. The same calls, replayed into a recorder,
 // give the bare loop its calls: the two can only differ in what the surface and the tree walk add.
 
-#include "A123.h"
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
-#include "Arbin.h"
-#include "Arboles.h"
-#include "Arbsin.h"
-#include "Avl.h"
-#include "CajaDibujo.h"
-#include "Tabsim.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
 #include "grabadora.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
+#include "trees/Tabsim.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -9,12 +9,12 @@
 // back to what is resident just before it through /proc/self/clear_refs), what that peak adds to
 // what was resident before, and the file's size per node.
 
-#include "Aplicacion.h"
-#include "Arbin.h"
-#include "Arboles.h"
 #include "CajaDeMedida.h"
-#include "CajaDibujo.h"
-#include "MenuVer.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "app/MenuVer.h"
+#include "trees/Arbin.h"
+#include "windows/Arboles.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // drawing asks for as the calls a plain QPainter program would make, with the loop that replays
 // them straight to a QPainter, the baseline of every redraw.
 
-#include "CajaDibujo.h"
-#include "Lienzo.h"
+#include "app/CajaDibujo.h"
+#include "trees/Lienzo.h"
 
 #include <QApplication>
 #include <QBrush>

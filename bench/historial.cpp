@@ -6,15 +6,15 @@
 // full redraw. The untimed part of every round puts the tree back, so every round meets the same
 // tree.
 
-#include "Historial.h"
+#include "app/Historial.h"
 
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Aplicacion.h"
-#include "Arboles.h"
 #include "CajaDeMedida.h"
-#include "CajaDibujo.h"
-#include "Instantanea.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "trees/Instantanea.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/Arboles.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 // 100,000 and 1,000,000 characters: balanced (a complete tree), nested to the left (a chain of
 // groups near the depth bound, each with a balanced right operand) and nested to the right.
 
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
 #include "CajaDeMedida.h"
-#include "CajaDibujo.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "windows/ArbSinForm.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,19 +9,19 @@
 // grows; and the time per node of working out the positions alone, through a surface that sees
 // nothing.
 
-#include "A123.h"
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Aplicacion.h"
-#include "Arbin.h"
-#include "Arboles.h"
-#include "Avl.h"
 #include "CajaDeMedida.h"
-#include "CajaDibujo.h"
-#include "DibujosDeVentana.h"
-#include "Examen.h"
-#include "LienzoVisible.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
 #include "grabadora.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Avl.h"
+#include "trees/DibujosDeVentana.h"
+#include "trees/LienzoVisible.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "A123.h"
+#include "trees/A123.h"
 
-#include "Alcance.h"
-#include "Columnas.h"
-#include "Registros.h"
-#include "Tipocursor123.h"
+#include "trees/Alcance.h"
+#include "trees/Columnas.h"
+#include "trees/Registros.h"
+#include "trees/Tipocursor123.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Alcance.h"
+#include "trees/Alcance.h"
 
 namespace Alcance {
 

@@ -1,7 +1,7 @@
-#include "Arbin.h"
+#include "trees/Arbin.h"
 
-#include "Alcance.h"
-#include "OrdenBinario.h"
+#include "trees/Alcance.h"
+#include "trees/OrdenBinario.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Avisos.h"
-#include "Lienzo.h"
+#include "trees/Avisos.h"
+#include "trees/Lienzo.h"
 
 #include <cstdint>
 #include <istream>

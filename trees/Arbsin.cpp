@@ -1,7 +1,7 @@
-#include "Arbsin.h"
+#include "trees/Arbsin.h"
 
-#include "Alcance.h"
-#include "Registros.h"
+#include "trees/Alcance.h"
+#include "trees/Registros.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Avisos.h"
-#include "Lienzo.h"
-#include "Lista.h"
-#include "Tabsim.h"
+#include "trees/Avisos.h"
+#include "trees/Lienzo.h"
+#include "trees/Lista.h"
+#include "trees/Tabsim.h"
 
 #include <cstdint>
 #include <functional>

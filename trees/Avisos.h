@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Registros.h"
+#include "trees/Registros.h"
 
 #include <functional>
 #include <string>

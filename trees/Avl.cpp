@@ -1,7 +1,7 @@
-#include "Avl.h"
+#include "trees/Avl.h"
 
-#include "Alcance.h"
-#include "OrdenBinario.h"
+#include "trees/Alcance.h"
+#include "trees/OrdenBinario.h"
 
 #include <algorithm>
 #include <utility>

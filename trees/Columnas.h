@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Alcance.h"
-#include "Lienzo.h"
+#include "trees/Alcance.h"
+#include "trees/Lienzo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "DibujosDeVentana.h"
+#include "trees/DibujosDeVentana.h"
 
-#include "Alcance.h"
-#include "Columnas.h"
+#include "trees/Alcance.h"
+#include "trees/Columnas.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Instantanea.h"
+#include "trees/Instantanea.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "LienzoVisible.h"
+#include "trees/LienzoVisible.h"
 
-#include "Alcance.h"
+#include "trees/Alcance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Lista.h"
+#include "trees/Lista.h"
 
 #include <utility>
 

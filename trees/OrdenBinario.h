@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Alcance.h"
-#include "Avisos.h"
-#include "Lienzo.h"
-#include "Registros.h"
-#include "Tipocursor.h"
+#include "trees/Alcance.h"
+#include "trees/Avisos.h"
+#include "trees/Lienzo.h"
+#include "trees/Registros.h"
+#include "trees/Tipocursor.h"
 
 #include <algorithm>
 #include <charconv>

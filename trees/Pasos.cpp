@@ -1,6 +1,6 @@
-#include "Pasos.h"
+#include "trees/Pasos.h"
 
-#include "Registros.h"
+#include "trees/Registros.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "A123.h"
-#include "Arbin.h"
-#include "Arbsin.h"
-#include "Avl.h"
-#include "Lista.h"
-#include "Tabsim.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
+#include "trees/Lista.h"
+#include "trees/Tabsim.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Registros.h"
+#include "trees/Registros.h"
 
 namespace Registros {
 

@@ -1,6 +1,6 @@
-#include "Tabsim.h"
+#include "trees/Tabsim.h"
 
-#include "Alcance.h"
+#include "trees/Alcance.h"
 
 #include <algorithm>
 #include <array>

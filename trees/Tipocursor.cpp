@@ -1,6 +1,6 @@
-#include "Tipocursor.h"
+#include "trees/Tipocursor.h"
 
-#include "Registros.h"
+#include "trees/Registros.h"
 
 void TipoCursor::Escribir(std::ostream& salida) const
 {

@@ -1,6 +1,6 @@
-#include "Tipocursor123.h"
+#include "trees/Tipocursor123.h"
 
-#include "Registros.h"
+#include "trees/Registros.h"
 
 void TipoCursor123::Escribir(std::ostream& salida) const
 {

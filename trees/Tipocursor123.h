@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tipocursor.h"
+#include "trees/Tipocursor.h"
 
 #include <cstdint>
 #include <ostream>

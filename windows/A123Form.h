@@ -1,7 +1,7 @@
 #pragma once
 
-#include "A123.h"
-#include "VentanaDeArbol.h"
+#include "app/VentanaDeArbol.h"
+#include "trees/A123.h"
 
 #include <QSize>
 #include <memory>

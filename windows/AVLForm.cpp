@@ -1,12 +1,12 @@
-#include "AVLForm.h"
+#include "windows/AVLForm.h"
 
-#include "Acciones.h"
-#include "Animacion.h"
-#include "CajaDibujo.h"
-#include "Conversion.h"
-#include "DibujosDeVentana.h"
-#include "Mensajes.h"
-#include "Pedir.h"
+#include "app/Acciones.h"
+#include "app/Animacion.h"
+#include "app/CajaDibujo.h"
+#include "app/Conversion.h"
+#include "app/Mensajes.h"
+#include "app/Pedir.h"
+#include "trees/DibujosDeVentana.h"
 #include "ui_AVLForm.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Avl.h"
-#include "VentanaDeArbol.h"
+#include "app/VentanaDeArbol.h"
+#include "trees/Avl.h"
 
 #include <QSize>
 #include <cstdint>

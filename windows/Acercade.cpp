@@ -1,7 +1,7 @@
-#include "Acercade.h"
+#include "windows/Acercade.h"
 
-#include "Marcos.h"
 #include "Version.h"
+#include "app/Marcos.h"
 #include "ui_Acercade.h"
 
 #include <QAccessible>

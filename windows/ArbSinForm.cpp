@@ -1,11 +1,11 @@
-#include "ArbSinForm.h"
+#include "windows/ArbSinForm.h"
 
-#include "Acciones.h"
-#include "CajaDibujo.h"
-#include "Conversion.h"
-#include "DibujosDeVentana.h"
-#include "Mensajes.h"
-#include "Registros.h"
+#include "app/Acciones.h"
+#include "app/CajaDibujo.h"
+#include "app/Conversion.h"
+#include "app/Mensajes.h"
+#include "trees/DibujosDeVentana.h"
+#include "trees/Registros.h"
 #include "ui_ArbSinForm.h"
 
 #include <QCoreApplication>

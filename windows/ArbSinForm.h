@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Arbsin.h"
-#include "Lista.h"
-#include "Tabsim.h"
-#include "VentanaDeArbol.h"
+#include "app/VentanaDeArbol.h"
+#include "trees/Arbsin.h"
+#include "trees/Lista.h"
+#include "trees/Tabsim.h"
 
 #include <QSize>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Examen.h"
+#include "windows/Examen.h"
 
-#include "Acciones.h"
-#include "CajaDibujo.h"
-#include "DibujosDeVentana.h"
-#include "Mensajes.h"
-#include "Pedir.h"
+#include "app/Acciones.h"
+#include "app/CajaDibujo.h"
+#include "app/Mensajes.h"
+#include "app/Pedir.h"
+#include "trees/DibujosDeVentana.h"
 #include "ui_Examen.h"
 
 #include <string>

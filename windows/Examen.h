@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Arbin.h"
-#include "VentanaDeArbol.h"
+#include "app/VentanaDeArbol.h"
+#include "trees/Arbin.h"
 
 #include <QSize>
 #include <cstdint>

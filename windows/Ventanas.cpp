@@ -1,13 +1,13 @@
-#include "Ventanas.h"
+#include "windows/Ventanas.h"
 
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Acercade.h"
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "ArchivoDeArbol.h"
-#include "Examen.h"
+#include "app/Aplicacion.h"
+#include "app/ArchivoDeArbol.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/Acercade.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
 
 Ventanas::Ventanas()
     : form1_(std::make_unique<TForm1>())

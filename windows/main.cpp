@@ -1,4 +1,4 @@
-#include "Ventanas.h"
+#include "windows/Ventanas.h"
 
 int main(int argc, char* argv[])
 {

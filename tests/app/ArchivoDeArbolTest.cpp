@@ -1,4 +1,4 @@
-#include "ArchivoDeArbol.h"
+#include "app/ArchivoDeArbol.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "CarpetaArboles.h"
+#include "app/CarpetaArboles.h"
 
 #include "SoloLectura.h"
 

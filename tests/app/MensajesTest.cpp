@@ -1,4 +1,4 @@
-#include "Mensajes.h"
+#include "app/Mensajes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // Built as a libFuzzer target where the compiler supports it (the "fuzz" preset), and run over the
 // seed files as an ordinary test everywhere.
 
-#include "Arbsin.h"
-#include "LienzoMudo.h"
-#include "Lista.h"
-#include "Tabsim.h"
+#include "trees/Arbsin.h"
+#include "trees/LienzoMudo.h"
+#include "trees/Lista.h"
+#include "trees/Tabsim.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // must leave nothing. Built as a libFuzzer target where the compiler supports it (the "fuzz"
 // preset), and run over the seed files as an ordinary test everywhere.
 
-#include "A123.h"
 #include "ArbolesDePrueba.h"
+#include "trees/A123.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // Built as a libFuzzer target where the compiler supports it (the "fuzz" preset), and run over the
 // seed files as an ordinary test everywhere.
 
-#include "Arbin.h"
 #include "ArbolesDePrueba.h"
-#include "Avl.h"
+#include "trees/Arbin.h"
+#include "trees/Avl.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "A123.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Registros.h"
-#include "Tipocursor123.h"
+#include "trees/A123.h"
+#include "trees/Registros.h"
+#include "trees/Tipocursor123.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "A123.h"
 #include "Arboles123.h"
 #include "LienzoGrabador.h"
+#include "trees/A123.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "A123.h"
+#include "trees/A123.h"
 
-#include "Arbin.h"
 #include "Arboles123.h"
+#include "trees/Arbin.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,6 +1,6 @@
-#include "Arbin.h"
 #include "ArbolesDePrueba.h"
-#include "Registros.h"
+#include "trees/Arbin.h"
+#include "trees/Registros.h"
 
 #include <gtest/gtest.h>
 #include <string>

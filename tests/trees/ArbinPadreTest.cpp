@@ -1,6 +1,6 @@
-#include "Arbin.h"
 #include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
+#include "trees/Arbin.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,8 +1,8 @@
-#include "Arbin.h"
+#include "trees/Arbin.h"
 
 #include "ArbolesDePrueba.h"
-#include "Avl.h"
 #include "LienzoGrabador.h"
+#include "trees/Avl.h"
 
 #include <climits>
 #include <gtest/gtest.h>

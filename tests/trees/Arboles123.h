@@ -1,7 +1,7 @@
 #pragma once
 
-#include "A123.h"
 #include "ArbolesDePrueba.h"
+#include "trees/A123.h"
 
 #include <algorithm>
 #include <string>

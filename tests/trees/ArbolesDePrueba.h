@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Avisos.h"
-#include "Registros.h"
+#include "trees/Avisos.h"
+#include "trees/Registros.h"
 
 #include <array>
 #include <cstdint>

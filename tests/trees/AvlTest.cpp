@@ -1,4 +1,4 @@
-#include "Avl.h"
+#include "trees/Avl.h"
 
 #include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"

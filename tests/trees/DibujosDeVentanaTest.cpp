@@ -1,14 +1,14 @@
-#include "DibujosDeVentana.h"
+#include "trees/DibujosDeVentana.h"
 
-#include "A123.h"
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Arbsin.h"
-#include "Avl.h"
 #include "LienzoGrabador.h"
-#include "LienzoVisible.h"
-#include "Tabsim.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
+#include "trees/LienzoVisible.h"
+#include "trees/Tabsim.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,14 +1,14 @@
-#include "Instantanea.h"
+#include "trees/Instantanea.h"
 
-#include "A123.h"
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Arbsin.h"
-#include "Avl.h"
-#include "Lista.h"
-#include "Registros.h"
-#include "Tabsim.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
+#include "trees/Lista.h"
+#include "trees/Registros.h"
+#include "trees/Tabsim.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "A123.h"
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Avl.h"
-#include "Registros.h"
-#include "Tipocursor.h"
-#include "Tipocursor123.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Avl.h"
+#include "trees/Registros.h"
+#include "trees/Tipocursor.h"
+#include "trees/Tipocursor123.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "A123.h"
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Avl.h"
-#include "Registros.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Avl.h"
+#include "trees/Registros.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "LienzoVisible.h"
+#include "trees/LienzoVisible.h"
 
-#include "Alcance.h"
-#include "Arbin.h"
 #include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
+#include "trees/Alcance.h"
+#include "trees/Arbin.h"
 
 #include <algorithm>
 #include <array>

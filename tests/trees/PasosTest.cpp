@@ -1,13 +1,13 @@
-#include "Pasos.h"
+#include "trees/Pasos.h"
 
-#include "A123.h"
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
-#include "Arbsin.h"
-#include "Avl.h"
-#include "Lista.h"
-#include "Tabsim.h"
+#include "trees/A123.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
+#include "trees/Lista.h"
+#include "trees/Tabsim.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

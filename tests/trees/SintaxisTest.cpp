@@ -1,9 +1,9 @@
-#include "Arbin.h"
-#include "Arbsin.h"
 #include "LienzoGrabador.h"
-#include "Lista.h"
-#include "Registros.h"
-#include "Tabsim.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Lista.h"
+#include "trees/Registros.h"
+#include "trees/Tabsim.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Acercade.h"
-#include "Aplicacion.h"
 #include "Soporte.h"
-#include "VentanaArbol.h"
-#include "Ventanas.h"
+#include "app/Aplicacion.h"
+#include "app/VentanaArbol.h"
+#include "windows/Acercade.h"
+#include "windows/Ventanas.h"
 
 #include <QTest>
 #include <QWidget>

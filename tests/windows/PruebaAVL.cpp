@@ -1,11 +1,11 @@
-#include "AVLForm.h"
-#include "Animacion.h"
-#include "Aplicacion.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Animacion.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "windows/AVLForm.h"
+#include "windows/Arboles.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QFrame>

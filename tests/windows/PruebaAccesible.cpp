@@ -1,12 +1,12 @@
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Acercade.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
-#include "Examen.h"
 #include "Prueba.h"
+#include "app/CajaDibujo.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/Acercade.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

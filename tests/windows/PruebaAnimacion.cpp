@@ -1,9 +1,9 @@
-#include "Animacion.h"
-#include "Aplicacion.h"
-#include "Arboles.h"
 #include "Dialogos.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Animacion.h"
+#include "app/Aplicacion.h"
+#include "windows/Arboles.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QLabel>

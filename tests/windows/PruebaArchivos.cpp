@@ -1,14 +1,14 @@
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "ArchivoDeArbol.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
-#include "Examen.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Aplicacion.h"
+#include "app/ArchivoDeArbol.h"
+#include "app/CajaDibujo.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QDir>

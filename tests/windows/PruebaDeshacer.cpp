@@ -1,11 +1,11 @@
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
 #include "Dialogos.h"
-#include "Examen.h"
-#include "Historial.h"
 #include "Prueba.h"
+#include "app/Historial.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

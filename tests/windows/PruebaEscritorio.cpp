@@ -1,14 +1,14 @@
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
-#include "Examen.h"
 #include "Prueba.h"
-#include "Ventanas.h"
-#include "VisorAyuda.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "app/VisorAyuda.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "Aplicacion.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
-#include "Examen.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "windows/Arboles.h"
+#include "windows/Examen.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "AVLForm.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
+#include "app/CajaDibujo.h"
+#include "windows/AVLForm.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
-#include "A123Form.h"
-#include "AVLForm.h"
-#include "Animacion.h"
-#include "Aplicacion.h"
-#include "Arboles.h"
 #include "Dialogos.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Animacion.h"
+#include "app/Aplicacion.h"
+#include "windows/A123Form.h"
+#include "windows/AVLForm.h"
+#include "windows/Arboles.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QDir>

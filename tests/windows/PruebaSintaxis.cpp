@@ -1,11 +1,11 @@
-#include "Aplicacion.h"
-#include "ArbSinForm.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
-#include "DialogoArchivo.h"
 #include "Dialogos.h"
 #include "Prueba.h"
-#include "Ventanas.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "app/DialogoArchivo.h"
+#include "windows/ArbSinForm.h"
+#include "windows/Arboles.h"
+#include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "AVLForm.h"
-#include "Arboles.h"
-#include "CajaDibujo.h"
 #include "Dialogos.h"
-#include "MenuVer.h"
 #include "Prueba.h"
+#include "app/CajaDibujo.h"
+#include "app/MenuVer.h"
+#include "windows/AVLForm.h"
+#include "windows/Arboles.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Soporte.h"
 
-#include "CajaDibujo.h"
+#include "app/CajaDibujo.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Arbin.h"
 #include "Arboles123.h"
 #include "ArbolesDePrueba.h"
 #include "Dialogos.h"
+#include "trees/Arbin.h"
 
 #include <QByteArray>
 #include <QColor>

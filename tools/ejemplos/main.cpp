@@ -2,7 +2,7 @@
 //     quelmira-ejemplos <folder>
 // The same trees give the same bytes on every run.
 
-#include "Arbin.h"
+#include "trees/Arbin.h"
 
 #include <cstdio>
 #include <fstream>

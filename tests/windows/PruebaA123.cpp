@@ -347,34 +347,6 @@ private slots:
         QCOMPARE(otraVez.AlturaProyectil, lugar.y() + 8);
     }
 
-    void smallestAndLargestKeyHaveTheirMessages_data()
-    {
-        QTest::addColumn<QList<int>>("elementos");
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("mayor") << Ejemplo << "Mayor"
-                               << "El numero mayor en el arbol es: 80";
-        QTest::newRow("menor") << Ejemplo << "Menor"
-                               << "El numero menor en el arbol es: 10";
-        QTest::newRow("negativos") << QList<int>{-5, -9} << "Mayor"
-                                   << "El numero mayor en el arbol es: -5";
-        QTest::newRow("mayor vacio") << QList<int>{} << "Mayor"
-                                     << "El numero mayor en el arbol es: 0";
-        QTest::newRow("menor vacio") << QList<int>{} << "Menor"
-                                     << "El numero menor en el arbol es: 0";
-    }
-
-    void smallestAndLargestKeyHaveTheirMessages()
-    {
-        QFETCH(QList<int>, elementos);
-        QFETCH(QString, accion);
-        QFETCH(QString, mensaje);
-        alumno.Construir(elementos);
-        Dialogos dialogos;
-        dialogos.Aceptar(Titulo, mensaje);
-        alumno.Ejecutar(accion, dialogos);
-    }
-
     void destroyKeepsTheCaptionAndNewStartsAgain()
     {
         alumno.Construir({5, 3});

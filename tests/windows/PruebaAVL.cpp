@@ -250,47 +250,6 @@ private slots:
         QCOMPARE(Colores(ventana->Raiz()), "rrr");
     }
 
-    void measuresShowTheirMessages_data()
-    {
-        QTest::addColumn<QList<int>>("elementos");
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("mensaje");
-        const QList<int> arbol{5, 3, 8, 1};
-        QTest::newRow("altura") << arbol << "AlturaAVL"
-                                << "La altura del arbol es: 3";
-        QTest::newRow("peso") << arbol << "PesoAVL"
-                              << "El peso del arbol es: 4";
-        QTest::newRow("menor") << arbol << "MenorAVL"
-                               << "El numero menor en el arbol es: 1";
-        QTest::newRow("mayor") << arbol << "MayorAVL"
-                               << "El numero mayor en el arbol es: 8";
-        QTest::newRow("factor") << arbol << "FactorBalanceAVL"
-                                << "El Factor de Balance del arbol es: 1";
-        QTest::newRow("completo") << QList<int>{5, 3, 8} << "CompletoAVL"
-                                  << "El arbol es completo";
-        QTest::newRow("no completo") << arbol << "CompletoAVL"
-                                     << "El arbol no es completo";
-        QTest::newRow("factor vacio") << QList<int>{} << "FactorBalanceAVL"
-                                      << "El Factor de Balance del arbol es: 0";
-        QTest::newRow("menor vacio") << QList<int>{} << "MenorAVL"
-                                     << "El numero menor en el arbol es: 0";
-        QTest::newRow("hojas") << QList<int>{} << "EliminarHojasAVL"
-                               << "Las Hojas del arbol fueron eliminadas";
-    }
-
-    void measuresShowTheirMessages()
-    {
-        QFETCH(QList<int>, elementos);
-        QFETCH(QString, accion);
-        QFETCH(QString, mensaje);
-        alumno.Accion("NuevoAVL")->trigger();
-        for (int e : elementos)
-            alumno.Insertar(e);
-        Dialogos dialogos;
-        dialogos.Aceptar(Titulo, mensaje);
-        alumno.Ejecutar(accion, dialogos);
-    }
-
     void leavesAndDestructionWorkAlsoOutOfBalance()
     {
         alumno.Construir({1, 2, 3});

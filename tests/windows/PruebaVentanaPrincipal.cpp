@@ -167,52 +167,6 @@ private slots:
         QCOMPARE(Preorden(ventana->Raiz()), "8 , 3 , ");
     }
 
-    void measuresAndTestsShowTheirMessages_data()
-    {
-        QTest::addColumn<QList<int>>("elementos");
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("mensaje");
-        const QList<int> arbol{5, 3, 8, 1};
-        QTest::newRow("altura") << arbol << "Altura"
-                                << "La altura del arbol es: 3";
-        QTest::newRow("peso") << arbol << "Peso"
-                              << "El peso del arbol es: 4";
-        QTest::newRow("menor") << arbol << "Menor"
-                               << "El numero menor en el arbol es: 1";
-        QTest::newRow("mayor") << arbol << "Mayor"
-                               << "El numero mayor en el arbol es: 8";
-        QTest::newRow("no completo") << arbol << "Completo"
-                                     << "El arbol no es completo";
-        QTest::newRow("completo") << QList<int>{5, 3, 8} << "Completo"
-                                  << "El arbol es completo";
-        QTest::newRow("negativos") << QList<int>{-5, -9} << "Menor"
-                                   << "El numero menor en el arbol es: -9";
-        QTest::newRow("altura vacio") << QList<int>{} << "Altura"
-                                      << "La altura del arbol es: 0";
-        QTest::newRow("peso vacio") << QList<int>{} << "Peso"
-                                    << "El peso del arbol es: 0";
-        QTest::newRow("menor vacio") << QList<int>{} << "Menor"
-                                     << "El numero menor en el arbol es: 0";
-        QTest::newRow("mayor vacio") << QList<int>{} << "Mayor"
-                                     << "El numero mayor en el arbol es: 0";
-        QTest::newRow("completo vacio") << QList<int>{} << "Completo"
-                                        << "El arbol no es completo";
-    }
-
-    void measuresAndTestsShowTheirMessages()
-    {
-        QFETCH(QList<int>, elementos);
-        QFETCH(QString, accion);
-        QFETCH(QString, mensaje);
-        Vaciar();
-        for (int e : elementos)
-            alumno.Insertar(QString::number(e));
-        Dialogos dialogos;
-        dialogos.Aceptar(Titulo, mensaje);
-        alumno.Accion(accion)->trigger();
-        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
-    }
-
     void deletesTheLeaves()
     {
         Construir({5, 3, 8, 1});

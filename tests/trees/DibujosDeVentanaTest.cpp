@@ -4,13 +4,16 @@
 #include "ArbolesDePrueba.h"
 #include "LienzoGrabador.h"
 #include "trees/A123.h"
+#include "trees/Alcance.h"
 #include "trees/Arbin.h"
 #include "trees/Arbsin.h"
 #include "trees/Avl.h"
+#include "trees/Columnas.h"
 #include "trees/LienzoVisible.h"
 #include "trees/Tabsim.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -822,6 +825,58 @@ TEST(Sintaxis, TheDefaultLayoutIsTheOneItAlwaysWas)
     TabSim::Dibujar(x.Tabla.get(), 3 * 768 / 4 - 24, 41, 24, 768 / 4, siempre);
     EXPECT_EQ(lienzo.Llamadas, siempre.Llamadas);
     EXPECT_EQ(medida, (Medida{768, 324}));
+}
+
+// Spread out, each part is as wide as its title or its nodes, whichever is wider, and the narrower
+// is centred in it: a small tree or table stands centred under its title, a wide one under the
+// middle of its title.
+TEST(Sintaxis, SpreadOutEachPartStandsCentredUnderItsTitle)
+{
+    const struct
+    {
+        const char* Caso;
+        std::string Arbol; // the tree's variables from left to right
+        std::string Tabla; // the table's letters in the order they are entered
+    } casos[] = {
+        {"one node each, both narrower than their titles", "a", "a"},
+        {"a few nodes each, both narrower than their titles", "ab", "ba"},
+        {"both wider than their titles", Abecedario, "mfsbxhpdkuzaeiqwcgjnrtvloy"},
+        {"a narrow tree beside a wide table", "a", Abecedario},
+        {"a wide tree beside a narrow table", Abecedario, "q"},
+        {"a table without a tree", "", "q"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Caso);
+        Expresion x{ArbolesDePrueba::ExpresionDeLetras<ArbSin>(caso.Arbol),
+                    ArbolesDePrueba::TablaDeLetras<TabSim>(caso.Tabla)};
+        LienzoGrabador lienzo(Caja.Ancho, Caja.Alto);
+        DibujosDeVentana::Sintaxis(lienzo, x.Arbol.get(), x.Tabla.get(), Caja, Disposicion::Repartida);
+        ASSERT_GE(lienzo.Piezas.size(), 3u);
+        const Zona tituloArbol = lienzo.Piezas[0].Caja;
+        const Zona tituloTabla = lienzo.Piezas[1].Caja;
+        ASSERT_EQ(lienzo.Piezas[1].Escrito, "Tabla de Símbolos");
+
+        // The nodes of each part, the tree's first: every label of these lies inside its circle or box.
+        const std::vector<Zona> nodos = lienzo.Nodos();
+        const std::size_t circulos = Columnas::Contar(x.Arbol.get());
+        ASSERT_EQ(nodos.size(), circulos + Columnas::Contar(x.Tabla.get()));
+        const auto abarca = [](auto desde, auto hasta) {
+            Zona todo = *desde;
+            for (auto nodo = desde; nodo != hasta; ++nodo)
+                todo = Alcance::Juntar(todo, *nodo);
+            return todo;
+        };
+        // Twice the centres, to stay in whole pixels: they may differ by the pixel of an odd half.
+        const auto centros = [](const Zona& a, const Zona& b) { return std::abs((a.X1 + a.X2) - (b.X1 + b.X2)); };
+        const auto mitad = nodos.begin() + static_cast<std::ptrdiff_t>(circulos);
+        if (circulos > 0) {
+            const Zona arbol = abarca(nodos.begin(), mitad);
+            EXPECT_LE(centros(arbol, tituloArbol), 1) << Texto(arbol) << " under " << Texto(tituloArbol);
+            EXPECT_GE(std::min(arbol.X1, tituloArbol.X1), DibujosDeVentana::Margen);
+        }
+        const Zona tabla = abarca(mitad, nodos.end());
+        EXPECT_LE(centros(tabla, tituloTabla), 1) << Texto(tabla) << " under " << Texto(tituloTabla);
+    }
 }
 
 } // namespace

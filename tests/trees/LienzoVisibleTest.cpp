@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,6 +289,149 @@ TEST(LienzoVisible, OfAWholeTreeDrawsWhatLiesInTheVisiblePartAndLittleElse)
         }
         EXPECT_GT(enLaVista, 0u);
     }
+}
+
+struct CasoRepetido
+{
+    const char* Nombre;
+    double Escala;
+    std::function<void(Lienzo&)> Dibujar;
+    std::size_t Pasan; // how many drawing calls reach the surface below
+
+    friend void PrintTo(const CasoRepetido& caso, std::ostream* salida) { *salida << caso.Nombre; }
+};
+
+class Repetido : public testing::TestWithParam<CasoRepetido>
+{
+};
+
+// Where pictures are dots, a dot, line, rectangle or ellipse that falls on the same screen pixels
+// as one already drawn, in the same colours and style, adds nothing and is left out; a different
+// colour, width or style, or a neighbouring pixel, is drawn. Where pictures are drawn, nothing is
+// left out.
+TEST_P(Repetido, WhatFallsOnPixelsAlreadyDrawnAtASmallScaleIsLeftOut)
+{
+    LienzoGrabador destino;
+    LienzoVisible lienzo(destino, Vista, GetParam().Escala);
+    lienzo.ColorPluma(Negro);
+    lienzo.ColorBrocha(Blanco);
+    lienzo.Brocha(EstiloBrocha::Solida);
+    GetParam().Dibujar(lienzo);
+    EXPECT_EQ(destino.Trazos().size(), GetParam().Pasan) << testing::PrintToString(destino.Trazos());
+}
+
+// At 0.1 a picture's centre 116 falls on screen pixel 11, as 119 does; 126 falls on 12.
+INSTANTIATE_TEST_SUITE_P(Casos, Repetido,
+                         testing::Values(CasoRepetido{"el_mismo_punto", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          l.Dibujo(Imagen::Nodo, 103, 100);
+                                                      },
+                                                      1},
+                                         CasoRepetido{"puntos_en_pixeles_vecinos", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          l.Dibujo(Imagen::Nodo, 110, 100);
+                                                          l.Dibujo(Imagen::Nodo, 100, 110);
+                                                      },
+                                                      3},
+                                         CasoRepetido{"un_resaltado_sobre_un_punto", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          l.Dibujo(Imagen::Resaltado, 100, 100);
+                                                          l.Dibujo(Imagen::Resaltado, 102, 101);
+                                                      },
+                                                      2},
+                                         CasoRepetido{"la_misma_linea", 0.1,
+                                                      [](Lienzo& l) {
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          Linea(l, 103, 104, 205, 157);
+                                                      },
+                                                      1},
+                                         CasoRepetido{"lineas_de_otro_color_o_ancho_o_lugar", 0.1,
+                                                      [](Lienzo& l) {
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          l.ColorPluma(Granate);
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          l.AnchoPluma(3);
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          Linea(l, 100, 100, 200, 160);
+                                                      },
+                                                      4},
+                                         CasoRepetido{"el_mismo_rectangulo", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Rectangulo(120, 120, 168, 144);
+                                                          l.Rectangulo(121, 122, 169, 145);
+                                                          l.ColorBrocha(Granate);
+                                                          l.Rectangulo(120, 120, 168, 144);
+                                                          l.Brocha(EstiloBrocha::Transparente);
+                                                          l.Rectangulo(120, 120, 168, 144);
+                                                      },
+                                                      3},
+                                         CasoRepetido{"la_misma_elipse", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Elipse(120, 120, 152, 152);
+                                                          l.Elipse(120, 120, 152, 152);
+                                                          l.ColorPluma(Granate);
+                                                          l.Elipse(120, 120, 152, 152);
+                                                          l.Elipse(120, 120, 162, 152);
+                                                      },
+                                                      3},
+                                         // A rectangle and an ellipse on the same pixels are different shapes.
+                                         CasoRepetido{"un_rectangulo_y_una_elipse", 0.1,
+                                                      [](Lienzo& l) {
+                                                          l.Rectangulo(120, 120, 152, 152);
+                                                          l.Elipse(120, 120, 152, 152);
+                                                      },
+                                                      2},
+                                         CasoRepetido{"a_tamano_natural_nada_se_omite", 1.0,
+                                                      [](Lienzo& l) {
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          l.Dibujo(Imagen::Nodo, 100, 100);
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          Linea(l, 100, 100, 200, 150);
+                                                          l.Rectangulo(120, 120, 168, 144);
+                                                          l.Rectangulo(120, 120, 168, 144);
+                                                          l.Elipse(120, 120, 152, 152);
+                                                          l.Elipse(120, 120, 152, 152);
+                                                      },
+                                                      8}),
+                         [](const testing::TestParamInfo<CasoRepetido>& info) { return info.param.Nombre; });
+
+// A thousand-node tree seen whole at a zoom where it spans a few dozen screen pixels: one dot per
+// screen pixel that holds a node's centre reaches the surface below, not one per node.
+TEST(LienzoVisible, OfAWholeTreeAtASmallScaleDrawsOneDotPerScreenPixel)
+{
+    const auto elementos = ArbolesDePrueba::Desordenados(-5000, 1000, 10);
+    Arbin::Arbol arbol = ArbolesDePrueba::Construir<Arbin>(elementos);
+    const auto dibujar = [&arbol](Lienzo& lienzo) {
+        lienzo.FuentePixeles(16);
+        Arbin::Dibujar(arbol.get(), 800 - 16, 32, 16, 800, lienzo);
+    };
+    LienzoGrabador completo(1600, 800);
+    dibujar(completo);
+    constexpr double EscalaPequena = 0.02;
+    std::vector<std::pair<long long, long long>> centros;
+    for (const Pieza& pieza : completo.Piezas) {
+        if (pieza.Tipo == Pieza::Dibujo) {
+            centros.emplace_back(static_cast<long long>(std::floor((pieza.Caja.X1 + 16) * EscalaPequena)),
+                                 static_cast<long long>(std::floor((pieza.Caja.Y1 + 16) * EscalaPequena)));
+        }
+    }
+    ASSERT_EQ(centros.size(), elementos.size());
+    std::sort(centros.begin(), centros.end());
+    const auto distintos = static_cast<std::size_t>(std::unique(centros.begin(), centros.end()) - centros.begin());
+    ASSERT_LT(distintos, elementos.size() / 4);
+
+    LienzoGrabador destino(1600, 800);
+    LienzoVisible lienzo(destino, Zona{-100, -100, 1700, 100000}, EscalaPequena);
+    dibujar(lienzo);
+    const Trazos pasan = destino.Trazos();
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(pasan.begin(), pasan.end(),
+                                                     [](const std::string& t) { return t.rfind("elipse", 0) == 0; })),
+              distintos);
 }
 
 } // namespace

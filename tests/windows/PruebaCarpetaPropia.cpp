@@ -24,8 +24,9 @@
 #include <initializer_list>
 #include <memory>
 
-// The program run from its installed place (this test sits in a folder with the install mark) by a
-// student whose home cannot be written: the student's own folder cannot be made there.
+// The program run from its installed place (this test sits in a folder with the install mark and the
+// sample trees) by a student whose home cannot be written: the student's own folder cannot be made
+// there. Then the home can be written, and the folder is made.
 
 namespace {
 
@@ -55,6 +56,8 @@ public:
     // The student's own folder, as the message names it.
     QString Propia() const { return QDir::toNativeSeparators(casa_ + QStringLiteral("/Documentos/Quelmira")); }
     QString Error() const { return error_; }
+    // The home can be written from now on.
+    void Liberar() { soloLectura_.reset(); }
 
 private:
     QTemporaryDir raiz_;
@@ -152,6 +155,34 @@ private slots:
                               "TForm4/SaveDialog1", "TForm5/ExportarDialog", "TForm5/OpenDialog1", "TForm5/SaveDialog1",
                               "TForm6/ExportarDialog", "TForm6/OpenDialog1", "TForm6/SaveDialog1"}));
         QCOMPARE(carpetas_, QStringList(vistos.size(), sesion->Casa()));
+    }
+
+    // Once the home can be written, the file dialog of a window made afresh, as in the program's next
+    // run (a dialog made before keeps its folder), makes the student's own folder with a copy of every
+    // sample tree beside the program, and starts in it.
+    void onceTheHomeCanBeWrittenTheOwnFolderIsMadeWithTheSampleTrees()
+    {
+        sesion->Liberar();
+        QVERIFY(!QFileInfo::exists(sesion->Propia()));
+        const QDir muestras(Aplicacion::Carpeta() + QStringLiteral("Archivos"));
+        const QStringList nombres = muestras.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(nombres.contains(QStringLiteral("Completo.arb")), qPrintable(nombres.join(", ")));
+
+        TForm1 ventana;
+        ventana.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        carpetas_.clear();
+        Dialogos dialogos;
+        dialogos.EnVentana(QStringLiteral("Abrir Arbol Binario Ordenado ..."), Anotar());
+        QVERIFY(Activar(&ventana));
+        QTRY_VERIFY(QApplication::activeWindow() == &ventana);
+        QTest::keyClick(&ventana, Qt::Key_F4);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        const QDir propia(sesion->Propia());
+        QCOMPARE(carpetas_, QStringList{propia.absolutePath()});
+        QCOMPARE(propia.entryList(QDir::Files, QDir::Name), nombres);
+        for (const QString& nombre : nombres)
+            QCOMPARE(Leer(propia.filePath(nombre)), Leer(muestras.filePath(nombre)));
     }
 };
 

@@ -87,15 +87,6 @@ void TForm4::ConstruirVentana()
                       {ui->BotonPreorden, ui->PreordenAVL},
                       {ui->BotonPostorden, ui->PostordenAVL},
                       {ui->BotonRegresar, ui->SalirAVL},
-                      {ui->PequenoNuevo, ui->NuevoAVL},
-                      {ui->PequenoAbrir, ui->AbrirAVL},
-                      {ui->PequenoGuardar, ui->GuardarAVL},
-                      {ui->PequenoInsertar, ui->InsertarAVL},
-                      {ui->PequenoBuscar, ui->BuscarAVL},
-                      {ui->PequenoEliminar, ui->EliminarAVL},
-                      {ui->PequenoContenido, ui->Contenido},
-                      {ui->PequenoAcercade, ui->Acercade},
-                      {ui->PequenoRegresar, ui->SalirAVL},
                       {ui->Button2, ui->BalancearAVL},
                       {ui->Button1, ui->AnimarAVL}});
     // Both items run the same command, but each keeps a check mark of its own: the toolbar shown.

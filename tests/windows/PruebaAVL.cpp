@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -339,6 +341,34 @@ private slots:
                               "Eliminar", "Ayuda", "Acercade", "Regresar"}));
         QCOMPARE(pequena->iconSize(), QSize(16, 16));
         QCOMPARE(pequena->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        // Each toolbar shows its own pictures at its size, at the window's pixel ratio, also where
+        // one command serves both.
+        const auto imagenes = [this](const QToolBar* barra) {
+            QList<QImage> vistas;
+            for (const QAction* accion : barra->actions()) {
+                if (!accion->isSeparator())
+                    vistas << accion->icon().pixmap(barra->iconSize(), ventana->devicePixelRatio()).toImage();
+            }
+            return vistas;
+        };
+        const auto dibujos = [this](const char* carpeta, const QStringList& nombres, int lado) {
+            QList<QImage> vistas;
+            for (const QString& nombre : nombres)
+                vistas << QIcon(QStringLiteral(":/imagenes/%1/%2.png").arg(carpeta, nombre))
+                              .pixmap(QSize(lado, lado), ventana->devicePixelRatio())
+                              .toImage();
+            return vistas;
+        };
+        QCOMPARE(imagenes(grande),
+                 dibujos("herramientas",
+                         {"nuevo", "abrir", "guardar", "inorden", "preorden", "postorden", "insertar", "buscar",
+                          "eliminar", "ayuda", "acercade", "regresar"},
+                         32));
+        QCOMPARE(imagenes(pequena),
+                 dibujos("pequenas",
+                         {"nuevo", "abrir", "guardar", "recorrido", "recorrido", "recorrido", "insertar", "buscar",
+                          "eliminar", "ayuda", "acercade", "regresar"},
+                         16));
 
         // The central area rises when the small toolbar is shown; the panels stay where they were.
         auto* panel = Hijo<QFrame>(ventana, "Panel1");

@@ -400,17 +400,17 @@ protected:
             GuardarArchivo(archivo);
     }
 
-public:
     using VentanaArbol::AbrirArchivo;
     using VentanaArbol::GuardarArchivo;
 
-    // Abrir once archivo (a full name) is chosen: the sweep, the caption, the reading and its
+public:
+    // Abrir once ruta (a file's full name) is chosen: the sweep, the caption, the reading and its
     // messages. The file becomes the tree only when it was read whole, and the old tree is released
     // then; a file refused leaves the tree as it was. Returns whether the file became the tree.
-    bool AbrirArchivo(const QString& archivo)
+    bool AbrirArchivo(const QString& ruta)
     {
         Historial::Estado antes = EstadoActual();
-        const bool leido = AbrirArchivo(archivo, archivos_.Titulo, [this](std::istream& archivo) {
+        const bool leido = AbrirArchivo(ruta, archivos_.Titulo, [this](std::istream& archivo) {
             auto leido = Nodo::Abrir(archivo);
             if (!leido)
                 return false;
@@ -426,11 +426,11 @@ public:
         return true;
     }
 
-    // Guardar once archivo is chosen: the tree numbered and written as it stands once the sweep is
+    // Guardar once ruta is chosen: the tree numbered and written as it stands once the sweep is
     // over. Returns whether the file was written.
-    bool GuardarArchivo(const QString& archivo)
+    bool GuardarArchivo(const QString& ruta)
     {
-        return GuardarArchivo(archivo, archivos_.Titulo, [this](std::ostream& archivo) {
+        return GuardarArchivo(ruta, archivos_.Titulo, [this](std::ostream& archivo) {
             std::int32_t contador = 0;
             Nodo::Numerar(Arbol.get(), contador);
             Nodo::Guardar(Arbol.get(), archivo);

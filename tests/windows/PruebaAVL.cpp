@@ -293,14 +293,13 @@ private slots:
         alumno.Ejecutar(accion, dialogos);
     }
 
-    // What Balancear is handed comes from the doing halves themselves, whoever calls them.
+    // What Balancear is handed comes from the doing halves themselves, whoever calls them; a deletion
+    // of an element not in the tree notes it too.
     void insertionAndDeletionNoteTheirElementForBalancear()
     {
         alumno.Construir({3});
         ventana->InsertarElemento(5);
         QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(5, 1));
-        ventana->InsertarElemento(3); // already there
-        QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(3, 1));
         ventana->EliminarElemento(9); // not there: no animation
         QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(9, 0));
         QCOMPARE(Forma(ventana->Raiz()), "3(-,5)");

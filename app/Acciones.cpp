@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -146,7 +147,11 @@ void PrepararAcciones(QMainWindow* ventana, std::initializer_list<Representante>
     for (QAction* accion : ventana->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         const QString icono = accion->property("icono").toString();
         if (!icono.isEmpty()) {
-            accion->setIcon(QIcon(new IconoDiferido([icono] { return QIcon(icono); })));
+            const QString pequeno = accion->property("iconoPequeno").toString();
+            std::function<QIcon()> hacerPequeno;
+            if (!pequeno.isEmpty())
+                hacerPequeno = [pequeno] { return QIcon(pequeno); };
+            accion->setIcon(QIcon(new IconoDiferido([icono] { return QIcon(icono); }, hacerPequeno)));
             accion->setIconVisibleInMenu(false);
         }
         if (!accion->menu() && !itemsQueRepresentan.contains(accion))

@@ -7,7 +7,6 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
-#include <utility>
 
 DialogoArchivo::DialogoArchivo(QWidget* ventana, const QString& nombre, bool guardar, const QString& titulo,
                                const QString& filtro, const QString& extension, const QString& primerNombre,
@@ -44,8 +43,6 @@ QFileDialog& DialogoArchivo::Dialogo()
 
 QString DialogoArchivo::Elegir()
 {
-    if (!elegido_.isEmpty())
-        return std::exchange(elegido_, QString());
     QFileDialog& dialogo = Dialogo();
     const int respuesta = dialogo.exec();
     // Return pressed while the name field offers a completion accepts the dialog but leaves the

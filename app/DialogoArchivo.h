@@ -24,9 +24,6 @@ public:
 
     // Runs the dialog; the chosen file's full name, or nothing when it was cancelled.
     QString Elegir();
-    // The next Elegir gives this file (a full name) at once, without showing the dialog, as if it
-    // had been chosen there; an empty name puts the dialog back.
-    void ElegirSinPreguntar(const QString& archivo) { elegido_ = archivo; }
 
     QFileDialog& Dialogo();
 
@@ -39,6 +36,5 @@ private:
     QString extension_;
     QString primerNombre_;
     QString carpeta_;
-    QString elegido_;
     QPointer<QFileDialog> dialogo_;
 };

@@ -141,8 +141,26 @@ void VentanaArbol::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
+void VentanaArbol::FijarTituloNuevo(const QString& titulo)
+{
+    tituloNuevo_ = titulo;
+    NuevoTitulo();
+}
+
+void VentanaArbol::NuevoTitulo()
+{
+    if (!tituloNuevo_.isEmpty())
+        setWindowTitle(tituloNuevo_);
+}
+
+void VentanaArbol::EmpezarVisita()
+{
+    NuevoTitulo();
+}
+
 void VentanaArbol::MostrarModal()
 {
+    EmpezarVisita();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop espera;
     connect(this, &VentanaArbol::Cerrada, &espera, &QEventLoop::quit);
@@ -351,12 +369,9 @@ DialogoArchivo* VentanaArbol::CrearDialogo(const QString& nombre, bool guardar, 
     return new DialogoArchivo(this, nombre, guardar, titulo, filtro, extension, primerNombre, carpeta);
 }
 
-bool VentanaArbol::GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo,
+bool VentanaArbol::GuardarArchivo(const QString& archivo, const QString& titulo,
                                   const std::function<void(std::ostream&)>& escribir)
 {
-    const QString archivo = dialogo.Elegir();
-    if (archivo.isEmpty())
-        return false;
     FijarPanel(PanelMensaje, QStringLiteral("Guardando Archivo..."));
     ProgressBarExecute();
     // The window was closed during the sweep (its tree is gone): nothing more to do.
@@ -379,12 +394,9 @@ bool VentanaArbol::GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo
     return false;
 }
 
-bool VentanaArbol::AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo,
+bool VentanaArbol::AbrirArchivo(const QString& archivo, const QString& titulo,
                                 const std::function<bool(std::istream&)>& leer)
 {
-    const QString archivo = dialogo.Elegir();
-    if (archivo.isEmpty())
-        return false;
     // Read before the sweep, while no other command can have touched the file.
     const std::optional<QByteArray> contenido = LeerArchivoDeArbol(archivo);
     FijarPanel(PanelMensaje, QStringLiteral("Abriendo Archivo..."));

@@ -42,7 +42,8 @@ public:
     void Construir();
     bool Construida() const { return construida_; }
 
-    // Shows the window and returns once it has closed; the rest of the program waits meanwhile.
+    // Shows the window new (EmpezarVisita) and returns once it has closed; the rest of the program
+    // waits meanwhile.
     void MostrarModal();
 
     // The window this one gives way to and that comes back when it closes (none for the main
@@ -84,6 +85,14 @@ protected:
     // their placeholders until the clock's first tick, as every start-up does.
     void ConstruirAlEmpezar();
 
+    // The caption of the window with a new tree: shown now, by NuevoTitulo, and whenever the
+    // window opens again.
+    void FijarTituloNuevo(const QString& titulo);
+    void NuevoTitulo();
+    // What the window starts afresh each time MostrarModal opens it, before it is shown: its caption
+    // for a new tree, and what a window adds.
+    virtual void EmpezarVisita();
+
     // Builds the shared services once the window's form is loaded. salir is the exit or return
     // action, confirmacion its question; barrido the sweep's action, if the window has one.
     void PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido);
@@ -92,14 +101,15 @@ protected:
     DialogoArchivo* CrearDialogo(const QString& nombre, bool guardar, const QString& titulo, const QString& filtro,
                                  const QString& extension, const QString& primerNombre, const QString& carpeta);
 
-    // The save command: the dialog, the status message and the sweep, the caption (titulo + " - " +
-    // the file's name), then the file, written whole or not at all. A save that fails leaves an
-    // existing file as it was and says so. Returns whether the file was written.
-    bool GuardarArchivo(DialogoArchivo& dialogo, const QString& titulo,
+    // The save command once archivo (a full name) is chosen: the status message and the sweep, the
+    // caption (titulo + " - " + the file's name), then the file, written whole or not at all. A save
+    // that fails leaves an existing file as it was and says so. Returns whether the file was written.
+    bool GuardarArchivo(const QString& archivo, const QString& titulo,
                         const std::function<void(std::ostream&)>& escribir);
-    // The open command, in the same order; leer builds the new tree from the file and gives false
-    // when it refuses the file, which is reported, and the window's tree stays as it was.
-    bool AbrirArchivo(DialogoArchivo& dialogo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
+    // The open command once archivo is chosen, in the same order; leer builds the new tree from the
+    // file and gives false when it refuses the file, which is reported, and the window's tree stays
+    // as it was. The window must be on screen, as for the command itself.
+    bool AbrirArchivo(const QString& archivo, const QString& titulo, const std::function<bool(std::istream&)>& leer);
 
     // Releases the window's tree (and whatever else the window owns that goes with it).
     virtual void LiberarArbol() = 0;
@@ -132,6 +142,7 @@ private:
     QPointer<QWidget> principal_;
     QPointer<QDialog> acercade_;
     QString confirmacion_;
+    QString tituloNuevo_;
     QAction* salir_ = nullptr;
     QSize tamanoDiseno_;
     QList<QLabel*> paneles_;

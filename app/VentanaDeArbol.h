@@ -4,7 +4,6 @@
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
 #include "app/CarpetaArboles.h"
-#include "app/Conversion.h"
 #include "app/Descripcion.h"
 #include "app/DialogoArchivo.h"
 #include "app/Historial.h"
@@ -46,18 +45,6 @@ public:
     const Nodo* Raiz() const { return Arbol.get(); }
     // The deletion animation, in the windows that play it.
     Animacion& Animacion1() const { return *animacion_; }
-
-    // Runs the window's Abrir command as its shortcut does, with archivo (a full name) taken as
-    // the dialog's answer: the sweep, the caption, the reading and its messages. A file named when
-    // the program starts is opened so. The window must be on screen, as for the command itself.
-    void AbrirSinDialogo(const QString& archivo)
-    {
-        if (!abrir_ || !OpenDialog1)
-            return;
-        OpenDialog1->ElegirSinPreguntar(archivo);
-        abrir_->trigger();
-        OpenDialog1->ElegirSinPreguntar(QString());
-    }
 
 protected:
     using Arbol_t = typename Nodo::Arbol;
@@ -195,12 +182,11 @@ protected:
     }
 
     // What the file commands say and ask: the window's title (the caption is it, " - " and the
-    // file's name) and its caption for a new tree; the dialogs' filter, extension, first name and
-    // titles. The dialogs start in the folder of the student's trees (CarpetaArboles.h).
+    // file's name); the dialogs' filter, extension, first name and titles. The dialogs start in the
+    // folder of the student's trees (CarpetaArboles.h).
     struct Archivos
     {
         QString Titulo;
-        QString TituloNuevo;
         QString Filtro;
         QString Extension;
         QString Nombre;
@@ -256,14 +242,13 @@ protected:
         conectar(c.DestruirArbol, [this] { DestruirArbol(); });
         if constexpr (requires { Nodo::Abrir; }) {
             conectar(c.Abrir, [this] { AbrirArbol(); });
-            abrir_ = c.Abrir;
             conectar(c.Guardar, [this] { GuardarArbol(); });
         }
         if constexpr (requires { Nodo::Insertar; }) {
             conectar(c.Insertar, [this] { Insertar(); });
             conectar(c.Buscar, [this] { BuscarResaltando(); });
             PermitirMientrasEspera(c.Buscar);
-            conectar(c.Eliminar, [this] { EliminarConAnimacion(); });
+            conectar(c.Eliminar, [this] { Eliminar(); });
             conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
             conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });
         }
@@ -392,19 +377,40 @@ protected:
         if (Arbol)
             antes = EstadoActual();
         Arbol = Nodo::Destruir(std::move(Arbol));
-        setWindowTitle(archivos_.TituloNuevo);
+        NuevoTitulo();
         if (antes)
             Registrar(Historial::Orden::Nuevo, std::move(*antes));
         VaciarRecorridos();
         DibujarArbol();
     }
 
-    // Abrir: the file becomes the tree only when it was read whole, and the old tree is released
-    // then; a file refused leaves the tree as it was.
+    // The Abrir command: the dialog, then the file opened.
     void AbrirArbol()
     {
+        const QString archivo = OpenDialog1->Elegir();
+        if (!archivo.isEmpty())
+            AbrirArchivo(archivo);
+    }
+
+    // The Guardar command: the dialog, then the file written.
+    void GuardarArbol()
+    {
+        const QString archivo = SaveDialog1->Elegir();
+        if (!archivo.isEmpty())
+            GuardarArchivo(archivo);
+    }
+
+    using VentanaArbol::AbrirArchivo;
+    using VentanaArbol::GuardarArchivo;
+
+public:
+    // Abrir once ruta (a file's full name) is chosen: the sweep, the caption, the reading and its
+    // messages. The file becomes the tree only when it was read whole, and the old tree is released
+    // then; a file refused leaves the tree as it was. Returns whether the file became the tree.
+    bool AbrirArchivo(const QString& ruta)
+    {
         Historial::Estado antes = EstadoActual();
-        const bool leido = AbrirArchivo(*OpenDialog1, archivos_.Titulo, [this](std::istream& archivo) {
+        const bool leido = AbrirArchivo(ruta, archivos_.Titulo, [this](std::istream& archivo) {
             auto leido = Nodo::Abrir(archivo);
             if (!leido)
                 return false;
@@ -413,16 +419,18 @@ protected:
             return true;
         });
         if (!leido)
-            return;
+            return false;
         Registrar(Historial::Orden::Abrir, std::move(antes));
         VaciarRecorridos();
         DibujarArbol();
+        return true;
     }
 
-    // Guardar: the tree numbered and written as it stands once the sweep is over.
-    void GuardarArbol()
+    // Guardar once ruta is chosen: the tree numbered and written as it stands once the sweep is
+    // over. Returns whether the file was written.
+    bool GuardarArchivo(const QString& ruta)
     {
-        GuardarArchivo(*SaveDialog1, archivos_.Titulo, [this](std::ostream& archivo) {
+        return GuardarArchivo(ruta, archivos_.Titulo, [this](std::ostream& archivo) {
             std::int32_t contador = 0;
             Nodo::Numerar(Arbol.get(), contador);
             Nodo::Guardar(Arbol.get(), archivo);
@@ -430,8 +438,8 @@ protected:
     }
 
     // Inserts e with the given insertion (the duplicate and depth messages shown) and redraws;
-    // with "Paso a Paso", its steps first. antes runs just before the insertion.
-    void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar, const std::function<void()>& antes = {})
+    // with "Paso a Paso", its steps first.
+    void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar)
     {
         if (!MostrarPasos([this, e] {
                 if constexpr (std::is_same_v<Nodo, AVL>)
@@ -447,8 +455,7 @@ protected:
             previo.Como = Historial::Estado::Forma::SinHoja;
             previo.Clave = e;
         }
-        if (antes)
-            antes();
+        AntesDeCambiar(Historial::Orden::Insertar, e);
         Arbol = insertar(std::move(Arbol), e,
                          [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
         if (!estaba && Nodo::BuscarNodo(Arbol.get(), e)) {
@@ -458,6 +465,44 @@ protected:
         DibujarArbol();
     }
 
+    // Buscar once the element is typed: with "Paso a Paso", its steps; then the highlight where the
+    // element is drawn (Resaltar), and the answer, quoting the element as typed.
+    void BuscarElemento(const Elemento& e)
+    {
+        const std::int32_t valor = e.Valor;
+        if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Nodo*>(Arbol.get()), valor); }))
+            return;
+        MostrarResultadoBusqueda(Resaltar(valor), e.Tecleado);
+    }
+
+    // Eliminar once the element is typed: with "Paso a Paso", its steps; in a window with the
+    // animation, the animation aimed at the element's node where it is drawn and waited for; then
+    // the element removed (Quitar).
+    void EliminarElemento(std::int32_t e)
+    {
+        if (!MostrarPasos([this, e] {
+                if constexpr (std::is_same_v<Nodo, AVL>)
+                    return PasosDe::EliminarAVL(Arbol.get(), e);
+                else
+                    return PasosDe::Eliminar(static_cast<const Nodo*>(Arbol.get()), e);
+            }))
+            return;
+        const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e);
+        if (NodoDestino && animacion_) {
+            // The node is brought into view and aimed at where the box shows it. The position is
+            // taken before the wait: the tree may change meanwhile.
+            caja_->MostrarZona(ZonaDe(*NodoDestino));
+            const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
+            animacion_->ApuntarYEsperar(destino.x(), destino.y());
+        }
+        Quitar(e);
+    }
+
+protected:
+    // Runs once the window as it was is kept for the history, just before an insertion or a
+    // deletion of e changes the tree, whether e is there or not.
+    virtual void AntesDeCambiar(Historial::Orden /*orden*/, std::int32_t /*e*/) { }
+
     // The Insertar command: asks, then inserts.
     void Insertar(Insercion insertar = &Nodo::Insertar)
     {
@@ -465,56 +510,45 @@ protected:
             InsertarElemento(e->Valor, insertar);
     }
 
-    // The Buscar command: the tree drawn again, the element asked for, and the highlight picture
-    // where the element is drawn (scrolled into view first), until the next drawing.
+    // The Buscar command: the tree drawn again, the element asked for, then searched for.
     void BuscarResaltando()
     {
         DibujarSinBorrar();
-        const auto e = PedirParaBuscar(this);
-        if (!e)
-            return;
-        const std::int32_t valor = e->Valor;
-        if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Nodo*>(Arbol.get()), valor); }))
-            return;
-        const Nodo* nodo = Nodo::BuscarNodo(Arbol.get(), valor);
-        const bool encontrado
-            = Marcar(nodo ? std::optional(ZonaDe(*nodo)) : std::nullopt,
-                     [this, valor](Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), valor, lienzo); });
-        MostrarResultadoBusqueda(encontrado, e->Tecleado);
+        if (const auto e = PedirParaBuscar(this))
+            BuscarElemento(*e);
     }
 
-    // The Eliminar command: asks, aims the animation at the element's node where it is drawn and
-    // waits for it, then removes the element (as the text converts once the animation is over) and
-    // redraws. antes runs just before the removal, with the element.
-    void EliminarConAnimacion(const std::function<void(std::int32_t)>& antes = {})
+    // The Eliminar command: asks, then deletes.
+    void Eliminar()
     {
-        const auto e = PedirParaEliminar(this);
-        if (!e)
-            return;
-        if (!MostrarPasos([this, &e] {
-                if constexpr (std::is_same_v<Nodo, AVL>)
-                    return PasosDe::EliminarAVL(Arbol.get(), e->Valor);
-                else
-                    return PasosDe::Eliminar(static_cast<const Nodo*>(Arbol.get()), e->Valor);
-            }))
-            return;
-        if (const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e->Valor)) {
-            // The node is brought into view and aimed at where the box shows it. The position is
-            // taken before the wait: the tree may change meanwhile.
-            caja_->MostrarZona(ZonaDe(*NodoDestino));
-            const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
-            animacion_->ApuntarYEsperar(destino.x(), destino.y());
+        if (const auto e = PedirParaEliminar(this))
+            EliminarElemento(e->Valor);
+    }
+
+    // The search's mark: e's node scrolled into view, if it is there, and the highlight picture
+    // where it is drawn, until the next full redraw. Whether e was found.
+    virtual bool Resaltar(std::int32_t e)
+    {
+        if constexpr (requires { Nodo::Insertar; }) {
+            const Nodo* nodo = Nodo::BuscarNodo(Arbol.get(), e);
+            return Marcar(nodo ? std::optional(ZonaDe(*nodo)) : std::nullopt,
+                          [this, e](Lienzo& lienzo) { return Nodo::Buscar(Arbol.get(), e, lienzo); });
+        } else {
+            return false;
         }
-        const std::int32_t valor = ConvertirEntero(e->Tecleado.toStdString());
-        // Recorded only when the element is there to go, once the animation is over.
+    }
+
+    // The deletion once the animation is over: e removed, recorded only when it was there to go,
+    // and the full redraw.
+    void Quitar(std::int32_t e)
+    {
         std::optional<Historial::Estado> previo;
-        if (Nodo::BuscarNodo(Arbol.get(), valor))
-            previo = EstadoParaEliminar(valor);
-        if (antes)
-            antes(valor);
-        Arbol = Nodo::Eliminar(std::move(Arbol), valor);
+        if (Nodo::BuscarNodo(Arbol.get(), e))
+            previo = EstadoParaEliminar(e);
+        AntesDeCambiar(Historial::Orden::Eliminar, e);
+        Arbol = Nodo::Eliminar(std::move(Arbol), e);
         if (previo)
-            Registrar(Historial::Orden::Eliminar, std::move(*previo), valor);
+            Registrar(Historial::Orden::Eliminar, std::move(*previo), e);
         DibujarArbol();
     }
 
@@ -793,7 +827,6 @@ private:
     Animacion* animacion_ = nullptr; // holds DestinoX and DestinoY
     Archivos archivos_;
     QList<QLineEdit*> recorridos_;
-    QAction* abrir_ = nullptr;
     PasoAPaso* pasos_ = nullptr;
     Historial* historial_ = nullptr;
     Insercion reinsertar_ = nullptr; // the insertion that an insertion taken back does again

@@ -38,9 +38,8 @@ struct Abierta : Formulario
 {
     using Formulario::Arbol;
     using Formulario::DibujarArbol;
-    using Formulario::EstadoParaEliminar;
     using Formulario::InsertarElemento;
-    using Formulario::Registrar;
+    using Formulario::Quitar;
 };
 
 struct Principal
@@ -132,10 +131,7 @@ void BM_HistorialEliminar(benchmark::State& estado, Disposicion disposicion)
     Preparar<V>(estado, disposicion);
     auto& ventana = VentanaDe<V>();
     for (auto _ : estado) {
-        Historial::Estado antes = ventana.EstadoParaEliminar(Medio);
-        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), Medio);
-        ventana.Registrar(Historial::Orden::Eliminar, std::move(antes), Medio);
-        ventana.DibujarArbol();
+        ventana.Quitar(Medio);
         estado.PauseTiming();
         AccionDe<V>("Deshacer")->trigger();
         QCoreApplication::processEvents();
@@ -151,10 +147,7 @@ void BM_HistorialDeshacer(benchmark::State& estado, Disposicion disposicion)
     auto& ventana = VentanaDe<V>();
     for (auto _ : estado) {
         estado.PauseTiming();
-        Historial::Estado antes = ventana.EstadoParaEliminar(Medio);
-        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), Medio);
-        ventana.Registrar(Historial::Orden::Eliminar, std::move(antes), Medio);
-        ventana.DibujarArbol();
+        ventana.Quitar(Medio);
         QCoreApplication::processEvents();
         estado.ResumeTiming();
         AccionDe<V>("Deshacer")->trigger();

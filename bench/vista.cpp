@@ -76,22 +76,11 @@ struct Abierta : Formulario
     using Formulario::DibujarArbol;
     using Formulario::DibujarSinBorrar;
     using Formulario::InsertarElemento;
-    using Formulario::Marcar;
+    using Formulario::Quitar;
     using Formulario::QuitarMarca;
+    using Formulario::Resaltar;
     using Formulario::ZonaDe;
 };
-
-// A search as the Buscar command runs it once the element is typed: the tree drawn again over what
-// is seen, then the found node scrolled into view and the highlight drawn on it.
-template<class Ventana>
-void BuscarResaltando(Ventana& ventana, std::int32_t e)
-{
-    using Nodo = typename decltype(ventana.Arbol)::element_type;
-    ventana.DibujarSinBorrar();
-    const Nodo* nodo = Nodo::BuscarNodo(ventana.Arbol.get(), e);
-    ventana.Marcar(nodo ? std::optional(ventana.ZonaDe(*nodo)) : std::nullopt,
-                   [&ventana, e](Lienzo& lienzo) { return Nodo::Buscar(ventana.Arbol.get(), e, lienzo); });
-}
 
 // Each window: its node class, its pictures, its insertion, its drawing (as its constructor hands
 // it to the paint box, with the marks) and its search. The windows with node pictures insert,
@@ -105,7 +94,13 @@ struct ConImagenes
     {
         return N::Insertar(std::move(raiz), e, avisos);
     }
-    static void Buscar(Ventana& ventana, std::int32_t e) { BuscarResaltando(ventana, e); }
+    // The Buscar command once the element is typed, but for its answer's box: the tree drawn again
+    // over what is seen, then the found node scrolled into view and the highlight drawn on it.
+    static void Buscar(Ventana& ventana, std::int32_t e)
+    {
+        ventana.DibujarSinBorrar();
+        ventana.Resaltar(e);
+    }
     static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
 };
 
@@ -164,9 +159,7 @@ struct Padre
     static void Buscar(Ventana& ventana, std::int32_t e)
     {
         ventana.QuitarMarca();
-        const Arbin* nodo = Arbin::BuscarNodo(ventana.Arbol.get(), e);
-        ventana.Marcar(nodo ? std::optional(Zona(ventana, *nodo)) : std::nullopt,
-                       [&ventana, e](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, ventana.Arbol.get(), e); });
+        ventana.Resaltar(e);
     }
 };
 
@@ -492,8 +485,8 @@ void BM_VistaInsertar(benchmark::State& estado, Forma forma, Disposicion disposi
     }
 }
 
-// Eliminar once the animation is over: the deletion, then the full redraw. The untimed part types
-// the element in again.
+// Eliminar once the animation is over: the window kept aside for Deshacer, the deletion, then the
+// full redraw. The untimed part types the element in again.
 template<class V>
 void BM_VistaEliminar(benchmark::State& estado, Forma forma, Disposicion disposicion)
 {
@@ -501,8 +494,7 @@ void BM_VistaEliminar(benchmark::State& estado, Forma forma, Disposicion disposi
     const std::int32_t e = HojaDelMedio(con.Raiz());
     auto& ventana = con.Ventana();
     for (auto _ : estado) {
-        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
-        ventana.DibujarArbol();
+        ventana.Quitar(e);
         estado.PauseTiming();
         ventana.Arbol = V::Insertar(std::move(ventana.Arbol), e, Callado);
         QCoreApplication::processEvents();

@@ -22,7 +22,7 @@ TForm6::TForm6(QWidget* padre)
     : VentanaDeArbol(padre)
 {
     setObjectName(QStringLiteral("TForm6"));
-    setWindowTitle(TituloNuevo);
+    FijarTituloNuevo(TituloNuevo);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -42,8 +42,8 @@ void TForm6::ConstruirVentana()
     // Inorden, Preorden and Postorden have no command in this window: they stay disabled, and their
     // fields are emptied by the file commands only.
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
-    PrepararArchivos({QStringLiteral("Arboles 123"), TituloNuevo, QStringLiteral("Arboles 123 (*.a13)"),
-                      QStringLiteral("a13"), QStringLiteral("Arbol123"), QStringLiteral("Abrir Arbol 123 ..."),
+    PrepararArchivos({QStringLiteral("Arboles 123"), QStringLiteral("Arboles 123 (*.a13)"), QStringLiteral("a13"),
+                      QStringLiteral("Arbol123"), QStringLiteral("Abrir Arbol 123 ..."),
                       QStringLiteral("Guardar Arbol 123 Como ...")});
 
     // The deletion aims at the node's first picture, whichever key goes.

@@ -28,7 +28,7 @@ TForm4::TForm4(QWidget* padre)
     : VentanaDeArbol(padre)
 {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(TituloNuevo);
+    FijarTituloNuevo(TituloNuevo);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -48,7 +48,7 @@ void TForm4::ConstruirVentana()
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->AnimarAVL);
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
     const QString filtro = QStringLiteral("Arboles Binarios Balanceados AVL (*.avl)");
-    PrepararArchivos({Titulo, TituloNuevo, filtro, QStringLiteral("avl"), QStringLiteral("Arbolavl"),
+    PrepararArchivos({Titulo, filtro, QStringLiteral("avl"), QStringLiteral("Arbolavl"),
                       QStringLiteral("Abrir Arbol Binario Balanceado AVL ..."),
                       QStringLiteral("Guardar Arbol Binario Balanceado AVL Como ...")});
 
@@ -87,15 +87,6 @@ void TForm4::ConstruirVentana()
                       {ui->BotonPreorden, ui->PreordenAVL},
                       {ui->BotonPostorden, ui->PostordenAVL},
                       {ui->BotonRegresar, ui->SalirAVL},
-                      {ui->PequenoNuevo, ui->NuevoAVL},
-                      {ui->PequenoAbrir, ui->AbrirAVL},
-                      {ui->PequenoGuardar, ui->GuardarAVL},
-                      {ui->PequenoInsertar, ui->InsertarAVL},
-                      {ui->PequenoBuscar, ui->BuscarAVL},
-                      {ui->PequenoEliminar, ui->EliminarAVL},
-                      {ui->PequenoContenido, ui->Contenido},
-                      {ui->PequenoAcercade, ui->Acercade},
-                      {ui->PequenoRegresar, ui->SalirAVL},
                       {ui->Button2, ui->BalancearAVL},
                       {ui->Button1, ui->AnimarAVL}});
     // Both items run the same command, but each keeps a check mark of its own: the toolbar shown.
@@ -131,13 +122,8 @@ void TForm4::InsertarAVLExecute()
         UltimaOperacion = 1;
         throw;
     }
-    if (!e)
-        return;
-    const std::int32_t valor = e->Valor;
-    InsertarElemento(valor, &AVL::Insertar, [this, valor] {
-        UltimaOperacion = 1;
-        UltimoElemento = valor;
-    });
+    if (e)
+        InsertarElemento(e->Valor, &AVL::Insertar);
 }
 
 void TForm4::EliminarAVLExecute()
@@ -146,10 +132,7 @@ void TForm4::EliminarAVLExecute()
         MostrarMensaje(QStringLiteral("No se pueden eliminar elementos del arbol. El arbol no está balanceado"));
         return;
     }
-    EliminarConAnimacion([this](std::int32_t e) {
-        UltimaOperacion = 0;
-        UltimoElemento = e;
-    });
+    Eliminar();
 }
 
 void TForm4::FactorBalanceAVLExecute()
@@ -174,6 +157,12 @@ void TForm4::BalancearAVLExecute()
         Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, 0);
     Registrar(Historial::Orden::Balancear, std::move(antes));
     DibujarArbol();
+}
+
+void TForm4::AntesDeCambiar(Historial::Orden orden, std::int32_t e)
+{
+    UltimaOperacion = orden == Historial::Orden::Insertar ? 1 : 0;
+    UltimoElemento = e;
 }
 
 void TForm4::GuardarEstado(Historial::Estado& estado, std::string&) const

@@ -29,6 +29,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    // An insertion or a deletion notes its element and its kind for Balancear.
+    void AntesDeCambiar(Historial::Orden orden, std::int32_t e) override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
     void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
 

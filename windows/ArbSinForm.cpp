@@ -57,7 +57,7 @@ TForm5::TForm5(QWidget* padre)
     : VentanaDeArbol(padre)
 {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
+    FijarTituloNuevo(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -77,11 +77,6 @@ void TForm5::ConstruirVentana()
             return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
         },
         ui->Dibujar);
-    // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
-    PrepararArchivos({QStringLiteral("Arbol de Sintaxis"), QStringLiteral("Arbol de Sintaxis - Nuevo.ars"),
-                      QStringLiteral("Arboles de Sintaxis (*.ars)"), QStringLiteral("ars"), QStringLiteral("ArbolSin"),
-                      QStringLiteral("Abrir Arbol de Sintaxis ..."),
-                      QStringLiteral("Guardar Arbol de Sintaxis Como ...")});
     Conectar(ui->ArmarArbol, [this] { ArmarArbolExecute(); });
     Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
@@ -106,8 +101,9 @@ void TForm5::ConstruirVentana()
 
 TForm5::~TForm5() = default;
 
-void TForm5::VaciarExpresion()
+void TForm5::EmpezarVisita()
 {
+    VentanaDeArbol::EmpezarVisita();
     Construir();
     ui->Edit1->clear();
     ui->Edit2->clear();

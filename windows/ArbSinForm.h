@@ -23,13 +23,12 @@ public:
     explicit TForm5(QWidget* padre = nullptr);
     ~TForm5() override;
 
-    // Empties the expression and result fields; the main window does so before it opens this window.
-    void VaciarExpresion();
-
     const TabSim* RaizTabla() const { return Tabla.get(); }
 
 protected:
     void ConstruirVentana() override;
+    // Each visit starts with the expression and result fields empty.
+    void EmpezarVisita() override;
 
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;

@@ -15,15 +15,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QTimer>
 #include <string>
 
 TForm1::TForm1(QWidget* padre)
     : VentanaDeArbol(padre)
 {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Quelmira - Nuevo.arb"));
+    FijarTituloNuevo(QStringLiteral("Quelmira - Nuevo.arb"));
     Aplicacion = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     Directorio = ::Aplicacion::Carpeta();
     // The main window is the first thing the student sees: it is built with the program.
@@ -45,9 +43,8 @@ void TForm1::ConstruirVentana()
                      QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
     PrepararRecorridos(ui->Edit1, ui->Edit2, ui->Edit3);
-    PrepararArchivos({QStringLiteral("Quelmira"), QStringLiteral("Quelmira - Nuevo.arb"),
-                      QStringLiteral("Quelmira (*.arb)"), QStringLiteral("arb"), QStringLiteral("Arbol"),
-                      QStringLiteral("Abrir Arbol Binario Ordenado ..."),
+    PrepararArchivos({QStringLiteral("Quelmira"), QStringLiteral("Quelmira (*.arb)"), QStringLiteral("arb"),
+                      QStringLiteral("Arbol"), QStringLiteral("Abrir Arbol Binario Ordenado ..."),
                       QStringLiteral("Guardar Arbol Binario Ordenado Como ...")});
 
     ConectarComandos({.Nuevo = ui->Nuevo,
@@ -96,25 +93,10 @@ void TForm1::FijarVentanasDeArbol(TForm3* padre, TForm4* avl, TForm5* sintaxis, 
     Form6 = arbol123;
 }
 
-void TForm1::AbrirAlEmpezar(const QString& archivo)
+void TForm1::DarPasoA(VentanaArbol& ventana)
 {
-    const QFileInfo info(archivo);
-    const QString nombre = QDir::toNativeSeparators(info.absoluteFilePath());
-    const QString extension = info.suffix().toLower();
-    if (extension == QLatin1String("arb")) {
-        AbrirSinDialogo(nombre);
-    } else if (extension == QLatin1String("avl")) {
-        // Once the window is on screen, inside its modal display.
-        QTimer::singleShot(0, Form4, [this, nombre] { Proteger([this, nombre] { Form4->AbrirSinDialogo(nombre); }); });
-        BalanceadoAVLExecute();
-    } else if (extension == QLatin1String("a13")) {
-        QTimer::singleShot(0, Form6, [this, nombre] { Proteger([this, nombre] { Form6->AbrirSinDialogo(nombre); }); });
-        Arbol123Execute();
-    } else {
-        MostrarMensaje(QStringLiteral("No se puede abrir '%1': Quelmira abre árboles binarios ordenados (.arb), "
-                                      "árboles AVL (.avl) y árboles 2-3 (.a13)")
-                           .arg(archivo));
-    }
+    hide();
+    ventana.MostrarModal();
 }
 
 void TForm1::BuscarIterativoExecute()
@@ -129,30 +111,22 @@ void TForm1::BuscarIterativoExecute()
 
 void TForm1::EncPadreExecute()
 {
-    hide();
-    Form3->MostrarModal();
+    DarPasoA(*Form3);
 }
 
 void TForm1::BalanceadoAVLExecute()
 {
-    hide();
-    Form4->setWindowTitle(QStringLiteral("Quelmira Balanceados AVL - Nuevoavl.avl"));
-    Form4->MostrarModal();
+    DarPasoA(*Form4);
 }
 
 void TForm1::ArbolSintaxisExecute()
 {
-    hide();
-    Form5->setWindowTitle(QStringLiteral("Arbol de Sintaxis - Nuevo.ars"));
-    Form5->VaciarExpresion();
-    Form5->MostrarModal();
+    DarPasoA(*Form5);
 }
 
 void TForm1::Arbol123Execute()
 {
-    hide();
-    Form6->setWindowTitle(QStringLiteral("Arboles 123 - Nuevo123.a13"));
-    Form6->MostrarModal();
+    DarPasoA(*Form6);
 }
 
 void TForm1::TiposExecute()

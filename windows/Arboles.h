@@ -31,12 +31,9 @@ public:
     // The tree windows that the chooser and the Arboles menu open.
     void FijarVentanasDeArbol(TForm3* padre, TForm4* avl, TForm5* sintaxis, TForm6* arbol123);
 
-    // A tree file named when the program starts (as given, relative to the current folder or
-    // full), opened in the window its extension belongs to, ".arb" this one, ".avl" the AVL window
-    // and ".a13" the 2-3 window, as that window's Abrir command opens a file its dialog gives. The
-    // other windows open as their tree-type command opens them, and this one comes back when they
-    // close. A file of any other kind is named in a message that lists the three kinds.
-    void AbrirAlEmpezar(const QString& archivo);
+    // Hides this window and shows ventana modally, as the tree-type commands do; this window comes
+    // back when ventana closes, and this returns then.
+    void DarPasoA(VentanaArbol& ventana);
 
 protected:
     void ConstruirVentana() override;

@@ -31,7 +31,7 @@ void TForm3::ConstruirVentana()
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     PermitirMientrasEspera(ui->BuscarPadre);
-    Conectar(ui->EliminarPadre, [this] { EliminarPadreExecute(); });
+    Conectar(ui->EliminarPadre, [this] { Eliminar(); });
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(
         this,
@@ -51,35 +51,17 @@ void TForm3::BuscarPadreExecute()
 {
     // Only the latest search shows its mark.
     QuitarMarca();
-    const auto e = PedirParaBuscar(this);
-    if (!e)
-        return;
-    const std::int32_t valor = e->Valor;
-    if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Arbin*>(Arbol.get()), valor); }))
-        return;
-    // The record is brought into view first.
-    std::optional<QRect> registro;
-    if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), valor))
-        registro = ZonaDe(*nodo);
-    const bool encontrado
-        = Marcar(registro, [this, valor](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, Arbol.get(), valor); });
-    MostrarResultadoBusqueda(encontrado, e->Tecleado);
+    if (const auto e = PedirParaBuscar(this))
+        BuscarElemento(*e);
 }
 
-void TForm3::EliminarPadreExecute()
+bool TForm3::Resaltar(std::int32_t e)
 {
-    const auto e = PedirParaEliminar(this);
-    if (!e)
-        return;
-    if (!MostrarPasos([this, &e] { return PasosDe::Eliminar(static_cast<const Arbin*>(Arbol.get()), e->Valor); }))
-        return;
-    std::optional<Historial::Estado> previo;
-    if (Arbin::BuscarNodo(Arbol.get(), e->Valor))
-        previo = EstadoParaEliminar(e->Valor);
-    Arbol = Arbin::Eliminar(std::move(Arbol), e->Valor);
-    if (previo)
-        Registrar(Historial::Orden::Eliminar, std::move(*previo), e->Valor);
-    DibujarArbol();
+    // The record is brought into view first.
+    std::optional<QRect> registro;
+    if (const Arbin* nodo = Arbin::BuscarNodo(Arbol.get(), e))
+        registro = ZonaDe(*nodo);
+    return Marcar(registro, [this, e](Lienzo& lienzo) { return BuscarEnArbolConPadre(lienzo, Arbol.get(), e); });
 }
 
 QRect TForm3::ZonaDe(const Arbin& nodo) const

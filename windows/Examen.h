@@ -24,11 +24,11 @@ public:
 protected:
     void ConstruirVentana() override;
     QRect ZonaDe(const Arbin& nodo) const override;
+    bool Resaltar(std::int32_t e) override;
 
 private:
     void InsertarPadreExecute();
     void BuscarPadreExecute();
-    void EliminarPadreExecute();
 
     std::unique_ptr<Ui::TForm3> ui;
 };

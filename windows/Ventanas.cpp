@@ -2,12 +2,17 @@
 
 #include "app/Aplicacion.h"
 #include "app/ArchivoDeArbol.h"
+#include "app/Mensajes.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/Acercade.h"
 #include "windows/ArbSinForm.h"
 #include "windows/Arboles.h"
 #include "windows/Examen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 Ventanas::Ventanas()
     : form1_(std::make_unique<TForm1>())
@@ -31,6 +36,29 @@ QWidget* Ventanas::Principal() const
     return form1_.get();
 }
 
+void Ventanas::AbrirAlEmpezar(const QString& archivo)
+{
+    const QFileInfo info(archivo);
+    const QString nombre = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString extension = info.suffix().toLower();
+    // Another window opens the file once it is on screen, inside its modal display.
+    const auto abrirEn = [this, &nombre](auto* ventana) {
+        QTimer::singleShot(0, ventana,
+                           [ventana, nombre] { Proteger([ventana, nombre] { ventana->AbrirArchivo(nombre); }); });
+        form1_->DarPasoA(*ventana);
+    };
+    if (extension == QLatin1String("arb"))
+        form1_->AbrirArchivo(nombre);
+    else if (extension == QLatin1String("avl"))
+        abrirEn(form4_.get());
+    else if (extension == QLatin1String("a13"))
+        abrirEn(form6_.get());
+    else
+        MostrarMensaje(QStringLiteral("No se puede abrir '%1': Quelmira abre árboles binarios ordenados (.arb), "
+                                      "árboles AVL (.avl) y árboles 2-3 (.a13)")
+                           .arg(archivo));
+}
+
 int EjecutarQuelmira(int& argc, char** argv)
 {
     // The arguments are the student's, never Qt's options: Qt would take a file named "-reverse" or
@@ -40,5 +68,5 @@ int EjecutarQuelmira(int& argc, char** argv)
     Aplicacion aplicacion(soloElPrograma, argv);
     if (archivo.isEmpty())
         return aplicacion.Ejecutar<Ventanas>();
-    return aplicacion.Ejecutar<Ventanas>([&archivo](Ventanas& ventanas) { ventanas.Form1()->AbrirAlEmpezar(archivo); });
+    return aplicacion.Ejecutar<Ventanas>([&archivo](Ventanas& ventanas) { ventanas.AbrirAlEmpezar(archivo); });
 }

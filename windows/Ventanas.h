@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QString;
 class QWidget;
 class TForm1;
 class TForm2;
@@ -21,6 +22,14 @@ public:
 
     QWidget* Principal() const;
 
+    // A tree file named when the program starts (as given, relative to the current folder or
+    // full), opened in the window its extension belongs to, ".arb" the main window, ".avl" the AVL
+    // window and ".a13" the 2-3 window, as that window's Abrir command opens a file its dialog
+    // gives. The other windows open as their tree-type command opens them, and the main window
+    // comes back when they close. A file of any other kind is named in a message that lists the
+    // three kinds.
+    void AbrirAlEmpezar(const QString& archivo);
+
     TForm1* Form1() const { return form1_.get(); }
     TForm2* Form2() const { return form2_.get(); }
     TForm3* Form3() const { return form3_.get(); }
@@ -38,6 +47,6 @@ private:
 };
 
 // The program: the application object, the six windows, the event loop. A first argument names a
-// tree file, which opens at start in the window of its kind (TForm1::AbrirAlEmpezar); further
+// tree file, which opens at start in the window of its kind (Ventanas::AbrirAlEmpezar); further
 // arguments are ignored. Returns 0.
 int EjecutarQuelmira(int& argc, char** argv);

@@ -16,6 +16,8 @@ inline TForm3* Form3 = nullptr;
 inline TForm4* Form4 = nullptr;
 inline TForm5* Form5 = nullptr;
 inline TForm6* Form6 = nullptr;
+// All six, as start-up holds them.
+inline Ventanas* LasVentanas = nullptr;
 
 // A window test runs with the program's application object and its six windows, made as start-up
 // makes them, under the offscreen platform. A test that sets the student's session up first (its
@@ -25,6 +27,7 @@ int EjecutarPrueba(int argc, char** argv)
 {
     Aplicacion aplicacion(argc, argv);
     Ventanas ventanas;
+    LasVentanas = &ventanas;
     Form1 = ventanas.Form1();
     Form2 = ventanas.Form2();
     Form3 = ventanas.Form3();

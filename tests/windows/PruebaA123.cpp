@@ -66,49 +66,46 @@ private slots:
     {
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("categoria");
         QTest::addColumn<QString>("sugerencia");
         QTest::addColumn<QString>("atajo");
         QTest::addColumn<bool>("activa");
         const struct
         {
-            const char *Accion, *Texto, *Categoria, *Sugerencia, *Atajo;
+            const char *Accion, *Texto, *Sugerencia, *Atajo;
             bool Activa;
         } filas[] = {
-            {"Nuevo", "&Nuevo", "Archivo", "Nuevo", "F3", true},
-            {"Abrir", "&Abrir", "Archivo", "Abrir", "F4", true},
-            {"Guardar", "&Guardar", "Archivo", "Guardar", "F2", true},
-            {"Salir", "&Salir", "Archivo", "Salir", "Alt+X", true},
-            {"Inorden", "&Inorden", "Recorridos", "Recorrido Inorden", "", false},
-            {"Preorden", "&Preorden", "Recorridos", "Recorrido Preorden", "", false},
-            {"Postorden", "P&ostorden", "Recorridos", "Recorrido Postorden", "", false},
-            {"Insertar", "&Insertar", "Algoritmos", "Insertar", "Ctrl+I", true},
-            {"Buscar", "&Buscar", "Algoritmos", "Buscar", "Ctrl+B", true},
-            {"Eliminar", "&Eliminar", "Algoritmos", "Eliminar", "Ctrl+E", true},
-            {"Contenido", "&Contenido", "Ayuda", "Ayuda", "F1", true},
-            {"Acercade", "&Acercade", "Ayuda", "Acercade", "F5", true},
-            {"Animar", "&Animar", "Varias", "Animar", "", true},
-            {"DestruirArbol", "&DestruirArbol", "Algoritmos", "Destruir Arbol", "", true},
-            {"Mayor", "&Mayor", "Algoritmos", "Mayor", "", true},
-            {"Menor", "Me&nor", "Algoritmos", "Menor", "", true},
-            {"Dibujar", "Dib&ujar", "Varias", "Dibujar", "", true},
+            {"Nuevo", "&Nuevo", "Nuevo", "F3", true},
+            {"Abrir", "&Abrir", "Abrir", "F4", true},
+            {"Guardar", "&Guardar", "Guardar", "F2", true},
+            {"Salir", "&Salir", "Salir", "Alt+X", true},
+            {"Inorden", "&Inorden", "Recorrido Inorden", "", false},
+            {"Preorden", "&Preorden", "Recorrido Preorden", "", false},
+            {"Postorden", "P&ostorden", "Recorrido Postorden", "", false},
+            {"Insertar", "&Insertar", "Insertar", "Ctrl+I", true},
+            {"Buscar", "&Buscar", "Buscar", "Ctrl+B", true},
+            {"Eliminar", "&Eliminar", "Eliminar", "Ctrl+E", true},
+            {"Contenido", "&Contenido", "Ayuda", "F1", true},
+            {"Acercade", "&Acercade", "Acercade", "F5", true},
+            {"Animar", "&Animar", "Animar", "", true},
+            {"DestruirArbol", "&DestruirArbol", "Destruir Arbol", "", true},
+            {"Mayor", "&Mayor", "Mayor", "", true},
+            {"Menor", "Me&nor", "Menor", "", true},
+            {"Dibujar", "Dib&ujar", "Dibujar", "", true},
         };
         for (const auto& f : filas)
-            QTest::newRow(f.Accion) << f.Accion << f.Texto << f.Categoria << f.Sugerencia << f.Atajo << f.Activa;
+            QTest::newRow(f.Accion) << f.Accion << f.Texto << f.Sugerencia << f.Atajo << f.Activa;
     }
 
     void commandsHaveTheirCaptionsHintsAndShortcuts()
     {
         QFETCH(QString, accion);
         QFETCH(QString, texto);
-        QFETCH(QString, categoria);
         QFETCH(QString, sugerencia);
         QFETCH(QString, atajo);
         QFETCH(bool, activa);
         QAction* a = alumno.Accion(accion);
         QVERIFY(a);
         QCOMPARE(a->text(), texto);
-        QCOMPARE(a->property("categoria").toString(), categoria);
         QCOMPARE(a->toolTip(), sugerencia);
         QCOMPARE(a->shortcut(), QKeySequence(atajo));
         QCOMPARE(a->isEnabled(), activa);

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -250,6 +252,18 @@ private slots:
         QCOMPARE(Colores(ventana->Raiz()), "rrr");
     }
 
+    // What Balancear is handed comes from the doing halves themselves, whoever calls them; a deletion
+    // of an element not in the tree notes it too.
+    void insertionAndDeletionNoteTheirElementForBalancear()
+    {
+        alumno.Construir({3});
+        ventana->InsertarElemento(5);
+        QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(5, 1));
+        ventana->EliminarElemento(9); // not there: no animation
+        QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(9, 0));
+        QCOMPARE(Forma(ventana->Raiz()), "3(-,5)");
+    }
+
     void leavesAndDestructionWorkAlsoOutOfBalance()
     {
         alumno.Construir({1, 2, 3});
@@ -298,6 +312,34 @@ private slots:
                               "Eliminar", "Ayuda", "Acercade", "Regresar"}));
         QCOMPARE(pequena->iconSize(), QSize(16, 16));
         QCOMPARE(pequena->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        // Each toolbar shows its own pictures at its size, at the window's pixel ratio, also where
+        // one command serves both.
+        const auto imagenes = [this](const QToolBar* barra) {
+            QList<QImage> vistas;
+            for (const QAction* accion : barra->actions()) {
+                if (!accion->isSeparator())
+                    vistas << accion->icon().pixmap(barra->iconSize(), ventana->devicePixelRatio()).toImage();
+            }
+            return vistas;
+        };
+        const auto dibujos = [this](const char* carpeta, const QStringList& nombres, int lado) {
+            QList<QImage> vistas;
+            for (const QString& nombre : nombres)
+                vistas << QIcon(QStringLiteral(":/imagenes/%1/%2.png").arg(carpeta, nombre))
+                              .pixmap(QSize(lado, lado), ventana->devicePixelRatio())
+                              .toImage();
+            return vistas;
+        };
+        QCOMPARE(imagenes(grande),
+                 dibujos("herramientas",
+                         {"nuevo", "abrir", "guardar", "inorden", "preorden", "postorden", "insertar", "buscar",
+                          "eliminar", "ayuda", "acercade", "regresar"},
+                         32));
+        QCOMPARE(imagenes(pequena),
+                 dibujos("pequenas",
+                         {"nuevo", "abrir", "guardar", "recorrido", "recorrido", "recorrido", "insertar", "buscar",
+                          "eliminar", "ayuda", "acercade", "regresar"},
+                         16));
 
         // The central area rises when the small toolbar is shown; the panels stay where they were.
         auto* panel = Hijo<QFrame>(ventana, "Panel1");

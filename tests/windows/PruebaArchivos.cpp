@@ -542,7 +542,7 @@ private slots:
             vigia.start(10);
             bool terminado = false;
             QTimer::singleShot(0, ventana.Ventana, [&] {
-                Form1->AbrirAlEmpezar(relativo ? nombre : archivo);
+                LasVentanas->AbrirAlEmpezar(relativo ? nombre : archivo);
                 terminado = true;
             });
             QTRY_VERIFY2(terminado && visto.Visto, qPrintable(dialogos.Informe()));
@@ -688,7 +688,7 @@ private slots:
             vigia.start(10);
             bool terminado = false;
             QTimer::singleShot(0, ventana.Ventana, [&] {
-                Form1->AbrirAlEmpezar(archivo);
+                LasVentanas->AbrirAlEmpezar(archivo);
                 terminado = true;
             });
             QTRY_VERIFY2_WITH_TIMEOUT(terminado && !visto.isNull(), qPrintable(dialogos.Informe()), 10000);
@@ -718,7 +718,7 @@ private slots:
         }
         alumno.Construir({});
         const QString archivo = NombreDelSistema(nativo);
-        Form1->AbrirAlEmpezar(archivo);
+        LasVentanas->AbrirAlEmpezar(archivo);
         ::unlink(nativo.constData());
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("5 , 3 , 8 , "));
         QCOMPARE(Form1->windowTitle(), "Quelmira - " + archivo);
@@ -737,7 +737,7 @@ private slots:
                              "No se puede abrir '" + nombre
                                  + "': Quelmira abre árboles binarios ordenados (.arb), árboles AVL (.avl) y "
                                    "árboles 2-3 (.a13)");
-            Form1->AbrirAlEmpezar(nombre);
+            LasVentanas->AbrirAlEmpezar(nombre);
             QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
             QCOMPARE(ventana->windowTitle(), "Quelmira - Nuevo.arb");
             QVERIFY(ventana->isVisible());

@@ -149,11 +149,11 @@ private slots:
         }
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         vistos.sort();
-        QCOMPARE(vistos,
-                 QStringList({"TForm1/ExportarDialog", "TForm1/OpenDialog1", "TForm1/SaveDialog1",
-                              "TForm3/ExportarDialog", "TForm4/ExportarDialog", "TForm4/OpenDialog1",
-                              "TForm4/SaveDialog1", "TForm5/ExportarDialog", "TForm5/OpenDialog1", "TForm5/SaveDialog1",
-                              "TForm6/ExportarDialog", "TForm6/OpenDialog1", "TForm6/SaveDialog1"}));
+        QCOMPARE(
+            vistos,
+            QStringList({"TForm1/ExportarDialog", "TForm1/OpenDialog1", "TForm1/SaveDialog1", "TForm3/ExportarDialog",
+                         "TForm4/ExportarDialog", "TForm4/OpenDialog1", "TForm4/SaveDialog1", "TForm5/ExportarDialog",
+                         "TForm6/ExportarDialog", "TForm6/OpenDialog1", "TForm6/SaveDialog1"}));
         QCOMPARE(carpetas_, QStringList(vistos.size(), sesion->Casa()));
     }
 

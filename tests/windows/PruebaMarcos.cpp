@@ -258,7 +258,7 @@ private slots:
                 ++vistos;
             }
         }
-        QCOMPARE(vistos, 2 * 4); // an open and a save dialog in each window but the parent-linked one
+        QCOMPARE(vistos, 2 * 3); // an open and a save dialog in each window with tree files
     }
 };
 

@@ -2,14 +2,12 @@
 #include "Prueba.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
-#include "app/DialogoArchivo.h"
 #include "windows/ArbSinForm.h"
 #include "windows/Arboles.h"
 #include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -379,15 +377,6 @@ private slots:
         QCOMPARE(Campo(ventana, "Edit1")->geometry().right(), 65 + 240 - 1);
         QCOMPARE(Campo(ventana, "Edit4")->geometry().right(), 235 + 60 - 1);
         QCOMPARE(ventana->findChild<QLabel*>("Label4")->pos(), QPoint(10, 68));
-
-        // The dialogs for syntax-tree files are there, but no command opens them.
-        QFileDialog* abrir = &ventana->findChild<DialogoArchivo*>("OpenDialog1")->Dialogo();
-        QFileDialog* guardar = &ventana->findChild<DialogoArchivo*>("SaveDialog1")->Dialogo();
-        QCOMPARE(abrir->windowTitle(), "Abrir Arbol de Sintaxis ...");
-        QCOMPARE(guardar->windowTitle(), "Guardar Arbol de Sintaxis Como ...");
-        QCOMPARE(guardar->defaultSuffix(), "ars");
-        QCOMPARE(abrir->nameFilters(), QStringList{"Arboles de Sintaxis (*.ars)"});
-        QCOMPARE(QDir(abrir->directory()).dirName(), "Archivos");
     }
 
     void itemsAndKeysBoundToNothingDoNothing()

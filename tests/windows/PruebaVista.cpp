@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString TituloAbrir = QStringLiteral("Abrir Arbol Binario Ordenado ...");
-
 QScrollBar* Barra(const QWidget* ventana, Qt::Orientation orientacion)
 {
     for (QScrollBar* barra : Caja(ventana)->findChildren<QScrollBar*>()) {
@@ -134,12 +132,12 @@ class PruebaVista : public QObject
 
     CajaDibujo* caja() const { return Caja(ventana); }
 
-    // A tree file of the main window, opened with its Abrir command.
+    // A tree file of the main window, opened as its Abrir command opens the file its dialog gives.
     void AbrirArbol(const QString& nombre, const std::string& bytes)
     {
         const QString archivo = carpeta.filePath(nombre);
         Escribir(archivo, Bytes(bytes));
-        alumno.Abrir(TituloAbrir, archivo);
+        QVERIFY(ventana->AbrirArchivo(archivo));
     }
     // A right-hand chain of largo levels, elements 0 to largo - 1, opened from a file.
     void AbrirCadena(int largo)

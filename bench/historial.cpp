@@ -68,7 +68,7 @@ AVL::Arbol Equilibrar(AVL::Arbol raiz, std::int32_t e)
 {
     raiz = AVL::Insertar(std::move(raiz), e, Callado);
     if (!AVL::Balanceado(raiz.get()))
-        raiz = AVL::Balancear(std::move(raiz), e, 1);
+        raiz = AVL::BalancearTras(std::move(raiz), e, 1);
     return raiz;
 }
 

@@ -302,12 +302,12 @@ public:
 
     void Desbalanceado(const AVL* arbol, const AVL& nodo, const AVL& hijo, AVL::Giro giro) override
     {
-        const bool porIzquierda = nodo.Factor > 1;
-        const std::string inicio = "El " + Num(nodo.Info) + " está desbalanceado (factor " + Num(nodo.Factor)
-            + "); su hijo " + (porIzquierda ? "izquierdo" : "derecho") + " tiene factor " + Num(hijo.Factor);
         detallar_ = Detallar();
         if (!detallar_)
             return;
+        const bool porIzquierda = nodo.Factor > 1;
+        const std::string inicio = "El " + Num(nodo.Info) + " está desbalanceado (factor " + Num(nodo.Factor)
+            + "); su hijo " + (porIzquierda ? "izquierdo" : "derecho") + " tiene factor " + Num(hijo.Factor);
         std::string texto;
         switch (giro) {
         case AVL::Giro::Izquierda:

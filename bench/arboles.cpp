@@ -202,11 +202,8 @@ void BM_AVLBalancear(benchmark::State& estado)
         estado.PauseTiming();
         Desbalancear(arbol);
         estado.ResumeTiming();
-        if (!AVL::Balanceado(arbol.get())) {
-            arbol = AVL::Balancear(std::move(arbol), NodosAVL + 2, modo);
-            if (modo == 1 && !AVL::Balanceado(arbol.get()))
-                arbol = AVL::Balancear(std::move(arbol), NodosAVL + 2, 0);
-        }
+        if (!AVL::Balanceado(arbol.get()))
+            arbol = AVL::BalancearTras(std::move(arbol), NodosAVL + 2, modo);
         estado.PauseTiming();
         if (!AVL::Balanceado(arbol.get()))
             estado.SkipWithError("one command should repair this tree");

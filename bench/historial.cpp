@@ -66,6 +66,8 @@ struct Ventana123
 AVL::Arbol Equilibrar(AVL::Arbol raiz, std::int32_t e)
 {
     raiz = AVL::Insertar(std::move(raiz), e, Callado);
+    // The command's repair (AVL::BalancearTras) of an insertion into a tree in balance is this one
+    // walk along its path; the check it makes after the walk would only double the build.
     if (!AVL::Balanceado(raiz.get()))
         raiz = AVL::Balancear(std::move(raiz), e, 1);
     return raiz;

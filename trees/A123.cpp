@@ -13,11 +13,6 @@
 
 namespace {
 
-bool EsClave(const A123& nodo, std::int32_t e)
-{
-    return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);
-}
-
 // The child slot a search for e (not a key of the node) goes on into. Info2 is compared only in a
 // node that holds two keys: in a node with one it is the empty marker, not a key.
 template<class Nodo>
@@ -39,11 +34,6 @@ A123::Arbol QuitarPrimera(A123::Arbol nodo)
     nodo->Info1 = nodo->Info2;
     nodo->Info2 = A123::Vacio;
     return nodo;
-}
-
-bool EsHoja(const A123& nodo)
-{
-    return !nodo.Izq && !nodo.Centro && !nodo.Der;
 }
 
 std::int32_t CursorDe(const A123::Arbol& hijo)
@@ -88,7 +78,7 @@ A123::Arbol InsertarEnNivel(A123::Arbol raiz, std::int32_t e, const Avisos& avis
         }
         return raiz;
     }
-    if (EsClave(nodo, e)) {
+    if (nodo.EsClave(e)) {
         avisos(MensajeRepetido);
         return raiz;
     }
@@ -114,7 +104,7 @@ A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
         return nullptr;
     A123& nodo = *raiz;
     if (e == nodo.Info1) {
-        if (EsHoja(nodo))
+        if (nodo.EsHoja())
             return QuitarPrimera(std::move(raiz));
         if (nodo.Centro) {
             const std::int32_t m = Menor(nodo.Centro.get(), 0);
@@ -134,7 +124,7 @@ A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
         return raiz;
     }
     if (nodo.TieneDosClaves() && e == nodo.Info2) {
-        if (EsHoja(nodo)) {
+        if (nodo.EsHoja()) {
             nodo.Info2 = Vacio;
         } else if (nodo.Der) {
             const std::int32_t m = Menor(nodo.Der.get(), 0);
@@ -167,7 +157,7 @@ const A123::Arbol& A123::Rama(const A123& nodo, std::int32_t e)
 A123* A123::BuscarNodo(A123* raiz, std::int32_t e)
 {
     A123* p = raiz;
-    while (p && !EsClave(*p, e))
+    while (p && !p->EsClave(e))
         p = Rama(*p, e).get();
     return p;
 }

@@ -40,6 +40,9 @@ struct A123
     static constexpr int SegundaImagen = 33;
 
     bool TieneDosClaves() const { return Info2 != Vacio; }
+    // Whether e is one of the node's keys (never the empty slot's marker).
+    bool EsClave(std::int32_t e) const { return e == Info1 || (TieneDosClaves() && e == Info2); }
+    bool EsHoja() const { return !Izq && !Centro && !Der; }
 
     // Puts e into the first node on its path that holds one key, or into a new node where the path
     // runs out. A repeated e is refused: with MensajeRepetido through avisos at a node with two keys,

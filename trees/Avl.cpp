@@ -9,36 +9,62 @@
 
 namespace {
 
-bool EnBalance(std::int32_t factor)
+// One walk of Balancear over the tree that arbol owns. Each subtree is repaired through the link
+// that holds it, so the whole tree stands in place whenever the testigo hears of a step.
+class Pasada
 {
-    return factor >= -1 && factor <= 1;
-}
+public:
+    Pasada(const AVL::Arbol& arbol, std::int32_t e, AVL::Testigo* testigo)
+        : arbol_(arbol)
+        , e_(e)
+        , testigo_(testigo)
+    { }
 
-// The rotation that the balance factors of a node out of balance and of its heavier child call
-// for, if any. The child's factor is computed (and stored) afresh.
-AVL::Arbol Rotar(AVL::Arbol n)
-{
-    const std::int32_t f = AVL::FactorBalance(n.get());
-    if (f > 1) {
-        switch (AVL::FactorBalance(n->Izq.get())) {
-        case 1:
-        case 0:
-            return AVL::RotarDerecha(std::move(n));
-        case -1:
-            return AVL::RotarIzquierdaDerecha(std::move(n));
-        }
-    } else if (f < -1) {
-        switch (AVL::FactorBalance(n->Der.get())) {
-        case 1:
-            return AVL::RotarDerechaIzquierda(std::move(n));
-        case -1:
-        case 0:
-            return AVL::RotarIzquierda(std::move(n));
-        }
+    // The search path of e, from the deepest node up.
+    void Camino(AVL::Arbol& enlace)
+    {
+        if (!enlace)
+            return;
+        if (e_ < enlace->Info)
+            Camino(enlace->Izq);
+        else if (e_ > enlace->Info)
+            Camino(enlace->Der);
+        Rotar(enlace);
     }
-    // In balance, or the heavier child is itself out of balance.
-    return n;
-}
+
+    // The left subtree, the node, then the right subtree of whatever root the node's rotation left.
+    void Todo(AVL::Arbol& enlace)
+    {
+        if (!enlace)
+            return;
+        Todo(enlace->Izq);
+        Rotar(enlace);
+        Todo(enlace->Der);
+    }
+
+private:
+    // The child's factor is computed (and stored) afresh, and only for a node out of balance.
+    void Rotar(AVL::Arbol& enlace)
+    {
+        AVL* nodo = enlace.get();
+        const std::int32_t factor = AVL::FactorBalance(nodo);
+        if (AVL::EnBalance(factor))
+            return;
+        AVL* hijo = factor > 1 ? nodo->Izq.get() : nodo->Der.get();
+        const AVL::Giro giro = AVL::GiroPara(factor, AVL::FactorBalance(hijo));
+        if (testigo_)
+            testigo_->Desbalanceado(arbol_.get(), *nodo, *hijo, giro);
+        if (giro == AVL::Giro::Ninguno)
+            return;
+        enlace = AVL::Girar(std::move(enlace), giro);
+        if (testigo_)
+            testigo_->Rotado(arbol_.get(), *enlace, *nodo);
+    }
+
+    const AVL::Arbol& arbol_;
+    std::int32_t e_;
+    AVL::Testigo* testigo_;
+};
 
 } // namespace
 
@@ -167,20 +193,58 @@ AVL::Arbol AVL::RotarDerechaIzquierda(Arbol raiz)
     return RotarIzquierda(std::move(raiz));
 }
 
-AVL::Arbol AVL::Balancear(Arbol raiz, std::int32_t e, std::int32_t modo)
+AVL::Giro AVL::GiroPara(std::int32_t factor, std::int32_t factorHijo)
+{
+    if (factor > 1) {
+        if (factorHijo == 1 || factorHijo == 0)
+            return Giro::Derecha;
+        if (factorHijo == -1)
+            return Giro::IzquierdaDerecha;
+    } else if (factor < -1) {
+        if (factorHijo == -1 || factorHijo == 0)
+            return Giro::Izquierda;
+        if (factorHijo == 1)
+            return Giro::DerechaIzquierda;
+    }
+    return Giro::Ninguno;
+}
+
+AVL::Arbol AVL::Girar(Arbol raiz, Giro giro)
+{
+    switch (giro) {
+    case Giro::Izquierda:
+        return RotarIzquierda(std::move(raiz));
+    case Giro::Derecha:
+        return RotarDerecha(std::move(raiz));
+    case Giro::IzquierdaDerecha:
+        return RotarIzquierdaDerecha(std::move(raiz));
+    case Giro::DerechaIzquierda:
+        return RotarDerechaIzquierda(std::move(raiz));
+    case Giro::Ninguno:
+        break;
+    }
+    return raiz;
+}
+
+AVL::Arbol AVL::Balancear(Arbol raiz, std::int32_t e, std::int32_t modo, Testigo* testigo)
 {
     if (!raiz)
         return nullptr;
-    if (modo == 1) {
-        if (e < raiz->Info)
-            raiz->Izq = Balancear(std::move(raiz->Izq), e, modo);
-        else if (e > raiz->Info)
-            raiz->Der = Balancear(std::move(raiz->Der), e, modo);
-        return Rotar(std::move(raiz));
-    }
-    raiz->Izq = Balancear(std::move(raiz->Izq), e, modo);
-    raiz = Rotar(std::move(raiz));
-    raiz->Der = Balancear(std::move(raiz->Der), e, modo);
+    if (testigo)
+        testigo->Recorrido(raiz.get(), modo);
+    Pasada pasada(raiz, e, testigo);
+    if (modo == 1)
+        pasada.Camino(raiz);
+    else
+        pasada.Todo(raiz);
+    return raiz;
+}
+
+AVL::Arbol AVL::BalancearTras(Arbol raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion, Testigo* testigo)
+{
+    raiz = Balancear(std::move(raiz), ultimoElemento, ultimaOperacion, testigo);
+    if (ultimaOperacion == 1 && !Balanceado(raiz.get()))
+        raiz = Balancear(std::move(raiz), ultimoElemento, 0, testigo);
     return raiz;
 }
 
@@ -213,7 +277,7 @@ std::int32_t MarcarPrimeroDesbalanceado(AVL* nodo, bool& marcado, Lienzo& lienzo
     if (marcado)
         return 0;
     nodo->Factor = izq - der;
-    if (!EnBalance(nodo->Factor)) {
+    if (!AVL::EnBalance(nodo->Factor)) {
         AVL::MarcarSubarbol(nodo, lienzo);
         marcado = true;
     }

@@ -16,7 +16,7 @@
 // a tree may leave the AVL condition (every node's balance factor -1, 0 or 1). Balanceado tells,
 // and Balancear repairs it by rotations when it is asked to. Every operation takes the root of a
 // subtree, which may be empty, and the ones that can change the tree return the new root:
-//     Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, UltimaOperacion);
+//     Arbol = AVL::BalancearTras(std::move(Arbol), UltimoElemento, UltimaOperacion);
 // Order: every element in Izq is smaller than Info, every element in Der larger; no element twice.
 // Nothing is cached: every factor is computed from the heights afresh. The recursive operations
 // recurse as deep as the tree is high.
@@ -64,6 +64,8 @@ struct AVL
 
     // The root's balance factor, also stored in its Factor; 0 for the empty tree.
     static std::int32_t FactorBalance(AVL* raiz);
+    // Whether a balance factor keeps the AVL condition: -1, 0 or 1.
+    static constexpr bool EnBalance(std::int32_t factor) { return factor >= -1 && factor <= 1; }
     // Whether every node is in balance. Looks at the left subtree, then the right one, then the node,
     // and stops at the first node out of balance; the nodes reached until then get a fresh Factor.
     static bool Balanceado(AVL* raiz);
@@ -77,12 +79,49 @@ struct AVL
     static Arbol RotarIzquierdaDerecha(Arbol raiz);
     static Arbol RotarDerechaIzquierda(Arbol raiz);
 
+    // The rotation a node needs, given its balance factor and that of its heavier child (the left
+    // one for a factor above 1, the right one below -1): a single rotation when the child leans the
+    // node's way or not at all, a double one when it leans the other way. Ninguno for a node in
+    // balance, and for one whose heavier child is itself out of balance.
+    enum class Giro
+    {
+        Ninguno,
+        Izquierda,
+        Derecha,
+        IzquierdaDerecha,
+        DerechaIzquierda
+    };
+    static Giro GiroPara(std::int32_t factor, std::int32_t factorHijo);
+    // The rotation of that name (RotarIzquierda, ...); Ninguno returns raiz as it is.
+    static Arbol Girar(Arbol raiz, Giro giro);
+
+    // What a repair tells as it goes. At every call the whole tree stands in place, its root arbol
+    // (the rotated subtree hangs where the node was): the start of each walk (modo as Balancear's);
+    // each node reached out of balance, with its heavier child and the rotation chosen, both with a
+    // fresh Factor, before anything is rotated there; and after each rotation, the node that took
+    // the place of the one rotated.
+    struct Testigo
+    {
+        virtual ~Testigo() = default;
+        virtual void Recorrido(const AVL* /*arbol*/, std::int32_t /*modo*/) { }
+        virtual void Desbalanceado(const AVL* /*arbol*/, const AVL& /*nodo*/, const AVL& /*hijo*/, Giro /*giro*/) { }
+        virtual void Rotado(const AVL* /*arbol*/, const AVL& /*nuevo*/, const AVL& /*anterior*/) { }
+    };
+
     // Repairs nodes out of balance by rotations. Mode 1 (after an insertion of e) walks only the
     // search path of e, from the deepest node up. Any other mode walks the whole tree: the left
     // subtree, the node, then the right subtree of whatever root the node's rotation left. A node
     // whose heavier child is itself out of balance when the node is reached is not rotated, so one
-    // call may leave the tree out of balance; another call continues the repair.
-    static Arbol Balancear(Arbol raiz, std::int32_t e, std::int32_t modo);
+    // call may leave the tree out of balance; another call continues the repair. A testigo, when
+    // given, hears every step.
+    static Arbol Balancear(Arbol raiz, std::int32_t e, std::int32_t modo, Testigo* testigo = nullptr);
+    // The repair the AVL window's Balancear command makes, given the last change: Balancear with
+    // that change's element and operation (1 an insertion) and, when an insertion's path leaves the
+    // tree out of balance (a tree read from a file may hold an imbalance off that path), one walk
+    // over the whole tree besides. So every call gets on with the repair, and one call repairs an
+    // insertion into a tree in balance. The caller tells the student when nothing needs repairing.
+    static Arbol BalancearTras(Arbol raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion,
+                               Testigo* testigo = nullptr);
 
     // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
     // horizontal spread, as the ordered tree is drawn (OrdenBinario::Dibujar); stores X and Y in

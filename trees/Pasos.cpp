@@ -238,11 +238,6 @@ AVL::Arbol CopiarAVL(const AVL* nodo, MapaAVL* mapa = nullptr)
     return copia;
 }
 
-bool EnBalance(std::int32_t factor)
-{
-    return factor >= -1 && factor <= 1;
-}
-
 // The subtree's height, or -1 when a node in it is out of balance.
 std::int32_t AlturaEnBalance(const AVL* nodo)
 {
@@ -250,7 +245,7 @@ std::int32_t AlturaEnBalance(const AVL* nodo)
         return 0;
     const std::int32_t izq = AlturaEnBalance(nodo->Izq.get());
     const std::int32_t der = izq < 0 ? -1 : AlturaEnBalance(nodo->Der.get());
-    if (der < 0 || !EnBalance(izq - der))
+    if (der < 0 || !AVL::EnBalance(izq - der))
         return -1;
     return 1 + std::max(izq, der);
 }
@@ -270,61 +265,91 @@ void DescribirFactores(Pasos<AVL>& pasos, int copia, const Camino& camino)
         const std::int32_t factor = AVL::FactorBalance(const_cast<AVL*>(*it));
         Anotar(pasos,
                "El " + Num((*it)->Info) + " tiene factor " + Num(factor)
-                   + (EnBalance(factor) ? "" : ": está desbalanceado"),
+                   + (AVL::EnBalance(factor) ? "" : ": está desbalanceado"),
                {*it}, copia);
     }
 }
 
 const Avisos Callar = [](const std::string&) {};
 
-// AVL::Balancear, walked over a working copy whose links stay in place, so the whole tree can be
-// shown at any moment; the rotations are AVL's own. Each rotation is shown with the tree before it
-// and after it, while the copies stay within a budget; the rest are made and counted, and the last
-// copy is always the tree as the command leaves it.
-class Balanceo
+const std::string RecorroTodo
+    = "recorro todo el árbol: en cada nodo, primero su subárbol izquierdo, luego el nodo y después su derecho";
+
+// AVL::BalancearTras as it goes, over a working copy. Each rotation is shown with the tree before
+// it and after it, while the copies stay within a budget; the rest are made and counted, and the
+// last copy is always the tree as the command leaves it.
+class Balanceo : public AVL::Testigo
 {
 public:
-    Balanceo(Pasos<AVL>& pasos, AVL::Arbol& arbol, std::size_t limite)
+    Balanceo(Pasos<AVL>& pasos, std::int32_t ultimoElemento, std::size_t limite)
         : pasos_(pasos)
-        , arbol_(arbol)
+        , ultimoElemento_(ultimoElemento)
         , limite_(limite)
     { }
 
-    void Recorrer(AVL::Arbol& enlace, std::int32_t e, std::int32_t modo)
+    // The second walk is the one over the whole tree after an insertion's path.
+    void Recorrido(const AVL* arbol, std::int32_t modo) override
     {
-        if (!enlace)
-            return;
-        if (modo == 1) {
-            if (e < enlace->Info)
-                Recorrer(enlace->Izq, e, modo);
-            else if (e > enlace->Info)
-                Recorrer(enlace->Der, e, modo);
-            Rotar(enlace);
-            return;
+        if (recorridos_++ > 0) {
+            const int copia = Copia(arbol);
+            Anotar(pasos_, "El camino del " + Num(ultimoElemento_) + " no basta: " + RecorroTodo, {}, copia);
+        } else if (modo == 1) {
+            Anotar(pasos_, "Balanceo por el camino del " + Num(ultimoElemento_) + ", desde abajo hacia la raíz");
+        } else {
+            Anotar(pasos_, "Para balancear " + RecorroTodo);
         }
-        Recorrer(enlace->Izq, e, modo);
-        Rotar(enlace);
-        Recorrer(enlace->Der, e, modo);
     }
 
-    // The working tree as it stands, in a copy (the last one when nothing changed since).
-    int Copia()
+    void Desbalanceado(const AVL* arbol, const AVL& nodo, const AVL& hijo, AVL::Giro giro) override
     {
-        if (!alDia_) {
-            mapa_.clear();
-            pasos_.Copias.push_back(CopiarAVL(arbol_.get(), &mapa_));
-            alDia_ = true;
+        detallar_ = Detallar();
+        if (!detallar_)
+            return;
+        const bool porIzquierda = nodo.Factor > 1;
+        const std::string inicio = "El " + Num(nodo.Info) + " está desbalanceado (factor " + Num(nodo.Factor)
+            + "); su hijo " + (porIzquierda ? "izquierdo" : "derecho") + " tiene factor " + Num(hijo.Factor);
+        std::string texto;
+        switch (giro) {
+        case AVL::Giro::Izquierda:
+            texto = ": rotación simple a la izquierda sobre el " + Num(nodo.Info);
+            break;
+        case AVL::Giro::Derecha:
+            texto = ": rotación simple a la derecha sobre el " + Num(nodo.Info);
+            break;
+        case AVL::Giro::IzquierdaDerecha:
+            texto = ": rotación doble izquierda-derecha sobre el " + Num(nodo.Info)
+                + " (primero a la izquierda sobre el " + Num(hijo.Info) + ")";
+            break;
+        case AVL::Giro::DerechaIzquierda:
+            texto = ": rotación doble derecha-izquierda sobre el " + Num(nodo.Info) + " (primero a la derecha sobre el "
+                + Num(hijo.Info) + ")";
+            break;
+        case AVL::Giro::Ninguno:
+            texto = ", también fuera de balance: aquí no roto";
+            break;
         }
-        return static_cast<int>(pasos_.Copias.size()) - 1;
+        const int copia = Copia(arbol);
+        Anotar(pasos_, inicio + texto, {EnCopia(&nodo), EnCopia(&hijo)}, copia);
     }
 
-    const AVL* EnCopia(const AVL* nodo) const { return mapa_.at(nodo); }
-
-    // The last copy, once the walk is over: the tree as the command leaves it, with the factors its
-    // last computations wrote (they change nothing else, so the copy may predate them).
-    int Final()
+    void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior) override
     {
-        const int copia = Copia();
+        alDia_ = false;
+        ++hechas_;
+        if (!detallar_) {
+            ++calladas_;
+            return;
+        }
+        const int copia = Copia(arbol);
+        Anotar(pasos_, "Después de la rotación: el " + Num(nuevo.Info) + " ocupa el lugar del " + Num(anterior.Info),
+               {EnCopia(&nuevo), EnCopia(&anterior)}, copia);
+    }
+
+    // The last copy, once the repair is over: the tree as the command leaves it, with the factors
+    // its last computations wrote (they change nothing else, so the copy may predate them).
+    int Final(const AVL* arbol)
+    {
+        const int copia = Copia(arbol);
         for (const auto& [nodo, enCopia] : mapa_)
             enCopia->Factor = nodo->Factor;
         return copia;
@@ -333,117 +358,34 @@ public:
     int Hechas() const { return hechas_; }
 
 private:
-    enum class Giro
-    {
-        Ninguno,
-        Izquierda,
-        Derecha,
-        IzquierdaDerecha,
-        DerechaIzquierda
-    };
-
     // Room for the copies before and after one more rotation, and the final one.
     bool Detallar() const { return pasos_.Copias.size() + (alDia_ ? 1 : 2) < limite_; }
 
-    void Rotar(AVL::Arbol& enlace)
+    // The working tree as it stands, in a copy (the last one when nothing changed since).
+    int Copia(const AVL* arbol)
     {
-        AVL* n = enlace.get();
-        const std::int32_t f = AVL::FactorBalance(n);
-        if (EnBalance(f))
-            return;
-        const bool porIzquierda = f > 1;
-        AVL* hijo = porIzquierda ? n->Izq.get() : n->Der.get();
-        const std::int32_t fh = AVL::FactorBalance(hijo);
-        Giro giro = Giro::Ninguno;
-        if (porIzquierda && (fh == 1 || fh == 0))
-            giro = Giro::Derecha;
-        else if (porIzquierda && fh == -1)
-            giro = Giro::IzquierdaDerecha;
-        else if (!porIzquierda && fh == 1)
-            giro = Giro::DerechaIzquierda;
-        else if (!porIzquierda && (fh == -1 || fh == 0))
-            giro = Giro::Izquierda;
-
-        const std::string inicio = "El " + Num(n->Info) + " está desbalanceado (factor " + Num(f) + "); su hijo "
-            + (porIzquierda ? "izquierdo" : "derecho") + " tiene factor " + Num(fh);
-        const bool detallar = Detallar();
-        if (giro == Giro::Ninguno) {
-            if (detallar) {
-                const int copia = Copia();
-                Anotar(pasos_, inicio + ", también fuera de balance: aquí no roto", {EnCopia(n), EnCopia(hijo)}, copia);
-            }
-            return;
+        if (!alDia_) {
+            mapa_.clear();
+            pasos_.Copias.push_back(CopiarAVL(arbol, &mapa_));
+            alDia_ = true;
         }
-        if (detallar) {
-            std::string texto;
-            switch (giro) {
-            case Giro::Izquierda:
-                texto = ": rotación simple a la izquierda sobre el " + Num(n->Info);
-                break;
-            case Giro::Derecha:
-                texto = ": rotación simple a la derecha sobre el " + Num(n->Info);
-                break;
-            case Giro::IzquierdaDerecha:
-                texto = ": rotación doble izquierda-derecha sobre el " + Num(n->Info)
-                    + " (primero a la izquierda sobre el " + Num(hijo->Info) + ")";
-                break;
-            case Giro::DerechaIzquierda:
-                texto = ": rotación doble derecha-izquierda sobre el " + Num(n->Info)
-                    + " (primero a la derecha sobre el " + Num(hijo->Info) + ")";
-                break;
-            case Giro::Ninguno:
-                break;
-            }
-            const int copia = Copia();
-            Anotar(pasos_, inicio + texto, {EnCopia(n), EnCopia(hijo)}, copia);
-        }
-        switch (giro) {
-        case Giro::Izquierda:
-            enlace = AVL::RotarIzquierda(std::move(enlace));
-            break;
-        case Giro::Derecha:
-            enlace = AVL::RotarDerecha(std::move(enlace));
-            break;
-        case Giro::IzquierdaDerecha:
-            enlace = AVL::RotarIzquierdaDerecha(std::move(enlace));
-            break;
-        case Giro::DerechaIzquierda:
-            enlace = AVL::RotarDerechaIzquierda(std::move(enlace));
-            break;
-        case Giro::Ninguno:
-            break;
-        }
-        alDia_ = false;
-        ++hechas_;
-        if (!detallar) {
-            ++calladas_;
-            return;
-        }
-        const int copia = Copia();
-        Anotar(pasos_, "Después de la rotación: el " + Num(enlace->Info) + " ocupa el lugar del " + Num(n->Info),
-               {EnCopia(enlace.get()), EnCopia(n)}, copia);
+        return static_cast<int>(pasos_.Copias.size()) - 1;
     }
 
+    const AVL* EnCopia(const AVL* nodo) const { return mapa_.at(nodo); }
+
     Pasos<AVL>& pasos_;
-    AVL::Arbol& arbol_;
+    std::int32_t ultimoElemento_;
     std::size_t limite_;
     bool alDia_ = false;
+    bool detallar_ = false; // whether the rotation under way is shown
     MapaAVL mapa_; // working node to its node in the last copy, while alDia_
+    int recorridos_ = 0;
     int calladas_ = 0;
     int hechas_ = 0;
 };
 
 // The 2-3 tree.
-
-bool EsClave(const A123& nodo, std::int32_t e)
-{
-    return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);
-}
-
-bool EsHoja(const A123& nodo)
-{
-    return !nodo.Izq && !nodo.Centro && !nodo.Der;
-}
 
 // The node's keys in words: "nodo del 40", "nodo del 40 y el 50".
 std::string NodoDe(const A123& nodo)
@@ -503,7 +445,7 @@ void DescribirEliminacion123(Pasos<A123>& pasos, const A123* nodo, std::int32_t 
     while (nodo) {
         if (e == nodo->Info1) {
             const std::string clave = "El " + Num(e);
-            if (EsHoja(*nodo)) {
+            if (nodo->EsHoja()) {
                 if (nodo->TieneDosClaves())
                     Anotar(pasos, clave + " sale de su nodo, que se queda con el " + Num(nodo->Info2), {nodo});
                 else
@@ -579,7 +521,7 @@ void DescribirEliminacion123(Pasos<A123>& pasos, const A123* nodo, std::int32_t 
             }
             Anotar(pasos,
                    clave + " sale de su nodo, que se queda con el " + Num(nodo->Info1)
-                       + (EsHoja(*nodo) ? "" : " y su hijo izquierdo"),
+                       + (nodo->EsHoja() ? "" : " y su hijo izquierdo"),
                    {nodo});
             return;
         }
@@ -843,21 +785,10 @@ Pasos<AVL> Balancear(const AVL* raiz, std::int32_t ultimoElemento, std::int32_t 
     // Every copy is a copy of the whole tree: a large one is shown in fewer of them.
     const std::int32_t peso = std::max<std::int32_t>(1, AVL::Peso(arbol.get()));
     const std::size_t limite = static_cast<std::size_t>(std::clamp<std::int32_t>(4'000'000 / peso, 4, 64));
-    Balanceo balanceo(pasos, arbol, limite);
-    const std::string todo
-        = "recorro todo el árbol: en cada nodo, primero su subárbol izquierdo, luego el nodo y después su derecho";
-    if (ultimaOperacion == 1)
-        Anotar(pasos, "Balanceo por el camino del " + Num(ultimoElemento) + ", desde abajo hacia la raíz");
-    else
-        Anotar(pasos, "Para balancear " + todo);
-    balanceo.Recorrer(arbol, ultimoElemento, ultimaOperacion);
-    if (ultimaOperacion == 1 && !AVL::Balanceado(arbol.get())) {
-        const int copia = balanceo.Copia();
-        Anotar(pasos, "El camino del " + Num(ultimoElemento) + " no basta: " + todo, {}, copia);
-        balanceo.Recorrer(arbol, ultimoElemento, 0);
-    }
+    Balanceo balanceo(pasos, ultimoElemento, limite);
+    arbol = AVL::BalancearTras(std::move(arbol), ultimoElemento, ultimaOperacion, &balanceo);
     const int antes = static_cast<int>(pasos.Copias.size());
-    const int copia = balanceo.Final();
+    const int copia = balanceo.Final(arbol.get());
     if (balanceo.Hechas() == 0)
         Anotar(pasos, std::string("No hay rotación que hacer"), {}, copia);
     else if (balanceo.Calladas() > 0)
@@ -906,7 +837,7 @@ Pasos<A123> Insertar(const A123* raiz, std::int32_t e)
                    {p});
             return pasos;
         }
-        if (EsClave(*p, e)) {
+        if (p->EsClave(e)) {
             Anotar(pasos, "El " + Num(e) + " ya está en el árbol", {p});
             return pasos;
         }
@@ -935,7 +866,7 @@ Pasos<A123> Buscar(const A123* raiz, std::int32_t e)
         return pasos;
     }
     const A123* p = raiz;
-    while (p && !EsClave(*p, e))
+    while (p && !p->EsClave(e))
         p = Rama(pasos, p, e);
     if (p)
         Anotar(pasos, "El " + Num(e) + " está en el árbol", {p});

@@ -149,12 +149,7 @@ void TForm4::BalancearAVLExecute()
     if (!MostrarPasos([this] { return PasosDe::Balancear(Arbol.get(), UltimoElemento, UltimaOperacion); }))
         return;
     Historial::Estado antes = EstadoActual();
-    Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, UltimaOperacion);
-    // After an insertion its path holds every node out of balance, and one walk repairs them. When
-    // it does not (a tree opened from a file), the path may never reach the imbalance: the whole
-    // tree is walked too, so that running the command again always gets on with the repair.
-    if (UltimaOperacion == 1 && !AVL::Balanceado(Arbol.get()))
-        Arbol = AVL::Balancear(std::move(Arbol), UltimoElemento, 0);
+    Arbol = AVL::BalancearTras(std::move(Arbol), UltimoElemento, UltimaOperacion);
     Registrar(Historial::Orden::Balancear, std::move(antes));
     DibujarArbol();
 }

@@ -195,6 +195,121 @@ TEST(AVL, NothingOutOfBalanceNothingRotates)
     EXPECT_EQ(AVL::Balancear(nullptr, 1, 1), nullptr);
 }
 
+std::string Nombre(AVL::Giro giro)
+{
+    switch (giro) {
+    case AVL::Giro::Ninguno:
+        return "ninguno";
+    case AVL::Giro::Izquierda:
+        return "izquierda";
+    case AVL::Giro::Derecha:
+        return "derecha";
+    case AVL::Giro::IzquierdaDerecha:
+        return "izquierda-derecha";
+    case AVL::Giro::DerechaIzquierda:
+        return "derecha-izquierda";
+    }
+    return "?";
+}
+
+TEST(AVL, TheRotationFollowsTheFactorsOfTheNodeAndItsHeavierChild)
+{
+    using enum AVL::Giro;
+    struct Caso
+    {
+        std::int32_t Factor;
+        std::int32_t FactorHijo;
+        AVL::Giro Giro;
+    };
+    for (const Caso& caso : {
+             Caso{2, 1, Derecha},
+             Caso{2, 0, Derecha},
+             Caso{2, -1, IzquierdaDerecha},
+             Caso{3, 1, Derecha},
+             Caso{-2, -1, Izquierda},
+             Caso{-2, 0, Izquierda},
+             Caso{-2, 1, DerechaIzquierda},
+             Caso{-3, -1, Izquierda},
+             // The heavier child is itself out of balance.
+             Caso{2, 2, Ninguno},
+             Caso{2, -2, Ninguno},
+             Caso{-2, -2, Ninguno},
+             Caso{-2, 2, Ninguno},
+             // In balance, whatever the child.
+             Caso{1, 1, Ninguno},
+             Caso{0, -1, Ninguno},
+             Caso{-1, 1, Ninguno},
+         }) {
+        EXPECT_EQ(Nombre(AVL::GiroPara(caso.Factor, caso.FactorHijo)), Nombre(caso.Giro))
+            << caso.Factor << " " << caso.FactorHijo;
+    }
+}
+
+// The command's repair: after an insertion, the walk over the whole tree follows the path's only
+// when the path left the tree out of balance, and only once; after anything else, one walk.
+TEST(AVL, BalancearTrasWalksTheWholeTreeOnceWhenAnInsertionsPathIsNotEnough)
+{
+    struct Caso
+    {
+        const char* Nombre;
+        std::vector<int> Elementos;
+        std::int32_t Elemento;
+        std::int32_t Operacion;
+        std::string Resultado;
+    };
+    for (const Caso& caso : {
+             Caso{"the path repairs it", {2, 1, 3, 4, 5}, 5, 1, "2(1,4(3,5))"},
+             // The path of 3 reaches only the root, whose heavier child is out of balance too.
+             Caso{"the path is not enough", {5, 3, 8, 9, 10}, 3, 1, "5(3,9(8,10))"},
+             Caso{"one walk after the path, still out of balance", {1, 0, 5, 8, 9, 10}, 0, 1, "1(0,5(-,9(8,10)))"},
+             Caso{"one walk after a deletion, still out of balance", {1, 0, 5, 8, 9, 10}, 0, 0, "1(0,5(-,9(8,10)))"},
+             Caso{"a deletion walks the whole tree", {10, 1, 20, 2, 15, 30, 3}, 25, 0, "10(2(1,3),20(15,30))"},
+         }) {
+        Arbol arbol = AVL::BalancearTras(Construir(caso.Elementos), caso.Elemento, caso.Operacion);
+        EXPECT_EQ(Forma(arbol.get()), caso.Resultado) << caso.Nombre;
+    }
+}
+
+// What a testigo hears, with the whole tree as it stands at each call.
+class Oyente : public AVL::Testigo
+{
+public:
+    std::vector<std::string> Oido;
+
+    void Recorrido(const AVL* arbol, std::int32_t modo) override
+    {
+        Oido.push_back("recorrido " + std::to_string(modo) + " " + Forma(arbol));
+    }
+    void Desbalanceado(const AVL* arbol, const AVL& nodo, const AVL& hijo, AVL::Giro giro) override
+    {
+        Oido.push_back("desbalanceado " + std::to_string(nodo.Info) + "[" + std::to_string(nodo.Factor) + "] "
+                       + std::to_string(hijo.Info) + "[" + std::to_string(hijo.Factor) + "] " + Nombre(giro) + " "
+                       + Forma(arbol));
+    }
+    void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior) override
+    {
+        Oido.push_back("rotado " + std::to_string(nuevo.Info) + " por " + std::to_string(anterior.Info) + " "
+                       + Forma(arbol));
+    }
+};
+
+TEST(AVL, ATestigoHearsEveryStepWithTheWholeTreeInPlace)
+{
+    Oyente oyente;
+    Arbol arbol = AVL::BalancearTras(Construir({5, 3, 8, 9, 10}), 3, 1, &oyente);
+    const std::string antes = "5(3,8(-,9(-,10)))";
+    EXPECT_EQ(oyente.Oido,
+              (std::vector<std::string>{
+                  "recorrido 1 " + antes,
+                  "desbalanceado 5[-2] 8[-2] ninguno " + antes,
+                  "recorrido 0 " + antes,
+                  "desbalanceado 5[-2] 8[-2] ninguno " + antes,
+                  "desbalanceado 8[-2] 9[-1] izquierda " + antes,
+                  "rotado 9 por 8 5(3,9(8,10))",
+              }));
+    EXPECT_EQ(Forma(arbol.get()), "5(3,9(8,10))");
+}
+
 // Works the tree as the window lets a student do: insertions and deletions while it is balanced,
 // Balancear with the last element and kind of command while it is not.
 TEST(AVL, RepeatedBalancingAlwaysReachesABalancedTreeWithTheSameElements)

@@ -7,10 +7,13 @@
 #include "trees/Arbsin.h"
 #include "trees/Avl.h"
 #include "trees/Lista.h"
+#include "trees/Registros.h"
 #include "trees/Tabsim.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -200,6 +203,17 @@ const std::vector<CasoBinario> CasosBinarios = {
       {"El 30 toma el valor 35; ahora elimino el 35 de su subárbol derecho", {"30"}},
       {"Comparo 35 con 40: es menor, sigo por la izquierda", {"40"}},
       {"El 35 es una hoja: se quita del árbol", {"35"}}}},
+    // The successor lies two steps left of the right child.
+    {"eliminar_con_sucesor_hondo",
+     {50, 30, 70, 20, 40, 35, 33},
+     Orden::Eliminar,
+     30,
+     {{"Comparo 30 con 50: es menor, sigo por la izquierda", {"50"}},
+      {"El 30 tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el 33", {"30", "33"}},
+      {"El 30 toma el valor 33; ahora elimino el 33 de su subárbol derecho", {"30"}},
+      {"Comparo 33 con 40: es menor, sigo por la izquierda", {"40"}},
+      {"Comparo 33 con 35: es menor, sigo por la izquierda", {"35"}},
+      {"El 33 es una hoja: se quita del árbol", {"33"}}}},
     {"eliminar_con_solo_hijo_derecho",
      {50, 70, 80},
      Orden::Eliminar,
@@ -352,17 +366,6 @@ AVL::Arbol ConstruirAVL(const std::vector<int>& elementos, const std::vector<int
     AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
     for (int e : eliminados)
         arbol = AVL::Eliminar(std::move(arbol), e);
-    return arbol;
-}
-
-// What the window's Balancear leaves.
-AVL::Arbol BalancearComoLaVentana(AVL::Arbol arbol, std::int32_t e, std::int32_t operacion)
-{
-    if (AVL::Balanceado(arbol.get()))
-        return arbol;
-    arbol = AVL::Balancear(std::move(arbol), e, operacion);
-    if (operacion == 1 && !AVL::Balanceado(arbol.get()))
-        arbol = AVL::Balancear(std::move(arbol), e, 0);
     return arbol;
 }
 
@@ -587,8 +590,10 @@ TEST(PasosAVL, EachCommandIsDescribedStepByStep)
         EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
         EXPECT_EQ(Estado(arbol.get()), antes) << "the window's tree is only looked at";
         if (caso.Comando == OrdenAVL::Balancear && !pasos.Copias.empty()) {
-            const AVL::Arbol real
-                = BalancearComoLaVentana(ConstruirAVL(caso.Elementos, caso.Eliminados), caso.Elemento, caso.Operacion);
+            // As the window runs the command: the check first, which leaves factors of its own.
+            AVL::Arbol real = ConstruirAVL(caso.Elementos, caso.Eliminados);
+            ASSERT_FALSE(AVL::Balanceado(real.get()));
+            real = AVL::BalancearTras(std::move(real), caso.Elemento, caso.Operacion);
             EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
         }
     }
@@ -609,8 +614,8 @@ TEST(PasosAVL, BalancearEndsWithTheTreeTheCommandLeaves)
         AVL::Arbol arbol;
         for (int e : elementos) {
             arbol = AVL::Insertar(std::move(arbol), e, [](const std::string&) {});
-            if (mantenido)
-                arbol = BalancearComoLaVentana(std::move(arbol), e, 1);
+            if (mantenido && !AVL::Balanceado(arbol.get()))
+                arbol = AVL::BalancearTras(std::move(arbol), e, 1);
         }
         std::int32_t e = elementos.back();
         std::int32_t operacion = static_cast<std::int32_t>(azar() % 2);
@@ -628,39 +633,49 @@ TEST(PasosAVL, BalancearEndsWithTheTreeTheCommandLeaves)
 
         const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), e, operacion);
         Ver(pasos, arbol.get());
-        const AVL::Arbol real = BalancearComoLaVentana(std::move(otro), e, operacion);
-        if (AVL::Balanceado(arbol.get())) {
+        if (AVL::Balanceado(otro.get())) {
             EXPECT_TRUE(pasos.Copias.empty());
             continue;
         }
+        const AVL::Arbol real = AVL::BalancearTras(std::move(otro), e, operacion);
         ASSERT_FALSE(pasos.Copias.empty());
         EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
         EXPECT_EQ(pasos.Lista.back().Copia, static_cast<int>(pasos.Copias.size()) - 1);
     }
 }
 
-// A complete tree of 7 levels, each leaf with a chain of two below it: one walk makes 64 rotations.
-// The first are shown, the rest are made and counted, and the tree still ends as the command
-// leaves it.
+// A complete tree of 7 levels, the first leaves each with a chain of two below it: one walk makes
+// a rotation per chain. The first are shown, the rest are made and counted (the copies allow 62),
+// and the tree still ends as the command leaves it.
 TEST(PasosAVL, AManyRotationsRepairShowsTheFirstAndCountsTheRest)
 {
-    std::vector<int> elementos;
-    for (int e : ArbolesDePrueba::Completo(7))
-        elementos.push_back(4 * e);
-    for (int hoja = 1; hoja < 128; hoja += 2) {
-        elementos.push_back(4 * hoja + 1);
-        elementos.push_back(4 * hoja + 2);
+    struct Caso
+    {
+        int Cadenas;
+        std::string Resumen;
+    };
+    for (const Caso& caso :
+         {Caso{63, "Hago 1 rotación más; así queda el árbol"}, Caso{64, "Hago 2 rotaciones más; así queda el árbol"}}) {
+        SCOPED_TRACE(caso.Cadenas);
+        std::vector<int> elementos;
+        for (int e : ArbolesDePrueba::Completo(7))
+            elementos.push_back(4 * e);
+        for (int hoja = 1; hoja < 2 * caso.Cadenas; hoja += 2) {
+            elementos.push_back(4 * hoja + 1);
+            elementos.push_back(4 * hoja + 2);
+        }
+        const AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
+        const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), 0, 0);
+        Ver(pasos, arbol.get());
+        EXPECT_LE(pasos.Copias.size(), 64u);
+        ASSERT_GE(pasos.Lista.size(), 2u);
+        EXPECT_EQ(pasos.Lista[pasos.Lista.size() - 2].Texto, caso.Resumen);
+        AVL::Arbol real = ArbolesDePrueba::Construir<AVL>(elementos);
+        ASSERT_FALSE(AVL::Balanceado(real.get()));
+        real = AVL::BalancearTras(std::move(real), 0, 0);
+        EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
+        EXPECT_EQ(pasos.Lista.back().Texto, "El árbol queda balanceado");
     }
-    const AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
-    const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), 0, 0);
-    Ver(pasos, arbol.get());
-    EXPECT_LE(pasos.Copias.size(), 64u);
-    ASSERT_GE(pasos.Lista.size(), 2u);
-    const std::string& resumen = pasos.Lista[pasos.Lista.size() - 2].Texto;
-    EXPECT_TRUE(resumen.starts_with("Hago ")) << resumen;
-    const AVL::Arbol real = BalancearComoLaVentana(ArbolesDePrueba::Construir<AVL>(elementos), 0, 0);
-    EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
-    EXPECT_EQ(pasos.Lista.back().Texto, "El árbol queda balanceado");
 }
 
 // The 2-3 window.
@@ -794,6 +809,51 @@ const std::vector<Caso123> Casos123 = {
      {{"El 50 no tiene subárbol derecho: lo reemplaza el mayor de su subárbol central, el 45", {"40 50", "43 45"}},
       {"El 50 toma el valor 45; ahora elimino el 45 del subárbol central", {"40 50"}},
       {"El 45 sale de su nodo, que se queda con el 43", {"43 45"}}}},
+    // The neighbour that moves up lies two levels below the subtree's top: [45 47]([43 44]([41],,),,).
+    {"eliminar_primera_con_menor_hondo_en_el_centro",
+     {40, 50, 45, 47, 43, 44, 41},
+     {},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 tiene subárbol central: lo reemplaza el menor de ese subárbol, el 41", {"40 50", "41"}},
+      {"El 40 toma el valor 41; ahora elimino el 41 del subárbol central", {"40 50"}},
+      {"Comparo 41 con 45 y 47: es menor que el 45, sigo por la izquierda", {"45 47"}},
+      {"Comparo 41 con 43 y 44: es menor que el 43, sigo por la izquierda", {"43 44"}},
+      {"El 41 está solo en una hoja: el nodo se quita del árbol", {"41"}}}},
+    // [60 70]([55 57]([52],,),,) on the right.
+    {"eliminar_segunda_con_menor_hondo_a_la_derecha",
+     {40, 50, 60, 70, 55, 57, 52},
+     {},
+     Orden123::Eliminar,
+     50,
+     {{"El 50 tiene subárbol derecho: lo reemplaza el menor de ese subárbol, el 52", {"40 50", "52"}},
+      {"El 50 toma el valor 52; ahora elimino el 52 del subárbol derecho", {"40 50"}},
+      {"Comparo 52 con 60 y 70: es menor que el 60, sigo por la izquierda", {"60 70"}},
+      {"Comparo 52 con 55 y 57: es menor que el 55, sigo por la izquierda", {"55 57"}},
+      {"El 52 está solo en una hoja: el nodo se quita del árbol", {"52"}}}},
+    {"eliminar_primera_sin_central_con_menor_hondo_a_la_derecha",
+     {40, 50, 60, 70, 55, 57, 52},
+     {},
+     Orden123::Eliminar,
+     40,
+     {{"El 40 no tiene subárbol central pero sí derecho: el 50 pasa a su lugar y el menor del subárbol derecho, el "
+       "52, al del 50",
+       {"40 50", "52"}},
+      {"Ahora elimino el 52 del subárbol derecho", {"40 50"}},
+      {"Comparo 52 con 60 y 70: es menor que el 60, sigo por la izquierda", {"60 70"}},
+      {"Comparo 52 con 55 y 57: es menor que el 55, sigo por la izquierda", {"55 57"}},
+      {"El 52 está solo en una hoja: el nodo se quita del árbol", {"52"}}}},
+    // [43 45](,,[46 47](,,[48])) in the centre, and no right subtree.
+    {"eliminar_segunda_con_mayor_hondo_en_el_centro",
+     {40, 50, 43, 45, 46, 47, 48},
+     {},
+     Orden123::Eliminar,
+     50,
+     {{"El 50 no tiene subárbol derecho: lo reemplaza el mayor de su subárbol central, el 48", {"40 50", "48"}},
+      {"El 50 toma el valor 48; ahora elimino el 48 del subárbol central", {"40 50"}},
+      {"Comparo 48 con 43 y 45: es mayor que el 45, sigo por la derecha", {"43 45"}},
+      {"Comparo 48 con 46 y 47: es mayor que el 47, sigo por la derecha", {"46 47"}},
+      {"El 48 está solo en una hoja: el nodo se quita del árbol", {"48"}}}},
     {"eliminar_unica_con_hijo_izquierdo",
      {40, 50, 30},
      {50},
@@ -844,6 +904,85 @@ TEST(Pasos123, EachCommandIsDescribedStepByStep)
         }
         EXPECT_EQ(Ver(pasos, arbol.get()), caso.Esperados);
     }
+}
+
+// How deep an insertion may go: the steps refuse one exactly where the command does, a new node
+// being allowed on the deepest level a file holds and never below it.
+
+constexpr int Fondo = Registros::ProfundidadMaxima;
+
+// A 2-3 tree file of a chain of nodes with two keys, each the right child of the one before: keys
+// 10, 20, ..., 20 * largo.
+std::string CadenaDeDosClaves(int largo)
+{
+    std::string bytes;
+    for (int k = 0; k < largo; ++k)
+        bytes += ArbolesDePrueba::Registro(20 * k + 10, -1, -1, 20 * k + 20, k + 1 < largo ? k + 1 : -1);
+    return bytes;
+}
+
+struct CasoProfundo
+{
+    const char* Nombre;
+    std::string Archivo; // the tree
+    std::vector<int> Antes; // inserted into it first
+    std::int32_t Elemento;
+    bool Rechazado;
+};
+
+template<class Nodo, class Describir>
+void ProbarProfundidad(const std::vector<CasoProfundo>& casos, Describir describir)
+{
+    for (const CasoProfundo& caso : casos) {
+        SCOPED_TRACE(caso.Nombre);
+        std::optional<typename Nodo::Arbol> leido = ArbolesDePrueba::Abrir<Nodo>(caso.Archivo);
+        ASSERT_TRUE(leido.has_value());
+        typename Nodo::Arbol arbol = std::move(*leido);
+        for (int e : caso.Antes)
+            arbol = Nodo::Insertar(std::move(arbol), e, [](const std::string& texto) { FAIL() << texto; });
+        const Pasos<Nodo> pasos = describir(arbol.get(), caso.Elemento);
+        const bool enPasos = std::any_of(pasos.Lista.begin(), pasos.Lista.end(),
+                                         [](const auto& paso) { return paso.Texto.ends_with(": no se inserta"); });
+        std::vector<std::string> avisos;
+        arbol = Nodo::Insertar(std::move(arbol), caso.Elemento,
+                               [&avisos](const std::string& texto) { avisos.push_back(texto); });
+        EXPECT_EQ(avisos, caso.Rechazado ? std::vector<std::string>{MensajeProfundidad} : std::vector<std::string>{});
+        EXPECT_EQ(enPasos, caso.Rechazado);
+    }
+}
+
+// Chains of Fondo levels and of one level less; elements 0 .. largo - 1 down the right.
+const std::vector<CasoProfundo> CasosProfundosBinarios = {
+    {"below the deepest level", ArbolesDePrueba::Cadena(Fondo), {}, Fondo, true},
+    {"on the deepest level", ArbolesDePrueba::Cadena(Fondo - 1), {}, Fondo - 1, false},
+    {"high up in a deep tree", ArbolesDePrueba::Cadena(Fondo), {}, -1, false},
+};
+
+TEST(PasosProfundos, TheOrderedTreesRefuseWhereTheCommandRefuses)
+{
+    ProbarProfundidad<Arbin>(CasosProfundosBinarios,
+                             [](const Arbin* arbol, std::int32_t e) { return PasosDe::Insertar(arbol, e); });
+}
+
+TEST(PasosProfundos, TheAvlTreeRefusesWhereTheCommandRefuses)
+{
+    ProbarProfundidad<AVL>(CasosProfundosBinarios,
+                           [](const AVL* arbol, std::int32_t e) { return PasosDe::InsertarAVL(arbol, e); });
+}
+
+// Down the right through nodes with two keys; and down the left through nodes of one key that kept
+// a left child (keys largo .. 1), whose last node is given its second key first.
+TEST(PasosProfundos, The123TreeRefusesWhereTheCommandRefuses)
+{
+    ProbarProfundidad<A123>(
+        {
+            {"below the deepest level, on the right", CadenaDeDosClaves(Fondo), {}, 20 * Fondo + 10, true},
+            {"on the deepest level, on the right", CadenaDeDosClaves(Fondo - 1), {}, 20 * Fondo - 10, false},
+            {"below the deepest level, on the left", ArbolesDePrueba::Cadena123(Fondo), {0}, -5, true},
+            {"on the deepest level, on the left", ArbolesDePrueba::Cadena123(Fondo - 1), {0}, -5, false},
+            {"high up in a deep tree", CadenaDeDosClaves(Fondo), {}, 5, false},
+        },
+        [](const A123* arbol, std::int32_t e) { return PasosDe::Insertar(arbol, e); });
 }
 
 // The syntax window.

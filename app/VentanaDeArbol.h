@@ -13,7 +13,7 @@
 #include "app/PasoAPaso.h"
 #include "app/Pedir.h"
 #include "app/VentanaArbol.h"
-#include "trees/Instantanea.h"
+#include "trees/Cambios.h"
 #include "trees/LienzoVisible.h"
 #include "trees/Pasos.h"
 
@@ -29,7 +29,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 class QAbstractButton;
@@ -65,7 +64,7 @@ protected:
     // what marks the tree (the AVL window's subtree out of balance); the search draws the tree alone.
     // With Posiciones::Guardadas it may skip the layout (see Posiciones); a drawing may always lay out.
     using Dibujo = std::function<QSize(Lienzo&, QSize, bool marcas, Disposicion, Posiciones)>;
-    using Insercion = Arbol_t (*)(Arbol_t, std::int32_t, const Avisos&);
+    using Insercion = Cambios::Insercion<Nodo>;
 
     explicit VentanaDeArbol(QWidget* padre)
         : VentanaArbol(padre)
@@ -132,38 +131,27 @@ protected:
     // window keeps besides (GuardarEstado).
     Historial::Estado EstadoActual() const
     {
-        Historial::Estado estado = EstadoDeLaVentana();
-        auto copia = std::make_shared<Historial::Estado::Copia>();
-        copia->Arbol = Instantanea::Guardar(static_cast<const Nodo*>(Arbol.get()));
-        GuardarEstado(estado, copia->Extra);
-        estado.Datos = std::move(copia);
+        std::string extra;
+        Historial::Estado estado = EstadoDeLaVentana(extra);
+        estado.Arbol = Cambios::Entero(static_cast<const Nodo*>(Arbol.get()), std::move(extra));
         return estado;
     }
 
     // Records a change that has just happened to the tree, with the window as it was before it.
     void Registrar(Historial::Orden que, Historial::Estado antes, std::int32_t clave = 0)
     {
-        historial_->Registrar({que, clave, std::move(antes)}, Presupuesto());
+        historial_->Registrar({que, clave, std::move(antes)},
+                              Cambios::Presupuesto(static_cast<const Nodo*>(Arbol.get())));
     }
 
-    // The window before e is deleted from it. In an ordered tree only the subtree of e's node
-    // changes: that subtree is what is kept, with the place it hangs from (the whole tree when e is
-    // at the root).
+    // The window before e is deleted from it: where only the subtree of e's node changes, that
+    // subtree is what is kept (Cambios::AntesDeEliminar).
     Historial::Estado EstadoParaEliminar(std::int32_t e) const
     {
-        if constexpr (PorRamas) {
-            const Nodo* padre = nullptr;
-            const Nodo* nodo = Arbol.get();
-            std::uint8_t lado = 0;
-            while (nodo && !EsClave(*nodo, e)) {
-                padre = nodo;
-                lado = LadoDe(*nodo, e);
-                nodo = Hijo(*nodo, lado).get();
-            }
-            if (padre && nodo)
-                return EstadoDeSubarbol(*padre, lado);
-        }
-        return EstadoActual();
+        std::string extra;
+        Historial::Estado estado = EstadoDeLaVentana(extra);
+        estado.Arbol = Cambios::AntesDeEliminar(static_cast<const Nodo*>(Arbol.get()), e, std::move(extra));
+        return estado;
     }
 
     // What the window keeps besides its tree and caption, and gives back with them: the AVL
@@ -433,20 +421,12 @@ protected:
     // with "Paso a Paso", its steps first. antes runs just before the insertion.
     void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar, const std::function<void()>& antes = {})
     {
-        if (!MostrarPasos([this, e] {
-                if constexpr (std::is_same_v<Nodo, AVL>)
-                    return PasosDe::InsertarAVL(Arbol.get(), e);
-                else
-                    return PasosDe::Insertar(static_cast<const Nodo*>(Arbol.get()), e);
-            }))
+        if (!MostrarPasos([this, e] { return PasosDeInsertar(static_cast<const Nodo*>(Arbol.get()), e); }))
             return;
-        // In an ordered tree the new element is a leaf: taking it out gives the tree back.
         const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
-        Historial::Estado previo = Ordenado ? EstadoDeLaVentana() : EstadoActual();
-        if (Ordenado) {
-            previo.Como = Historial::Estado::Forma::SinHoja;
-            previo.Clave = e;
-        }
+        std::string extra;
+        Historial::Estado previo = EstadoDeLaVentana(extra);
+        previo.Arbol = Cambios::AntesDeInsertar(static_cast<const Nodo*>(Arbol.get()), e, std::move(extra));
         if (antes)
             antes();
         Arbol = insertar(std::move(Arbol), e,
@@ -491,12 +471,7 @@ protected:
         const auto e = PedirParaEliminar(this);
         if (!e)
             return;
-        if (!MostrarPasos([this, &e] {
-                if constexpr (std::is_same_v<Nodo, AVL>)
-                    return PasosDe::EliminarAVL(Arbol.get(), e->Valor);
-                else
-                    return PasosDe::Eliminar(static_cast<const Nodo*>(Arbol.get()), e->Valor);
-            }))
+        if (!MostrarPasos([this, &e] { return PasosDeEliminar(static_cast<const Nodo*>(Arbol.get()), e->Valor); }))
             return;
         if (const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e->Valor)) {
             // The node is brought into view and aimed at where the box shows it. The position is
@@ -609,108 +584,32 @@ private:
         }
     }
 
-    // The window without its tree: its caption and what it keeps besides.
-    Historial::Estado EstadoDeLaVentana() const
+    // The window without its tree: its caption and what it keeps besides, with what goes with its
+    // tree should that be kept whole in extra.
+    Historial::Estado EstadoDeLaVentana(std::string& extra) const
     {
         Historial::Estado estado;
         // The same caption kept once: the changes share its text.
         if (windowTitle() != titulo_)
             titulo_ = windowTitle();
         estado.Titulo = titulo_;
-        std::string nada;
-        GuardarEstado(estado, nada);
+        GuardarEstado(estado, extra);
         return estado;
     }
 
-    // The ordered binary trees, whose keys decide every node's place.
-    static constexpr bool Ordenado = requires(Nodo n)
-    {
-        n.Info;
-        n.Izq;
-        n.Der;
-        Nodo::Eliminar;
-    };
-    // The trees whose deletion changes only the subtree of the node that holds the key.
-    static constexpr bool PorRamas = Ordenado || std::is_same_v<Nodo, A123>;
-
-    static bool EsClave(const Nodo& nodo, std::int32_t e)
-    {
-        if constexpr (std::is_same_v<Nodo, A123>)
-            return e == nodo.Info1 || (nodo.TieneDosClaves() && e == nodo.Info2);
-        else
-            return e == nodo.Info;
-    }
-
-    // The link of nodo a search for e goes on into: 1 its Izq, 2 its Der, 3 its Centro.
-    static std::uint8_t LadoDe(const Nodo& nodo, std::int32_t e)
-    {
-        if constexpr (std::is_same_v<Nodo, A123>) {
-            const auto& rama = A123::Rama(nodo, e);
-            return &rama == &nodo.Izq ? 1 : &rama == &nodo.Der ? 2 : 3;
-        } else {
-            return e < nodo.Info ? 1 : 2;
-        }
-    }
-
+    // The steps of an insertion and of a deletion; the AVL tree's also show the balance factors.
+    static auto PasosDeInsertar(const AVL* raiz, std::int32_t e) { return PasosDe::InsertarAVL(raiz, e); }
+    static auto PasosDeEliminar(const AVL* raiz, std::int32_t e) { return PasosDe::EliminarAVL(raiz, e); }
     template<class N>
-    static auto Hijo(N& nodo, std::uint8_t lado) -> decltype((nodo.Izq))
+    static auto PasosDeInsertar(const N* raiz, std::int32_t e)
     {
-        if constexpr (requires { nodo.Centro; }) {
-            if (lado == 3)
-                return nodo.Centro;
-        }
-        return lado == 1 ? nodo.Izq : nodo.Der;
+        return PasosDe::Insertar(raiz, e);
     }
-
-    // A key that finds the node again while its subtree is what changes.
-    static std::int32_t ClaveDe(const Nodo& nodo)
+    template<class N>
+    static auto PasosDeEliminar(const N* raiz, std::int32_t e)
     {
-        if constexpr (std::is_same_v<Nodo, A123>)
-            return nodo.Info1;
-        else
-            return nodo.Info;
+        return PasosDe::Eliminar(raiz, e);
     }
-
-    // The window with the subtree on one side of padre kept whole.
-    Historial::Estado EstadoDeSubarbol(const Nodo& padre, std::uint8_t lado) const
-    {
-        Historial::Estado estado = EstadoDeLaVentana();
-        estado.Como = Historial::Estado::Forma::Subarbol;
-        estado.Padre = ClaveDe(padre);
-        estado.Lado = lado;
-        const Nodo* subarbol = Hijo(padre, lado).get();
-        if constexpr (requires { subarbol->Padre; })
-            estado.ConPadre = subarbol && subarbol->Padre == &padre;
-        auto copia = std::make_shared<Historial::Estado::Copia>();
-        copia->Arbol = Instantanea::Guardar(subarbol);
-        estado.Datos = std::move(copia);
-        return estado;
-    }
-
-    static Arbol_t DeInstantanea(const std::string& bytes)
-    {
-        if constexpr (std::is_same_v<Nodo, Arbin>)
-            return Instantanea::ArbinDe(bytes);
-        else if constexpr (std::is_same_v<Nodo, AVL>)
-            return Instantanea::AVLDe(bytes);
-        else if constexpr (std::is_same_v<Nodo, A123>)
-            return Instantanea::A123De(bytes);
-        else
-            return Instantanea::ArbSinDe(bytes);
-    }
-
-    static std::size_t Nodos(const Nodo* nodo)
-    {
-        if (!nodo)
-            return 0;
-        std::size_t n = 1 + Nodos(nodo->Izq.get()) + Nodos(nodo->Der.get());
-        if constexpr (requires { nodo->Centro; })
-            n += Nodos(nodo->Centro.get());
-        return n;
-    }
-
-    // Past its floor, the history holds no more than twice the tree's nodes' worth.
-    std::size_t Presupuesto() const { return 2 * std::max<std::size_t>(1, Nodos(Arbol.get())) * sizeof(Nodo); }
 
     // Deshacer (or Rehacer): the window goes to the other side of its latest change (or of the
     // latest one taken back), and keeps the side it leaves for the way back.
@@ -721,39 +620,23 @@ private:
             return;
         // A change taken back or done again keeps the history within the budget of the larger
         // tree, the one before or after it: a tree that shrinks costs no change its place.
-        const std::size_t presupuestoAntes = Presupuesto();
-        using Forma = Historial::Estado::Forma;
+        const std::size_t presupuestoAntes = Cambios::Presupuesto(static_cast<const Nodo*>(Arbol.get()));
         const Historial::Estado& ir = cambio->Otro;
-        Historial::Estado dejado;
-        if (ir.Como == Forma::Arbol) {
-            dejado = EstadoActual();
-            Arbol = Nodo::Destruir(std::move(Arbol));
-            Arbol = DeInstantanea(ir.Datos->Arbol);
-        } else if constexpr (PorRamas) {
-            if (ir.Como == Forma::Subarbol) {
-                Nodo* padre = Nodo::BuscarNodo(Arbol.get(), ir.Padre);
-                dejado = EstadoDeSubarbol(*padre, ir.Lado);
-                Arbol_t& lugar = Hijo(*padre, ir.Lado);
-                lugar = Nodo::Destruir(std::move(lugar));
-                lugar = DeInstantanea(ir.Datos->Arbol);
-                if constexpr (requires { lugar->Padre; }) {
-                    if (lugar && ir.ConPadre)
-                        lugar->Padre = padre;
-                }
-            } else if constexpr (Ordenado) {
-                dejado = EstadoDeLaVentana();
-                dejado.Clave = ir.Clave;
-                dejado.Como = ir.Como == Forma::SinHoja ? Forma::ConHoja : Forma::SinHoja;
-                if (ir.Como == Forma::SinHoja)
-                    Arbol = Nodo::Eliminar(std::move(Arbol), ir.Clave);
-                else
-                    Arbol = reinsertar_(std::move(Arbol), ir.Clave, [](const std::string&) {});
-            }
+        std::string extra;
+        Historial::Estado dejado = EstadoDeLaVentana(extra);
+        auto otro = Cambios::Aplicar(Arbol, ir.Arbol, std::move(extra), reinsertar_);
+        if (!otro) {
+            // The history does not fit the tree: the tree stays, and nothing is offered that
+            // cannot be done.
+            historial_->Vaciar();
+            return;
         }
+        dejado.Arbol = std::move(*otro);
         setWindowTitle(ir.Titulo);
-        DevolverEstado(ir, ir.Datos ? ir.Datos->Extra : std::string());
+        DevolverEstado(ir, ir.Arbol.Datos ? ir.Arbol.Datos->Extra : std::string());
         cambio->Otro = std::move(dejado);
-        const std::size_t presupuesto = std::max(presupuestoAntes, Presupuesto());
+        const std::size_t presupuesto
+            = std::max(presupuestoAntes, Cambios::Presupuesto(static_cast<const Nodo*>(Arbol.get())));
         if (deshacer)
             historial_->Deshecho(std::move(*cambio), presupuesto);
         else

@@ -5,6 +5,7 @@
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
 #include "trees/DibujosDeVentana.h"
+#include "trees/Instantanea.h"
 #include "trees/Registros.h"
 #include "ui_ArbSinForm.h"
 
@@ -163,7 +164,7 @@ void TForm5::AsignarExecute()
     Historial::Estado antes = EstadoActual();
     TabSim::Asignar(Tabla.get(), letra, valor);
     // Recorded when the table changed: the letter is in it, with another value.
-    if (Instantanea::Guardar(Tabla.get()) != antes.Datos->Extra)
+    if (Instantanea::Guardar(Tabla.get()) != antes.Arbol.Datos->Extra)
         Registrar(Historial::Orden::Asignar, std::move(antes));
     DibujarArbol();
 }
@@ -176,7 +177,7 @@ void TForm5::GuardarEstado(Historial::Estado&, std::string& extra) const
 void TForm5::DevolverEstado(const Historial::Estado& estado, const std::string& extra)
 {
     // Only a tree kept whole has its table with it; the syntax window keeps no other kind.
-    if (!estado.Datos)
+    if (!estado.Arbol.Datos)
         return;
     Tabla = TabSim::Destruir(std::move(Tabla));
     Tabla = Instantanea::TabSimDe(extra);

@@ -207,9 +207,9 @@ private slots:
         constexpr std::size_t MiB = std::size_t{1} << 20;
         const auto grande = [] {
             Historial::Cambio cambio;
-            auto copia = std::make_shared<Historial::Estado::Copia>();
+            auto copia = std::make_shared<Cambios::Copia>();
             copia->Arbol.assign(MiB, 'x');
-            cambio.Otro.Datos = std::move(copia);
+            cambio.Otro.Arbol.Datos = std::move(copia);
             return cambio;
         };
         for (int i = 0; i < 24; ++i)
@@ -235,9 +235,9 @@ private slots:
         QCOMPARE(historial.Hechos(), deshechos);
         // Even a change larger than the floor is kept, as the latest.
         Historial::Cambio enorme;
-        auto copia = std::make_shared<Historial::Estado::Copia>();
+        auto copia = std::make_shared<Cambios::Copia>();
         copia->Arbol.assign(Historial::Piso + MiB, 'x');
-        enorme.Otro.Datos = std::move(copia);
+        enorme.Otro.Arbol.Datos = std::move(copia);
         historial.Registrar(std::move(enorme), 0);
         QCOMPARE(historial.Hechos(), 1);
         QCOMPARE(historial.Deshechos(), 0);

@@ -71,13 +71,7 @@ void TForm5::ConstruirVentana()
     DejarLugar(ui->Label1, ui->Edit3);
     DejarLugar(ui->Label5, ui->Edit4);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        // Small drawings: always laid out afresh.
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones) {
-            return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
-        },
-        ui->Dibujar);
+    PrepararDibujo(ui->PaintBox1, ui->Dibujar);
     // Set up for syntax-tree files, but no command opens them: syntax trees are not kept in files.
     PrepararArchivos({QStringLiteral("Arbol de Sintaxis"), QStringLiteral("Arbol de Sintaxis - Nuevo.ars"),
                       QStringLiteral("Arboles de Sintaxis (*.ars)"), QStringLiteral("ars"), QStringLiteral("ArbolSin"),
@@ -103,6 +97,12 @@ void TForm5::ConstruirVentana()
     for (QAction* item :
          {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})
         item->setEnabled(true);
+}
+
+// Small drawings: always laid out afresh.
+QSize TForm5::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones)
+{
+    return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
 }
 
 TForm5::~TForm5() = default;

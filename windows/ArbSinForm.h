@@ -30,6 +30,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
 
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;

@@ -14,12 +14,11 @@ class QMainWindow;
 
 // The changes a window's tree went through, to take back and do again: its Editar menu, with
 // "Deshacer" (Ctrl+Z) and "Rehacer" (Ctrl+Y, Ctrl+Shift+Z) naming the change they take back or do
-// again. Each change keeps the window as it was on its other side, in few bytes (the tree as
-// Cambios keeps it). The latest Maximo changes
-// are kept; memory limits them only past a floor: the history holds no more than the larger of Piso
-// and the budget the window gives (twice its tree's nodes' worth), and only then does the oldest
-// change go first. The latest change is always kept, so the last command can be taken back, and
-// taking a change back never drops what can be done again.
+// again. Each change keeps the window as it was on its other side, in few bytes (its tree as
+// Cambios keeps it). The latest Maximo changes are kept; memory limits them only past a floor: the
+// history holds no more than the larger of Piso and the budget the window gives (twice its tree's
+// nodes' worth, Cambios::Presupuesto), and only then does the oldest change go first. The latest change is always kept,
+// so the last command can be taken back, and taking a change back never drops what can be done again.
 class Historial : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -407,6 +408,47 @@ TEST_P(Semilla, TheSyntaxTreeComesBackWithItsTable)
     });
     EXPECT_GT(h.Registrados, Pasos / 4);
     tabla = TabSim::Destruir(std::move(tabla));
+}
+
+// A version that does not fit the tree it is applied to is refused, and the tree stays as it was:
+// the node a subtree hangs from is gone, the side is one the node has not, the leaf to take out is
+// not there, the key to insert is there already, nothing was kept, no insertion was given.
+TEST(Cambios, AVersionThatDoesNotFitTheTreeLeavesItAsItWas)
+{
+    using Cambios::Forma;
+    const auto copia = std::make_shared<Cambios::Copia>();
+    const auto version = [&](Forma como, std::int32_t clave, Lado rama, bool datos) {
+        Cambios::Version v;
+        v.Como = como;
+        v.Clave = clave;
+        v.Padre = clave;
+        v.Rama = rama;
+        if (datos)
+            v.Datos = copia;
+        return v;
+    };
+    struct Caso
+    {
+        const char* Nombre;
+        Cambios::Version Ir;
+        Cambios::Insercion<Arbin> Reinsertar;
+    };
+    const Caso casos[] = {
+        {"parent gone", version(Forma::Subarbol, 99, Lado::Izq, true), &Arbin::Insertar},
+        {"no middle link", version(Forma::Subarbol, 50, Lado::Centro, true), &Arbin::Insertar},
+        {"subtree not kept", version(Forma::Subarbol, 50, Lado::Izq, false), &Arbin::Insertar},
+        {"leaf not there", version(Forma::SinHoja, 99, Lado::Izq, false), &Arbin::Insertar},
+        {"key there already", version(Forma::ConHoja, 30, Lado::Izq, false), &Arbin::Insertar},
+        {"no insertion", version(Forma::ConHoja, 99, Lado::Izq, false), nullptr},
+        {"tree not kept", version(Forma::Arbol, 0, Lado::Izq, false), &Arbin::Insertar},
+    };
+    for (const Caso& caso : casos) {
+        auto arbol = ArbolesDePrueba::Construir<Arbin>({50, 30, 70});
+        const std::string antes = Instantanea::Guardar(arbol.get());
+        EXPECT_FALSE(Cambios::Aplicar(arbol, caso.Ir, std::string(), caso.Reinsertar)) << caso.Nombre;
+        EXPECT_EQ(Instantanea::Guardar(arbol.get()), antes) << caso.Nombre;
+        arbol = Arbin::Destruir(std::move(arbol));
+    }
 }
 
 } // namespace

@@ -55,7 +55,6 @@ struct Historia
     std::vector<std::string> Estados;
     int Registrados = 0;
     std::array<int, 4> Formas{}; // how many changes kept each Forma
-
     int Vueltas = 0;
 
     Historia() { Estados.push_back(Foto()); }
@@ -133,9 +132,9 @@ void Recorrer(Historia<Nodo>& h, Azar& azar, int pasos, Cambiar cambiar)
     h.ComprobarExtremos();
 }
 
-// The changes of the ordered binary windows, in the order the window makes them.
+// The changes of the windows whose trees hold keys, as the window makes them.
 template<class Nodo>
-struct Ordenado
+struct ConClaves
 {
     Historia<Nodo>& H;
     Azar& A;
@@ -209,7 +208,7 @@ TEST_P(Semilla, TheMainWindowsTreeComesBackAtEveryStep)
 {
     Azar azar(GetParam());
     Historia<Arbin> h;
-    Ordenado<Arbin> o{h, azar};
+    ConClaves<Arbin> o{h, azar};
     Recorrer(h, azar, Pasos, [&] {
         switch (Entre(azar, 0, 9)) {
         case 0:
@@ -245,7 +244,7 @@ TEST_P(Semilla, TheParentLinkedTreeComesBackWithItsLinks)
 {
     Azar azar(GetParam());
     Historia<Arbin> h;
-    Ordenado<Arbin> o{h, azar};
+    ConClaves<Arbin> o{h, azar};
     Recorrer(h, azar, Pasos, [&] {
         switch (Entre(azar, 0, 9)) {
         case 0:
@@ -271,7 +270,7 @@ TEST_P(Semilla, TheAvlTreeComesBackWithItsFactors)
 {
     Azar azar(GetParam());
     Historia<AVL> h;
-    Ordenado<AVL> o{h, azar};
+    ConClaves<AVL> o{h, azar};
     // What Balancear is handed, as the window keeps it.
     std::int32_t ultimo = 0;
     std::int32_t operacion = 0;
@@ -321,7 +320,7 @@ TEST_P(Semilla, TheTwoThreeTreeComesBackAtEveryStep)
 {
     Azar azar(GetParam());
     Historia<A123> h;
-    Ordenado<A123> o{h, azar};
+    ConClaves<A123> o{h, azar};
     Recorrer(h, azar, Pasos, [&] {
         switch (Entre(azar, 0, 9)) {
         case 0:

@@ -119,7 +119,7 @@ std::size_t Historial::Bytes() const
             if (!titulo || !cambio.Otro.Titulo.isSharedWith(*titulo))
                 bytes += static_cast<std::size_t>(cambio.Otro.Titulo.capacity()) * sizeof(QChar);
             titulo = &cambio.Otro.Titulo;
-            if (const auto& copia = cambio.Otro.Datos)
+            if (const auto& copia = cambio.Otro.Arbol.Datos)
                 bytes += sizeof(*copia) + copia->Arbol.capacity() + copia->Extra.capacity();
         }
     }

@@ -1,26 +1,24 @@
 #pragma once
 
+#include "trees/Cambios.h"
+
 #include <QObject>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
-#include <string>
 
 class QAction;
 class QMainWindow;
 
 // The changes a window's tree went through, to take back and do again: its Editar menu, with
 // "Deshacer" (Ctrl+Z) and "Rehacer" (Ctrl+Y, Ctrl+Shift+Z) naming the change they take back or do
-// again. Each change keeps the window as it was on its other side, in few bytes: the tree as a
-// compact copy (Instantanea, a few bytes per node), or, for an insertion into an ordered tree,
-// only the key, since taking the new leaf out gives the tree back exactly. The latest Maximo changes
-// are kept; memory limits them only past a floor: the history holds no more than the larger of Piso
-// and the budget the window gives (twice its tree's nodes' worth), and only then does the oldest
-// change go first. The latest change is always kept, so the last command can be taken back, and
-// taking a change back never drops what can be done again.
+// again. Each change keeps the window as it was on its other side, in few bytes (its tree as
+// Cambios keeps it). The latest Maximo changes are kept; memory limits them only past a floor: the
+// history holds no more than the larger of Piso and the budget the window gives (twice its tree's
+// nodes' worth, Cambios::Presupuesto), and only then does the oldest change go first. The latest change is always kept,
+// so the last command can be taken back, and taking a change back never drops what can be done again.
 class Historial : public QObject
 {
     Q_OBJECT
@@ -43,34 +41,13 @@ public:
         Asignar
     };
 
-    // The window on one side of a change.
+    // The window on one side of a change: its tree, its caption and what the window keeps besides.
     struct Estado
     {
-        enum class Forma : std::uint8_t
-        {
-            Arbol, // the tree is the one kept in Datos (a compact copy)
-            SinHoja, // the tree is the present one with the leaf Clave taken out
-            ConHoja, // the tree is the present one with Clave inserted
-            // The present tree with the subtree in one place replaced by the one kept in Datos: the
-            // place below the node of key Padre, on its Lado (1 its Izq, 2 its Der). A deletion from
-            // an ordered tree changes nothing outside the subtree of the node that goes.
-            Subarbol
-        };
-        // A tree kept whole, and what else of the window goes with it (the syntax window's table).
-        struct Copia
-        {
-            std::string Arbol;
-            std::string Extra;
-        };
-        Forma Como = Forma::Arbol;
-        std::int32_t Clave = 0;
+        Cambios::Version Arbol;
         std::int32_t Elemento = 0; // the AVL window's last element and operation
         std::int32_t Operacion = 0;
-        std::int32_t Padre = 0;
-        std::uint8_t Lado = 0;
-        bool ConPadre = false; // the subtree's root had its parent link set
         QString Titulo;
-        std::shared_ptr<const Copia> Datos;
     };
 
     struct Cambio

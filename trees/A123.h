@@ -2,6 +2,7 @@
 
 #include "trees/Avisos.h"
 #include "trees/Lienzo.h"
+#include "trees/Rasgos.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,6 +103,20 @@ struct A123
     // a node this tree cannot hold (the key -1, or one key with a middle or right child), gives
     // nothing at all; a zero-length file gives the empty tree.
     static std::optional<Arbol> Abrir(std::istream& archivo);
+};
+
+template<>
+struct Rasgos<A123>
+{
+    static constexpr bool Ordenado = false;
+    static constexpr bool PorRamas = true;
+    static bool EsClave(const A123& nodo, std::int32_t e) { return nodo.EsClave(e); }
+    static Lado LadoDe(const A123& nodo, std::int32_t e)
+    {
+        const A123::Arbol& rama = A123::Rama(nodo, e);
+        return &rama == &nodo.Izq ? Lado::Izq : &rama == &nodo.Der ? Lado::Der : Lado::Centro;
+    }
+    static std::int32_t ClaveDe(const A123& nodo) { return nodo.Info1; }
 };
 
 inline constexpr const char* MensajeMenosUno

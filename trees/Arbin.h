@@ -2,6 +2,7 @@
 
 #include "trees/Avisos.h"
 #include "trees/Lienzo.h"
+#include "trees/Rasgos.h"
 
 #include <cstdint>
 #include <istream>
@@ -112,4 +113,15 @@ struct Arbin
     static std::int32_t ColocarConPadre(Arbin* raiz, int x, int y, int b, int d); // the number of levels
     static void DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo);
     static bool BuscarColocadoConPadre(const Arbin* raiz, std::int32_t e, int b, Lienzo& lienzo);
+};
+
+// The ordered binary tree, with or without parent links.
+template<>
+struct Rasgos<Arbin>
+{
+    static constexpr bool Ordenado = true;
+    static constexpr bool PorRamas = true;
+    static bool EsClave(const Arbin& nodo, std::int32_t e) { return e == nodo.Info; }
+    static Lado LadoDe(const Arbin& nodo, std::int32_t e) { return e < nodo.Info ? Lado::Izq : Lado::Der; }
+    static std::int32_t ClaveDe(const Arbin& nodo) { return nodo.Info; }
 };

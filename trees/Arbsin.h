@@ -3,6 +3,7 @@
 #include "trees/Avisos.h"
 #include "trees/Lienzo.h"
 #include "trees/Lista.h"
+#include "trees/Rasgos.h"
 #include "trees/Tabsim.h"
 
 #include <cstdint>
@@ -97,6 +98,14 @@ struct ArbSin
     // own font and place. Measures each kind of label the tree holds once, setting the fonts it
     // needs; the font is left at the last of them.
     static int AnchoDeNodo(const ArbSin* raiz, int r, Lienzo& lienzo);
+};
+
+// A syntax tree has no keys: every change to it is kept whole.
+template<>
+struct Rasgos<ArbSin>
+{
+    static constexpr bool Ordenado = false;
+    static constexpr bool PorRamas = false;
 };
 
 inline constexpr const char* MensajeDivisionPorCero = "División por cero";

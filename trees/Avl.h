@@ -2,6 +2,7 @@
 
 #include "trees/Avisos.h"
 #include "trees/Lienzo.h"
+#include "trees/Rasgos.h"
 
 #include <cstdint>
 #include <istream>
@@ -148,4 +149,15 @@ struct AVL
     // Reads a whole file. A file that breaks the rules of Registros (length, links, depth) gives
     // nothing at all; a zero-length file gives the empty tree. The tree read may be out of balance.
     static std::optional<Arbol> Abrir(std::istream& archivo);
+};
+
+// An ordered binary tree: it balances only when told to.
+template<>
+struct Rasgos<AVL>
+{
+    static constexpr bool Ordenado = true;
+    static constexpr bool PorRamas = true;
+    static bool EsClave(const AVL& nodo, std::int32_t e) { return e == nodo.Info; }
+    static Lado LadoDe(const AVL& nodo, std::int32_t e) { return e < nodo.Info ? Lado::Izq : Lado::Der; }
+    static std::int32_t ClaveDe(const AVL& nodo) { return nodo.Info; }
 };

@@ -31,12 +31,7 @@ void TForm6::ConstruirVentana()
     ui = std::make_unique<Ui::TForm6>();
     ui->setupUi(this);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
-            return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
-        },
-        ui->Dibujar);
+    PrepararDibujo(ui->PaintBox1, ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_pez.png"), QStringLiteral(":/imagenes/nodo_pez_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
     // Inorden, Preorden and Postorden have no command in this window: they stay disabled, and their
@@ -62,6 +57,11 @@ void TForm6::ConstruirVentana()
                       {ui->ItemAcercade, ui->Acercade},
                       {ui->BotonSalir, ui->Salir},
                       {ui->Button1, ui->Animar}});
+}
+
+QSize TForm6::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
+{
+    return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
 }
 
 TForm6::~TForm6() = default;

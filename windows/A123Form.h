@@ -22,6 +22,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
     QRect ZonaDe(const A123& nodo) const override;
 
 private:

@@ -37,12 +37,7 @@ void TForm4::ConstruirVentana()
     ui = std::make_unique<Ui::TForm4>();
     ui->setupUi(this);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion, Posiciones posiciones) {
-            return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones);
-        },
-        ui->DibujarAVL);
+    PrepararDibujo(ui->PaintBox1, ui->DibujarAVL);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_figura.png"),
                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->AnimarAVL);
@@ -94,6 +89,11 @@ void TForm4::ConstruirVentana()
     ui->ItemPequena->setCheckable(true);
     ui->ItemGrande->setChecked(true);
     ui->ItemPequena->setChecked(false);
+}
+
+QSize TForm4::PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion, Posiciones posiciones)
+{
+    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones);
 }
 
 TForm4::~TForm4() = default;

@@ -31,6 +31,8 @@ protected:
     void ConstruirVentana() override;
     // An insertion or a deletion notes its element and its kind for Balancear.
     void AntesDeCambiar(Historial::Orden orden, std::int32_t e) override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
     void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
 

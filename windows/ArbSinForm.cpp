@@ -5,6 +5,7 @@
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
 #include "trees/DibujosDeVentana.h"
+#include "trees/Instantanea.h"
 #include "trees/Registros.h"
 #include "ui_ArbSinForm.h"
 
@@ -70,13 +71,7 @@ void TForm5::ConstruirVentana()
     DejarLugar(ui->Label1, ui->Edit3);
     DejarLugar(ui->Label5, ui->Edit4);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        // Small drawings: always laid out afresh.
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones) {
-            return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
-        },
-        ui->Dibujar);
+    PrepararDibujo(ui->PaintBox1, ui->Dibujar);
     Conectar(ui->ArmarArbol, [this] { ArmarArbolExecute(); });
     Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
@@ -97,6 +92,12 @@ void TForm5::ConstruirVentana()
     for (QAction* item :
          {ui->ItemNuevo, ui->ItemAbrir, ui->ItemGuardar, ui->ItemInorden, ui->ItemPreorden, ui->ItemPostorden})
         item->setEnabled(true);
+}
+
+// Small drawings: always laid out afresh.
+QSize TForm5::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones)
+{
+    return DibujarSintaxis(lienzo, ArbolMostrado(), TablaMostrada(Tabla.get()), tamano, disposicion);
 }
 
 TForm5::~TForm5() = default;
@@ -159,7 +160,7 @@ void TForm5::AsignarExecute()
     Historial::Estado antes = EstadoActual();
     TabSim::Asignar(Tabla.get(), letra, valor);
     // Recorded when the table changed: the letter is in it, with another value.
-    if (Instantanea::Guardar(Tabla.get()) != antes.Datos->Extra)
+    if (Instantanea::Guardar(Tabla.get()) != antes.Arbol.Datos->Extra)
         Registrar(Historial::Orden::Asignar, std::move(antes));
     DibujarArbol();
 }
@@ -172,7 +173,7 @@ void TForm5::GuardarEstado(Historial::Estado&, std::string& extra) const
 void TForm5::DevolverEstado(const Historial::Estado& estado, const std::string& extra)
 {
     // Only a tree kept whole has its table with it; the syntax window keeps no other kind.
-    if (!estado.Datos)
+    if (!estado.Arbol.Datos)
         return;
     Tabla = TabSim::Destruir(std::move(Tabla));
     Tabla = Instantanea::TabSimDe(extra);

@@ -29,6 +29,8 @@ protected:
     void ConstruirVentana() override;
     // Each visit starts with the expression and result fields empty.
     void EmpezarVisita() override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
 
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;

@@ -2,6 +2,7 @@
 
 #include "app/Acciones.h"
 #include "app/Animacion.h"
+#include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
@@ -33,12 +34,7 @@ void TForm1::ConstruirVentana()
     ui = std::make_unique<Ui::TForm1>();
     ui->setupUi(this);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
-            return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
-        },
-        ui->Dibujar);
+    PrepararDibujo(ui->PaintBox1, ui->Dibujar);
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_fruta.png"),
                      QStringLiteral(":/imagenes/nodo_fruta_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->Animar);
@@ -81,6 +77,11 @@ void TForm1::ConstruirVentana()
                       {ui->ItemAcercade, ui->Acercade},
                       {ui->Button2, ui->Tipos},
                       {ui->Button1, ui->Animar}});
+}
+
+QSize TForm1::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
+{
+    return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
 }
 
 TForm1::~TForm1() = default;

@@ -37,6 +37,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
 
 private:
     void BuscarIterativoExecute();

@@ -22,12 +22,7 @@ void TForm3::ConstruirVentana()
     ui = std::make_unique<Ui::TForm3>();
     ui->setupUi(this);
 
-    PrepararDibujo(
-        ui->PaintBox1,
-        [this](Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones) {
-            return DibujarArbolConPadre(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
-        },
-        ui->DibujarPadre);
+    PrepararDibujo(ui->PaintBox1, ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     PermitirMientrasEspera(ui->BuscarPadre);
@@ -36,6 +31,11 @@ void TForm3::ConstruirVentana()
     PrepararAcciones(
         this,
         {{ui->ItemRegresar, ui->SalirPadre}, {ui->ItemContenido, ui->Contenido}, {ui->BotonRegresar, ui->SalirPadre}});
+}
+
+QSize TForm3::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
+{
+    return DibujarArbolConPadre(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
 }
 
 TForm3::~TForm3() = default;

@@ -23,6 +23,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
+                      Posiciones posiciones) override;
     QRect ZonaDe(const Arbin& nodo) const override;
     bool Resaltar(std::int32_t e) override;
 

@@ -176,6 +176,62 @@ private slots:
         QCOMPARE(ReparacionDeLaCadena(), PorTodoElArbol);
     }
 
+    // An insertion or a deletion taken back gives back the tree and what Balancear is handed, the
+    // element and the kind of the command before it; done again, the tree and the state after it,
+    // so that Balancear then repairs along the path of the change done again.
+    void anInsertionOrADeletionIsTakenBackWithTheWindowsState_data()
+    {
+        QTest::addColumn<QList<int>>("claves");
+        QTest::addColumn<int>("antes"); // deleted before the change, if not 0
+        QTest::addColumn<bool>("insertar");
+        QTest::addColumn<int>("elemento");
+        QTest::addColumn<QString>("formaAntes");
+        QTest::addColumn<QString>("formaDespues");
+        QTest::addColumn<QString>("balanceada");
+        QTest::newRow("insertion") << QList<int>{50, 30, 70} << 70 << true << 20 << "50(30,-)"
+                                   << "50(30(20,-),-)"
+                                   << "30(20,50)";
+        QTest::newRow("deletion") << QList<int>{50, 30, 70, 20} << 0 << false << 70 << "50(30(20,-),70)"
+                                  << "50(30(20,-),-)"
+                                  << "30(20,50)";
+    }
+
+    void anInsertionOrADeletionIsTakenBackWithTheWindowsState()
+    {
+        QFETCH(QList<int>, claves);
+        QFETCH(int, antes);
+        QFETCH(bool, insertar);
+        QFETCH(int, elemento);
+        QFETCH(QString, formaAntes);
+        QFETCH(QString, formaDespues);
+        QFETCH(QString, balanceada);
+        alumno.Construir(claves);
+        if (antes)
+            alumno.Eliminar(antes);
+        const std::pair<int, int> estadoAntes{ventana->UltimoElemento, ventana->UltimaOperacion};
+        QCOMPARE(Forma(ventana->Raiz()), formaAntes);
+        if (insertar)
+            alumno.Insertar(elemento);
+        else
+            alumno.Eliminar(elemento);
+        const std::pair<int, int> estadoDespues{elemento, insertar ? 1 : 0};
+        QCOMPARE(Forma(ventana->Raiz()), formaDespues);
+        QCOMPARE((std::pair<int, int>{ventana->UltimoElemento, ventana->UltimaOperacion}), estadoDespues);
+        const QString nombre = (insertar ? QStringLiteral("Insertar %1") : QStringLiteral("Eliminar %1")).arg(elemento);
+        QCOMPARE(alumno.Accion("Deshacer")->text(), "&Deshacer " + nombre);
+
+        alumno.Accion("Deshacer")->trigger();
+        QCOMPARE(Forma(ventana->Raiz()), formaAntes);
+        QCOMPARE((std::pair<int, int>{ventana->UltimoElemento, ventana->UltimaOperacion}), estadoAntes);
+        QCOMPARE(alumno.Accion("Rehacer")->text(), "&Rehacer " + nombre);
+
+        alumno.Accion("Rehacer")->trigger();
+        QCOMPARE(Forma(ventana->Raiz()), formaDespues);
+        QCOMPARE((std::pair<int, int>{ventana->UltimoElemento, ventana->UltimaOperacion}), estadoDespues);
+        Balancear();
+        QCOMPARE(Forma(ventana->Raiz()), balanceada);
+    }
+
     // Insertions after deletions: the repair follows the path of the last element inserted, not of
     // one before it nor of the last deletion.
     void afterInsertionsTheRepairFollowsTheLastElementsPath()

@@ -196,6 +196,34 @@ private slots:
         }
         QVERIFY(!Accion(Form1, "Deshacer")->isEnabled());
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("1 , "));
+        // All of them are done again, oldest first.
+        for (int e = 2; e <= 101; ++e) {
+            QVERIFY2(Accion(Form1, "Rehacer")->isEnabled(), qPrintable(QString::number(e)));
+            QCOMPARE(TextoDe(Form1, "Rehacer"), QStringLiteral("&Rehacer Insertar %1").arg(e % 2 ? e : -e));
+            Rehacer();
+        }
+        QVERIFY(!Accion(Form1, "Rehacer")->isEnabled());
+        QCOMPARE(historial->Hechos(), Historial::Maximo);
+        QCOMPARE(Arbin::Peso(Form1->Raiz()), 101);
+    }
+
+    // Rehacer does again the change taken back last, and a new change leaves nothing to do again.
+    void rehacerDoesTheLatestChangeTakenBackAndANewChangeEndsIt()
+    {
+        alumno.Construir({});
+        alumno.Insertar({1, 2, 3});
+        Deshacer();
+        Deshacer();
+        QCOMPARE(TextoDe(Form1, "Rehacer"), QStringLiteral("&Rehacer Insertar 2"));
+        Rehacer();
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("1 , 2 , "));
+        QCOMPARE(TextoDe(Form1, "Rehacer"), QStringLiteral("&Rehacer Insertar 3"));
+        alumno.Insertar(9);
+        QVERIFY(!Accion(Form1, "Rehacer")->isEnabled());
+        QCOMPARE(TextoDe(Form1, "Rehacer"), QStringLiteral("&Rehacer"));
+        QCOMPARE(Form1->findChild<Historial*>()->Deshechos(), 0);
+        Rehacer();
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("1 , 2 , 9 , "));
     }
 
     // Past the floor the oldest change goes first, the latest stays; taking changes back while the
@@ -207,14 +235,13 @@ private slots:
         constexpr std::size_t MiB = std::size_t{1} << 20;
         const auto grande = [] {
             Historial::Cambio cambio;
-            auto copia = std::make_shared<Historial::Estado::Copia>();
+            auto copia = std::make_shared<Cambios::Copia>();
             copia->Arbol.assign(MiB, 'x');
-            cambio.Otro.Datos = std::move(copia);
+            cambio.Otro.Arbol.Datos = std::move(copia);
             return cambio;
         };
         for (int i = 0; i < 24; ++i)
             historial.Registrar(grande(), 0);
-        QVERIFY(historial.Bytes() <= Historial::Piso);
         QCOMPARE(historial.Hechos(), 15);
         // A larger tree's budget holds more.
         for (int i = 0; i < 24; ++i)
@@ -235,12 +262,76 @@ private slots:
         QCOMPARE(historial.Hechos(), deshechos);
         // Even a change larger than the floor is kept, as the latest.
         Historial::Cambio enorme;
-        auto copia = std::make_shared<Historial::Estado::Copia>();
+        auto copia = std::make_shared<Cambios::Copia>();
         copia->Arbol.assign(Historial::Piso + MiB, 'x');
-        enorme.Otro.Datos = std::move(copia);
+        enorme.Otro.Arbol.Datos = std::move(copia);
         historial.Registrar(std::move(enorme), 0);
         QCOMPARE(historial.Hechos(), 1);
         QCOMPARE(historial.Deshechos(), 0);
+    }
+
+    // What the floor holds: each change that keeps a mebibyte, whether in its tree's copy, in what
+    // goes with the copy or in its own caption, counts it; a caption the change before shares
+    // counts once (the caption itself was there before). The changes kept are the latest ones.
+    void theFloorHoldsWhatTheChangesReallyKeep_data()
+    {
+        QTest::addColumn<QString>("grande"); // the part of each change that is large
+        QTest::addColumn<int>("guardados");
+        QTest::newRow("tree copy") << "arbol" << 15;
+        QTest::newRow("what goes with the copy") << "extra" << 15;
+        QTest::newRow("own caption") << "titulo" << 15;
+        QTest::newRow("shared caption") << "compartido" << 24;
+    }
+
+    void theFloorHoldsWhatTheChangesReallyKeep()
+    {
+        QFETCH(QString, grande);
+        QFETCH(int, guardados);
+        constexpr std::size_t MiB = std::size_t{1} << 20;
+        QMainWindow ventana;
+        Historial historial(&ventana);
+        const auto memoria = [] {
+            const auto m = mallinfo2();
+            return m.uordblks + m.hblkhd;
+        };
+        const QString compartido(static_cast<qsizetype>(MiB / sizeof(QChar)), QChar('t'));
+        const auto cambio = [&](int i) {
+            Historial::Cambio cambio;
+            cambio.Clave = i;
+            auto copia = std::make_shared<Cambios::Copia>();
+            if (grande == "arbol")
+                copia->Arbol.assign(MiB, 'x');
+            else if (grande == "extra")
+                copia->Extra.assign(MiB, 'x');
+            cambio.Otro.Arbol.Datos = std::move(copia);
+            if (grande == "titulo")
+                cambio.Otro.Titulo = QString(static_cast<qsizetype>(MiB / sizeof(QChar)), QChar('a' + i));
+            else if (grande == "compartido")
+                cambio.Otro.Titulo = compartido;
+            return cambio;
+        };
+        // What the history says it holds is what it holds, as the allocator counts it: here a
+        // budget large enough for every change, so that nothing is freed in between.
+        {
+            QMainWindow otra;
+            Historial medido(&otra);
+            const std::size_t antes = memoria();
+            for (int i = 0; i < 8; ++i)
+                medido.Registrar(cambio(i), 64 * MiB);
+            const std::size_t real = memoria() - antes + (grande == "compartido" ? MiB : 0);
+            QCOMPARE(medido.Hechos(), 8);
+            QVERIFY2(medido.Bytes() + MiB / 8 > real && real + MiB / 8 > medido.Bytes(),
+                     qPrintable(QStringLiteral("%1 != %2").arg(medido.Bytes()).arg(real)));
+        }
+        for (int i = 0; i < 24; ++i)
+            historial.Registrar(cambio(i), 0);
+        QList<int> claves;
+        while (auto cambio = historial.ParaDeshacer())
+            claves.prepend(cambio->Clave);
+        QList<int> ultimas;
+        for (int i = 24 - guardados; i < 24; ++i)
+            ultimas << i;
+        QCOMPARE(claves, ultimas);
     }
 
     // Every insertion of a tree a class builds is taken back, one by one, to the empty tree, and

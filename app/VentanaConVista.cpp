@@ -1,0 +1,164 @@
+#include "app/VentanaConVista.h"
+
+#include "app/Animacion.h"
+#include "app/Aplicacion.h"
+#include "app/CajaDibujo.h"
+#include "app/CarpetaArboles.h"
+#include "app/Descripcion.h"
+#include "app/Mensajes.h"
+#include "app/MenuVer.h"
+#include "app/PasoAPaso.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <utility>
+
+VentanaConVista::VentanaConVista(QWidget* padre)
+    : VentanaArbol(padre)
+{ }
+
+VentanaConVista::~VentanaConVista() = default;
+
+void VentanaConVista::PrepararDibujo(CajaDibujo* caja, QAction* dibujar)
+{
+    caja_ = caja;
+    // The form's layout keeps the box 2 pixels inside its panel's outer edge, whatever the
+    // width of the frame the style draws.
+    caja_->parentWidget()->setAttribute(Qt::WA_LayoutOnEntireRect);
+    connect(caja_, &CajaDibujo::Redibujar, this, [this] { Proteger([this] { DibujarArbol(); }); });
+    connect(caja_, &CajaDibujo::VistaCambiada, this, [this] { Proteger([this] { Repintar(); }); });
+    if (dibujar)
+        Conectar(dibujar, [this] { DibujarArbol(); });
+    VistaDeArbol::Dibujante& dibujante = *this;
+    vista_ = std::make_unique<VistaDeArbol>(dibujante, *this, *caja_, CarpetaDeArboles());
+    connect(&vista_->Menu(), &MenuVer::DisposicionCambiada, this, [this] { Proteger([this] { Repintar(); }); });
+    caja_->FijarDescripcion([this] {
+        return DescribirDibujo([this](Lienzo& lienzo) { vista_->DibujoCompleto(lienzo, DisposicionElegida()); });
+    });
+    pasos_ = new PasoAPaso(this, vista_->Menu().Menu(), caja_);
+    historial_ = new Historial(this);
+    connect(historial_, &Historial::Deshacer, this, [this] { Proteger([this] { Volver(true); }); });
+    connect(historial_, &Historial::Rehacer, this, [this] { Proteger([this] { Volver(false); }); });
+    // A window's history lasts for one visit; the main window's, while the program runs.
+    connect(this, &VentanaArbol::Cerrada, historial_, &Historial::Vaciar);
+}
+
+void VentanaConVista::PrepararImagenes(const QString& nodo, const QString& resaltado)
+{
+    caja_->FijarImagen(Imagen::Nodo, nodo);
+    caja_->FijarImagen(Imagen::Resaltado, resaltado);
+}
+
+void VentanaConVista::PrepararAnimacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, QAction* animar)
+{
+    figura->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/figura.png"), devicePixelRatioF()));
+    proyectil->setPixmap(ImagenTransparente(QStringLiteral(":/imagenes/proyectil.png"), devicePixelRatioF()));
+    animacion_ = new Animacion(figura, proyectil, boton, Aplicacion::Carpeta(), this);
+    if (vista_)
+        vista_->FijarAnimacion(animacion_);
+    // Until a deletion aims it, the figure fires 16 pixels past the middle of the paint box as
+    // designed: 768 wide, 2 pixels inside its panel.
+    constexpr int AnchoCajaDiseno = 768;
+    animacion_->DestinoX = 2 + AnchoCajaDiseno / 2 + 16;
+    animacion_->DestinoY = 32;
+    connect(animacion_, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarArbol(); }); });
+    Conectar(animar, [this] { animacion_->AnimarExecute(); });
+}
+
+void VentanaConVista::PrepararArchivos(const Archivos& archivos)
+{
+    archivos_ = archivos;
+    const QString carpeta = CarpetaDeArboles();
+    OpenDialog1 = CrearDialogo(QStringLiteral("OpenDialog1"), false, archivos.TituloAbrir, archivos.Filtro,
+                               archivos.Extension, archivos.Nombre, carpeta);
+    SaveDialog1 = CrearDialogo(QStringLiteral("SaveDialog1"), true, archivos.TituloGuardar, archivos.Filtro,
+                               archivos.Extension, archivos.Nombre, carpeta);
+}
+
+void VentanaConVista::PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden)
+{
+    recorridos_ = {inorden, preorden, postorden};
+}
+
+void VentanaConVista::MostrarRecorrido(int campo, const std::string& texto)
+{
+    recorridos_.value(campo)->setText(QString::fromStdString(texto));
+}
+
+void VentanaConVista::VaciarRecorridos()
+{
+    for (QLineEdit* campo : recorridos_)
+        campo->clear();
+}
+
+void VentanaConVista::DibujarArbol()
+{
+    Recolocar();
+    QuitarMarca();
+}
+
+void VentanaConVista::QuitarMarca()
+{
+    vista_->OlvidarMarca();
+    Repintar();
+}
+
+void VentanaConVista::Repintar()
+{
+    vista_->Repintar();
+}
+
+void VentanaConVista::Recolocar()
+{
+    if (vista_)
+        vista_->Recolocar();
+}
+
+Disposicion VentanaConVista::DisposicionElegida() const
+{
+    return vista_ ? vista_->DisposicionElegida() : Disposicion::Normal;
+}
+
+void VentanaConVista::DibujarSinBorrar()
+{
+    vista_->DibujarSinBorrar();
+}
+
+bool VentanaConVista::Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca)
+{
+    return vista_->Marcar(zona, std::move(marca));
+}
+
+QRect VentanaConVista::ZonaDeImagen(int x, int y) const
+{
+    const QSize lado = caja_->TamanoImagen(Imagen::Nodo);
+    return QRect(QPoint(x, y), lado.isEmpty() ? QSize(32, 32) : lado);
+}
+
+void VentanaConVista::showEvent(QShowEvent* evento)
+{
+    VentanaArbol::showEvent(evento);
+    if (vista_ && !evento->spontaneous()
+        && (caja_->Zoom() != 1.0 || caja_->Desplazamiento() != QPoint()
+            || DisposicionElegida() != Disposicion::Normal)) {
+        vista_->Menu().Restablecer();
+        Repintar();
+    }
+}
+
+Historial::Estado VentanaConVista::EstadoDeLaVentana(std::string& extra) const
+{
+    Historial::Estado estado;
+    // The same caption kept once: the changes share its text.
+    if (windowTitle() != titulo_)
+        titulo_ = windowTitle();
+    estado.Titulo = titulo_;
+    GuardarEstado(estado, extra);
+    return estado;
+}
+
+void VentanaConVista::Medida(const char* texto, std::int32_t valor)
+{
+    MostrarMensaje(QString::fromUtf8(texto) + QString::number(valor));
+}

@@ -2,6 +2,7 @@
 
 #include "app/CajaDibujo.h"
 #include "app/Mensajes.h"
+#include "app/Reloj.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -9,13 +10,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
-
-namespace {
-
-constexpr int Reposo = 100; // ms between ticks while the frames play
-constexpr int Vuelo = 10; // ms between ticks while the projectile flies
-
-} // namespace
 
 Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio,
                      QObject* padre)
@@ -27,7 +21,7 @@ Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, 
     , directorio_(directorio)
 {
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(Reposo);
+    Timer2->setInterval(Reloj::Duracion(Reloj::CuadroDeAnimacion));
     connect(Timer2, &QTimer::timeout, this, [this] { Proteger([this] { Timer2Timer(); }); });
 }
 
@@ -39,7 +33,7 @@ bool Animacion::Activa() const
 void Animacion::AnimarExecute()
 {
     boton_->setEnabled(false);
-    Timer2->start();
+    Timer2->start(Reloj::Duracion(Reloj::CuadroDeAnimacion));
     cuadro_ = 1;
     vuela_ = true;
 }
@@ -69,7 +63,7 @@ void Animacion::Timer2Timer()
         }
         emit FiguraCambiada();
     } else if (cuadro_ > 10) {
-        Timer2->setInterval(Vuelo);
+        Timer2->setInterval(Reloj::Duracion(Reloj::VueloDeAnimacion));
         vuela_ = true;
         proyectil_->show();
         proyectil_->raise();
@@ -87,7 +81,7 @@ void Animacion::Terminar()
 {
     figura_->move(figura_->x(), 10);
     CargarCuadro(1);
-    Timer2->setInterval(Reposo);
+    Timer2->setInterval(Reloj::Duracion(Reloj::CuadroDeAnimacion));
     Timer2->stop();
     boton_->setEnabled(true);
     vuela_ = false;

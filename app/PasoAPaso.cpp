@@ -1,6 +1,7 @@
 #include "app/PasoAPaso.h"
 
 #include "app/Mensajes.h"
+#include "app/Reloj.h"
 #include "app/VentanaArbol.h"
 
 #include <QAction>
@@ -83,8 +84,13 @@ PasoAPaso::PasoAPaso(VentanaArbol* ventana, QMenu* menu, QWidget* area)
     franja_->setPalette(colores);
     franja_->hide();
     area->installEventFilter(this);
+    // A scroll bar that comes, goes or moves over the box's edge (a zoom while the steps wait)
+    // moves the strip too.
+    for (QScrollBar* barra : area->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        barra->installEventFilter(this);
 
     pausa_ = new QTimer(this);
+    pausa_->setObjectName(QStringLiteral("PausaPasos"));
     pausa_->setSingleShot(true);
     connect(pausa_, &QTimer::timeout, this, &PasoAPaso::Seguir);
     connect(ventana, &VentanaArbol::Cerrada, this, [this] {
@@ -160,7 +166,7 @@ void PasoAPaso::Esperar()
     espera_ = &espera;
     const int pausa = Pausa(VelocidadElegida());
     if (pausa >= 0)
-        pausa_->start(pausa);
+        pausa_->start(Reloj::Duracion(pausa));
     espera.exec();
     pausa_->stop();
     espera_ = nullptr;
@@ -206,8 +212,11 @@ void PasoAPaso::ColocarFranja()
 
 bool PasoAPaso::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == area_ && franja_ && franja_->isVisible()
-        && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+    const QEvent::Type tipo = evento->type();
+    const bool delArea = objeto == area_ && (tipo == QEvent::Resize || tipo == QEvent::LayoutRequest);
+    const bool deBarra = objeto != area_
+        && (tipo == QEvent::Show || tipo == QEvent::Hide || tipo == QEvent::Move || tipo == QEvent::Resize);
+    if ((delArea || deBarra) && franja_ && franja_->isVisible())
         ColocarFranja();
     return QObject::eventFilter(objeto, evento);
 }

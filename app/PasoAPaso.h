@@ -48,10 +48,6 @@ public:
     // the window closed meanwhile (its tree is gone and the command must not go on), true otherwise.
     bool Reproducir(int cuantos, const std::function<QString(int)>& mostrar);
 
-signals:
-    // A step has been shown, or the steps are over: the window draws again what it shows.
-    void Terminado();
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

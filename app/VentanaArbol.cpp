@@ -7,6 +7,7 @@
 #include "app/Marcos.h"
 #include "app/Mensajes.h"
 #include "app/Pedir.h"
+#include "app/Reloj.h"
 #include "app/VisorAyuda.h"
 #include "trees/Registros.h"
 
@@ -319,10 +320,10 @@ void VentanaArbol::ProgressBarExecute()
     while (ProgressBar1->value() < ProgressBar1->maximum()) {
         FijarPanel(PanelPorcentaje, QString::number(ProgressBar1->value()) + QStringLiteral(" %"));
         QCoreApplication::processEvents();
-        QThread::msleep(5);
+        QThread::msleep(Reloj::Duracion(Reloj::PorcentajeDelBarrido));
         ProgressBar1->setValue(ProgressBar1->value() + 1);
     }
-    QThread::msleep(20);
+    QThread::msleep(Reloj::Duracion(Reloj::BarridoCompleto));
     ProgressBar1->setValue(0);
     FijarPanel(PanelPorcentaje, QString());
     FijarPanel(PanelMensaje, PresioneF1);

@@ -4,8 +4,9 @@
 # and the expected bytes of the tree files. Sourced by a tour script after `set -euo pipefail`.
 #
 # A tour calls iniciar NAME PROGRAM first: screenshots and files then go to e2e/NAME/ under the
-# current folder, and the program runs in Xvfb under openbox with LANG=es_ES.UTF-8. Once it has
-# ended, arrancar starts it again, with arguments.
+# current folder, and the program runs in Xvfb under openbox with LANG=es_ES.UTF-8, from a scratch
+# copy of its folder, so that tours may run at the same time: each has its own display and its own
+# folders beside the program. Once it has ended, arrancar starts it again, with arguments.
 
 # Client-area coordinates from the windows' designs (the same in every window that has them): the
 # traversal panel at (10, 4) of the central area, its fields at x 72, 240 wide, 22 high, 30 apart.
@@ -15,10 +16,15 @@ readonly CampoRecorridoX=300
 readonly CampoRecorridoY=(51 81 111)
 
 _pids=()
+_copia=
 _terminar() {
     local pid
     if [[ -n "${programa_pid:-}" ]]; then kill "$programa_pid" 2>/dev/null || true; fi
     for pid in "${_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if [[ -n "$_copia" ]]; then
+        if [[ -n "${programa_pid:-}" ]]; then wait "$programa_pid" 2>/dev/null || true; fi
+        rm -rf "$_copia"
+    fi
 }
 
 falla() {
@@ -38,10 +44,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../requerir.sh"
 iniciar() { # name, program
     requerir Xvfb openbox xdotool xprop xclip import convert
     salida="$(pwd)/e2e/$1"
-    programa="$2"
     rm -rf "$salida"
     mkdir -p "$salida"
     trap _terminar EXIT
+
+    # The program and the folders beside it (pictures, help, sample trees), copied.
+    local carpeta
+    _copia="$(mktemp -d "${TMPDIR:-/tmp}/quelmira-$1.XXXXXX")"
+    cp "$2" "$_copia/"
+    for carpeta in "$(dirname "$2")"/*/; do cp -R "$carpeta" "$_copia/"; done
+    programa="$_copia/$(basename "$2")"
 
     # A display of our own: Xvfb writes the number it chose.
     local fd numero
@@ -266,6 +278,22 @@ esperar_animacion() { # window, [screenshot]
             ((vio_gris)) || falla "the deletion animation did not start"
             falla "the deletion animation did not end"
         fi
+        sleep 0.1
+    done
+}
+
+# While steps play, their strip (its background #FFF8DC) runs along the bottom of the drawing, just
+# above the status bar: wait until it has shown and then gone.
+esperar_pasos() { # window, why
+    local ancho alto limite=$((SECONDS + 5))
+    read -r ancho alto < <(tamano_ventana "$1")
+    until (($(contar_color "$1" '#FFF8DC' 0 "$ancho" 120 0 $((alto - 120))) > 1000)); do
+        ((SECONDS < limite)) || falla "no steps shown: $2"
+        sleep 0.05
+    done
+    limite=$((SECONDS + 20))
+    while (($(contar_color "$1" '#FFF8DC' 0 "$ancho" 120 0 $((alto - 120))) > 1000)); do
+        ((SECONDS < limite)) || falla "the steps did not end: $2"
         sleep 0.1
     done
 }

@@ -63,7 +63,7 @@ comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 75 , 62 , 88 
 menu "$principal" alt+v p
 menu "$principal" alt+v v r
 insertar "$principal" 40
-sleep 2
+esperar_pasos "$principal" "the insertion of 40"
 menu "$principal" alt+r r p
 comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 40 , 75 , 62 , 88 , ' "preorder after the steps"
 captura pasos.png

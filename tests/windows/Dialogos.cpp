@@ -13,7 +13,8 @@
 
 Dialogos::Dialogos()
 {
-    reloj_.setInterval(10);
+    // Often enough that a command's boxes cost it next to nothing.
+    reloj_.setInterval(1);
     connect(&reloj_, &QTimer::timeout, this, &Dialogos::Revisar);
     reloj_.start();
 }

@@ -2,6 +2,7 @@
 
 #include "Soporte.h"
 #include "app/Aplicacion.h"
+#include "app/Reloj.h"
 #include "app/VentanaArbol.h"
 #include "windows/Acercade.h"
 #include "windows/Ventanas.h"
@@ -20,12 +21,15 @@ inline TForm6* Form6 = nullptr;
 inline Ventanas* LasVentanas = nullptr;
 
 // A window test runs with the program's application object and its six windows, made as start-up
-// makes them, under the offscreen platform. A test that sets the student's session up first (its
-// home, say) calls EjecutarPrueba from a main of its own.
+// makes them, under the offscreen platform, with the sweep, the animation and the steps' pauses
+// as short as the event loop allows (a test that needs the real durations sets them itself). A
+// test that sets the student's session up first (its home, say) calls EjecutarPrueba from a main
+// of its own.
 template<class Clase>
 int EjecutarPrueba(int argc, char** argv)
 {
     Aplicacion aplicacion(argc, argv);
+    Reloj::FijarEscala(0);
     Ventanas ventanas;
     LasVentanas = &ventanas;
     Form1 = ventanas.Form1();

@@ -2,12 +2,15 @@
 #include "Prueba.h"
 #include "app/Animacion.h"
 #include "app/Aplicacion.h"
+#include "app/Reloj.h"
 #include "windows/Arboles.h"
 #include "windows/Ventanas.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +30,7 @@ class PruebaAnimacion : public QObject
     void VerificarEnReposo()
     {
         QVERIFY(!Animar().Activa());
-        QCOMPARE(Animar().Timer2->interval(), 100);
+        QCOMPARE(Animar().Timer2->interval(), Reloj::Duracion(Reloj::CuadroDeAnimacion));
         QVERIFY(!proyectil->isVisible());
         QCOMPARE(proyectil->x(), 100);
         QCOMPARE(figura->y(), 10);
@@ -106,7 +109,7 @@ private slots:
         alumno.Construir({50, 25, 75});
         // While the projectile flies, another command destroys the tree the deletion was aimed at.
         bool duranteLaAnimacion = false;
-        QTimer::singleShot(300, this, [this, &duranteLaAnimacion] {
+        const Momento momento(ventana, Momento::EnElAire, [this, &duranteLaAnimacion] {
             duranteLaAnimacion = Animar().Activa();
             alumno.Accion("DestruirArbol")->trigger();
         });
@@ -117,6 +120,54 @@ private slots:
         QVERIFY(duranteLaAnimacion);
         QVERIFY(!ventana->Raiz());
         VerificarEnReposo();
+    }
+
+    // At the program's own speeds, which every other window test shortens: the frames tick at
+    // their interval and the flight at its own, the sweep shows every percentage in turn, and each
+    // step at "Rápida" pauses for that speed's time.
+    void theProgramsOwnSpeedsPlayEveryTickInTurn()
+    {
+        Reloj::FijarEscala(1);
+        const auto rapido = qScopeGuard([] { Reloj::FijarEscala(0); });
+
+        // The design's target, as the button fires at it from rest.
+        Animar().DestinoX = 402;
+        Animar().DestinoY = 32;
+        QList<int> intervalos;
+        const auto mirar = connect(Animar().Timer2, &QTimer::timeout, this,
+                                   [this, &intervalos] { intervalos << Animar().Timer2->interval(); });
+        QTest::mouseClick(boton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!Animar().Activa(), 10000);
+        disconnect(mirar);
+        // 10 frames, then the launch and 19 moves, then back at rest.
+        QCOMPARE(intervalos, QList<int>(10, 100) + QList<int>(20, 10) + QList<int>{100});
+
+        QStringList porcentajes; // the status bar's panel 7
+        auto* barra = ventana->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        // Each step of the bar, as it moves on from the percentage the panel shows.
+        const auto barrer = connect(barra, &QProgressBar::valueChanged, this, [this, &porcentajes](int valor) {
+            if (valor > 0)
+                porcentajes << ventana->TextoPanel(7);
+        });
+        alumno.Accion("ProgressBar")->trigger();
+        disconnect(barrer);
+        QStringList esperados;
+        for (int i = 0; i <= 100; ++i)
+            esperados << QStringLiteral("%1 %").arg(i);
+        QCOMPARE(porcentajes, esperados);
+
+        alumno.Construir({50, 25, 75});
+        Accion(ventana, "PasoAPaso")->setChecked(true);
+        Accion(ventana, "VelocidadRapida")->setChecked(true);
+        const auto* pausa = ventana->findChild<QTimer*>(QStringLiteral("PausaPasos"));
+        QList<int> pausas;
+        const auto pausar = connect(pausa, &QTimer::timeout, this, [&pausas, pausa] { pausas << pausa->interval(); });
+        alumno.Insertar(60);
+        disconnect(pausar);
+        Accion(ventana, "PasoAPaso")->setChecked(false);
+        Accion(ventana, "VelocidadNormal")->setChecked(true);
+        QCOMPARE(pausas, QList<int>(3, 200));
+        QCOMPARE(Preorden(ventana->Raiz()), "50 , 25 , 75 , 60 , ");
     }
 
     void missingFramesDoNotStopTheAnimation()

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -426,7 +427,7 @@ private slots:
         const QDir carpeta(punto.path());
         Escribir(carpeta.filePath("viejo.arb"), Arbol538);
         QStringList antes{"viejo.arb"};
-        QTimer vigia;
+        std::optional<Momento> momento;
         if (disco == Disco::Lleno) {
             QVERIFY(montaje.Llenar("relleno"));
             antes << "relleno";
@@ -434,11 +435,10 @@ private slots:
             QVERIFY(montaje.SoloLectura());
         } else {
             antes << nombre;
-            connect(&vigia, &QTimer::timeout, this, [&] {
-                if (ventana->TextoPanel(8) == "Guardando Archivo..." && carpeta.mkdir(nombre))
-                    vigia.stop();
+            momento.emplace(ventana, 20, [&] {
+                QCOMPARE(ventana->TextoPanel(8), "Guardando Archivo...");
+                QVERIFY(carpeta.mkdir(nombre));
             });
-            vigia.start(5);
         }
 
         alumno.Construir({9, 4, 12});
@@ -585,9 +585,8 @@ private slots:
         QAction* insertar = alumno.Accion("Insertar" + ventana.Sufijo);
         bool pulsado = false;
         bool retenidos = false;
-        QTimer vigia;
-        connect(&vigia, &QTimer::timeout, this, [&] {
-            if (pulsado || w->TextoPanel(8) != "Abriendo Archivo...")
+        const Momento momento(w, 20, [&] {
+            if (w->TextoPanel(8) != "Abriendo Archivo...")
                 return;
             pulsado = true;
             retenidos = !guardar->isEnabled() && !insertar->isEnabled()
@@ -595,7 +594,6 @@ private slots:
             w->activateWindow();
             QTest::keyClick(w, Qt::Key_F2);
         });
-        vigia.start(20);
         // Were F2 to run, its dialog would be answered with the file being opened.
         Dialogos dialogos;
         dialogos.Archivo(ventana.TituloAbrir, archivo);

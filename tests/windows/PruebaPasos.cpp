@@ -1,16 +1,18 @@
 #include "Dialogos.h"
 #include "Prueba.h"
+#include "app/Animacion.h"
 #include "app/CajaDibujo.h"
 #include "windows/AVLForm.h"
 #include "windows/ArbSinForm.h"
 #include "windows/Arboles.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -186,20 +188,27 @@ private slots:
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
     }
 
-    // In Manual the steps wait for Siguiente Paso, however long it takes.
+    // In Manual the steps wait for Siguiente Paso, however long it takes: no pause is under way to
+    // move them on, and the events due meanwhile leave the first step showing.
     void manualWaitsForTheNextStep()
     {
         Elegir(Form1, "Manual");
         Observador observador(Form1);
+        const auto* pausa = Form1->findChild<QTimer*>(QStringLiteral("PausaPasos"));
+        QVERIFY(pausa);
         QStringList tras;
+        QList<bool> enPausa;
         observador.EnCadaPaso = [&] {
+            enPausa << pausa->isActive();
             if (tras.isEmpty()) {
-                QTest::qWait(3 * PasoAPaso::Pausa(PasoAPaso::Velocidad::Lenta));
+                for (int i = 0; i < 10; ++i)
+                    QCoreApplication::processEvents();
                 tras << Form1->TextoPanel(VentanaArbol::PanelMensajes);
             }
         };
         principal.Insertar(45);
         QCOMPARE(tras, QStringList{"Paso 1"});
+        QCOMPARE(enPausa, QList<bool>(4, false));
         QCOMPARE(observador.Paneles.size(), 4);
     }
 
@@ -207,11 +216,100 @@ private slots:
     void aSpeedPlaysTheStepsByItself()
     {
         Elegir(Form1, "Rapida");
-        QElapsedTimer reloj;
-        reloj.start();
+        QSignalSpy pausas(Form1->findChild<QTimer*>(QStringLiteral("PausaPasos")), &QTimer::timeout);
         principal.Insertar(45);
-        QVERIFY(reloj.elapsed() >= 4 * 200 - 50);
+        QCOMPARE(pausas.count(), 4);
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
+    }
+
+    // Siguiente Paso (F6) can be chosen only while steps play: before the first command with steps
+    // and once they are over, its item is greyed.
+    void theNextStepIsUsableOnlyWhileStepsPlay()
+    {
+        QAction* siguiente = Accion(Form1, "SiguientePaso");
+        QVERIFY(!siguiente->isEnabled());
+        Elegir(Form1, "Manual");
+        QVERIFY(!siguiente->isEnabled());
+        Observador observador(Form1);
+        QList<bool> activo;
+        observador.EnCadaPaso = [&] { activo << siguiente->isEnabled(); };
+        principal.Insertar(45);
+        QCOMPARE(activo, QList<bool>(4, true));
+        QVERIFY(!siguiente->isEnabled());
+    }
+
+    // A zoom while the steps wait makes the box's horizontal scroll bar come, and then go: the strip
+    // stands above the bar while it shows and is back at the box's bottom once it goes.
+    void theStripFollowsAScrollBarThatComesOrGoes()
+    {
+        Elegir(Form1, "Manual");
+        Observador observador(Form1);
+        const auto* barra = [] {
+            for (const QScrollBar* b : Caja(Form1)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+                if (b->orientation() == Qt::Horizontal)
+                    return b;
+            }
+            return static_cast<const QScrollBar*>(nullptr);
+        }();
+        QVERIFY(barra);
+        const int fondo = Caja(Form1)->height() - 1;
+        QList<int> bajos; // the strip's bottom: at the start, with the bar, once it went
+        int arribaDeLaBarra = -1;
+        observador.EnCadaPaso = [&] {
+            if (!bajos.isEmpty())
+                return;
+            bajos << Franja(Form1)->geometry().bottom();
+            for (int i = 0; i < 8 && !barra->isVisible(); ++i)
+                Accion(Form1, "Acercar")->trigger();
+            arribaDeLaBarra = barra->isVisible() ? barra->y() - 1 : -2;
+            bajos << Franja(Form1)->geometry().bottom();
+            Accion(Form1, "TamanoNormal")->trigger();
+            bajos << (barra->isVisible() ? -2 : Franja(Form1)->geometry().bottom());
+        };
+        principal.Insertar(45);
+        QCOMPARE(bajos, (QList<int>{fondo, arribaDeLaBarra, fondo}));
+        QVERIFY(arribaDeLaBarra > 0);
+    }
+
+    // Deleting step by step: the steps play first, with the node still in the tree and the figure
+    // at rest; then the animation fires at the node; then the node is gone.
+    void aDeletionPlaysItsStepsThenTheAnimation()
+    {
+        Elegir(Form1, "Manual");
+        const Arbin* nodo = Form1->Raiz()->Izq->Der.get(); // 40
+        QCOMPARE(nodo->Info, 40);
+        const QPoint lugar = Caja(Form1)->EnCaja(QPoint(nodo->X, nodo->Y));
+        Observador observador(Form1);
+        QStringList formas;
+        QList<bool> animando;
+        observador.EnCadaPaso = [&] {
+            formas << Preorden(Form1->Raiz());
+            animando << Form1->Animacion1().Activa();
+        };
+        // At each tick of the animation: how many steps had been seen, whether the strip was gone,
+        // and the tree.
+        QList<qsizetype> pasosVistos;
+        QList<bool> sinFranja;
+        QStringList formasAlAnimar;
+        const auto mirar = connect(Form1->Animacion1().Timer2, &QTimer::timeout, this, [&] {
+            pasosVistos << observador.Textos.size();
+            sinFranja << !Franja(Form1)->isVisible();
+            formasAlAnimar << Preorden(Form1->Raiz());
+        });
+        Vuelo vuelo(Form1);
+        principal.Eliminar(40);
+        disconnect(mirar);
+        QVERIFY(!observador.Textos.isEmpty());
+        QCOMPARE(formas, QStringList(observador.Textos.size(), "50 , 30 , 20 , 40 , 70 , "));
+        QCOMPARE(animando, QList<bool>(observador.Textos.size(), false));
+        QVERIFY(vuelo.Ticks > 0);
+        QCOMPARE(pasosVistos, QList<qsizetype>(vuelo.Ticks, observador.Textos.size()));
+        QCOMPARE(sinFranja, QList<bool>(vuelo.Ticks, true));
+        QCOMPARE(formasAlAnimar, QStringList(vuelo.Ticks, "50 , 30 , 20 , 40 , 70 , "));
+        QVERIFY2(vuelo.Alcanzo(lugar.x()), qPrintable(vuelo.Informe()));
+        QCOMPARE(vuelo.AlturaProyectil, lugar.y() + 8);
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 70 , "));
+        QVERIFY(!Form1->Animacion1().Activa());
     }
 
     // With the option off, no strip and no counter.

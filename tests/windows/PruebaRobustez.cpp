@@ -10,14 +10,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <optional>
 
 // The main window under hostile use: leaving it in the middle of a sweep or an animation, commands
 // fired in quick succession, and every file a student might open.
@@ -54,21 +53,16 @@ private slots:
         dialogos.Archivo("Guardar Arbol Binario Ordenado Como ...", archivo);
         if (conSalir)
             dialogos.Responder("Quelmira", "Confirma que Desea Salir?", QMessageBox::Yes);
-        // As soon as the sweep shows, the student leaves.
-        QTimer vigia;
-        auto* barra = ventana->findChild<QProgressBar*>("ProgressBar1");
-        connect(&vigia, &QTimer::timeout, ventana, [&] {
-            if (!barra->isVisible() || barra->value() < 20)
-                return;
-            vigia.stop();
+        // Once the sweep is under way, the student leaves.
+        const Momento momento(ventana, 20, [&] {
             if (conSalir)
                 alumno.Accion("Salir")->trigger();
             else
                 ventana->close();
         });
-        vigia.start(5);
         alumno.Accion("Guardar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(momento.Llegado);
         QVERIFY(!ventana->isVisible());
         QVERIFY(!ventana->Raiz());
         QVERIFY(!QFile::exists(archivo));
@@ -78,14 +72,16 @@ private slots:
     void leavingDuringTheDeletionAnimationEndsCleanly()
     {
         alumno.Insertar({50, 25, 75, 12});
-        QTimer::singleShot(400, ventana, [this] {
-            QVERIFY(ventana->Animacion1().Activa());
+        bool duranteLaAnimacion = false;
+        const Momento momento(ventana, Momento::EnElAire, [&] {
+            duranteLaAnimacion = ventana->Animacion1().Activa();
             ventana->close();
         });
         Dialogos dialogos;
         dialogos.Escribir("Eliminar Elemento", "Digite elemento a eliminar", "75");
         alumno.Accion("Eliminar")->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(duranteLaAnimacion);
         QVERIFY(!ventana->Raiz());
         QVERIFY(!ventana->Animacion1().Activa());
         Mostrar();
@@ -127,25 +123,18 @@ private slots:
             = [otra, &sufijo](const char* nombre) { return Accion(otra, QLatin1String(nombre) + sufijo); };
 
         // The moment to leave: the sweep is under way, or the projectile is in the air.
-        QTimer vigia;
-        connect(&vigia, &QTimer::timeout, otra, [&] {
-            auto* barra = otra->findChild<QProgressBar*>("ProgressBar1");
-            const bool ahora = durante_barrido ? barra->isVisible() && barra->value() > 20
-                                               : otra->findChild<QLabel*>("Image4")->isVisible();
-            if (!ahora)
-                return;
-            vigia.stop();
-            if (regresar)
-                accion("Salir")->trigger();
-            else
-                otra->close();
-        });
+        std::optional<Momento> momento;
         Dialogos dialogos;
         dialogos.EnVentana(titulo, [&](QWidget*) {
             QTimer::singleShot(0, otra, [&] {
                 for (int i = 0; i < 3; ++i)
                     accion("Insertar")->trigger();
-                vigia.start(5);
+                momento.emplace(otra, durante_barrido ? 20 : Momento::EnElAire, [&] {
+                    if (regresar)
+                        accion("Salir")->trigger();
+                    else
+                        otra->close();
+                });
                 accion(durante_barrido ? "Guardar" : "Eliminar")->trigger();
             });
         });
@@ -160,6 +149,7 @@ private slots:
 
         alumno.Accion(abrir)->trigger();
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(momento && momento->Llegado);
         QVERIFY(!otra->isVisible());
         QVERIFY(ventana->isVisible());
         QVERIFY(QDir(carpeta.path()).entryList({"otra-*"}).isEmpty());

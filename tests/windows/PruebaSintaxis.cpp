@@ -7,6 +7,7 @@
 #include "windows/Ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -394,7 +395,10 @@ private slots:
         }
         for (Qt::Key tecla : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
             QTest::keyClick(ventana, tecla);
-        QTest::qWait(50); // a box would have been noticed by now
+        // A box opened at once was answered inside its command; one left to open later opens now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
         QCOMPARE(ventana->Raiz(), arbol);
         QCOMPARE(Forma(ventana->RaizTabla()), "a=1()(b=0)");

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 QAction* Accion(const QWidget* ventana, const QString& nombre)
 {
@@ -188,4 +190,26 @@ void PulsarAnimar(QWidget* ventana)
     QTest::mouseClick(Hijo<QPushButton>(ventana, "Button1"), Qt::LeftButton);
     const auto* reloj = ventana->findChild<QTimer*>(QStringLiteral("Timer2"));
     QTRY_VERIFY_WITH_TIMEOUT(!reloj->isActive(), 5000);
+}
+
+Momento::Momento(QWidget* ventana, int porcentaje, std::function<void()> accion)
+{
+    const auto llegar = [this, ventana, accion = std::move(accion)] {
+        if (std::exchange(Llegado, true))
+            return;
+        QTimer::singleShot(0, ventana, accion);
+    };
+    if (porcentaje == EnElAire) {
+        auto* proyectil = Hijo<QLabel>(ventana, "Image4");
+        connect(ventana->findChild<QTimer*>(QStringLiteral("Timer2")), &QTimer::timeout, this, [=] {
+            if (proyectil->isVisible())
+                llegar();
+        });
+    } else {
+        connect(ventana->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")), &QProgressBar::valueChanged, this,
+                [=](int valor) {
+                    if (valor > porcentaje)
+                        llegar();
+                });
+    }
 }

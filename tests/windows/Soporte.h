@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -125,3 +126,19 @@ public:
 
 // Presses the window's "Animar" button and waits for the animation to end.
 void PulsarAnimar(QWidget* ventana);
+
+// A moment of a wait the window plays, and what the student does then: once the sweep has gone
+// past porcentaje, or once the deletion animation's projectile is in the air, accion runs, once,
+// from the event loop as a student's command comes. The moment is found from the bar and the
+// animation's timer, not from the clock, so it comes at the same point at any speed of the waits.
+// It passes unused when this record goes.
+class Momento : public QObject
+{
+public:
+    static constexpr int EnElAire = -1;
+
+    // porcentaje: a percentage of the sweep, or EnElAire.
+    Momento(QWidget* ventana, int porcentaje, std::function<void()> accion);
+
+    bool Llegado = false;
+};

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
-#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,7 +13,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
-#include <optional>
 
 namespace {
 

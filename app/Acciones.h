@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QAction>
 #include <initializer_list>
 #include <variant>
 
+class QAbstractButton;
+class QAction;
 class QMainWindow;
 
 // An item that runs a command under a caption of its own: a menu entry ("&Abrir..." for Abrir), a

@@ -19,8 +19,10 @@
 #include <QTranslator>
 #include <algorithm>
 #include <exception>
-#include <optional>
 #include <utility>
+
+class QEvent;
+class QStyleOption;
 
 namespace {
 QString archivoAyuda;

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+class QEvent;
+class QObject;
+class QWidget;
 class VisorAyuda;
 
 // The application object: its title ("Quelmira", the caption of every message and error box),

@@ -1,6 +1,5 @@
 #include "app/ArchivoDeArbol.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>

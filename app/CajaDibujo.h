@@ -9,11 +9,19 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
-class QPainter;
+class QKeyEvent;
 class QPaintDevice;
+class QPaintEvent;
+class QPainter;
+class QRect;
+class QResizeEvent;
 class QScrollBar;
+class QWheelEvent;
 
 // A paint box: a widget that shows a picture kept in a backing image. Drawing goes into the image
 // through a LienzoQt, at any time, and the widget shows the result; a plain expose only shows the

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class Lienzo;
+
 namespace {
 
 // Writes down every text and where it starts; draws nothing.

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 QString Historial::Cambio::Nombre() const
 {

@@ -11,7 +11,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <charconv>
-#include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 

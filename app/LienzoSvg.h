@@ -2,7 +2,6 @@
 
 #include "trees/Lienzo.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>

@@ -24,6 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+
+class QWidget;
 
 namespace {
 

@@ -2,15 +2,17 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <functional>
 
 class QAction;
 class QActionGroup;
+class QEvent;
 class QEventLoop;
 class QLabel;
 class QMenu;
+class QString;
 class QTimer;
+class QWidget;
 class VentanaArbol;
 
 // Step-by-step playback of a window's commands, set from its Ver menu: "Paso a Paso" (off at

@@ -2,11 +2,9 @@
 
 #include "app/Aplicacion.h"
 #include "app/ArchivoDeArbol.h"
-#include "app/CajaDibujo.h"
 #include "app/DialogoArchivo.h"
 #include "app/Marcos.h"
 #include "app/Mensajes.h"
-#include "app/Pedir.h"
 #include "app/Reloj.h"
 #include "app/VisorAyuda.h"
 #include "trees/Registros.h"
@@ -15,11 +13,9 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
-#include <QDir>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,13 +23,14 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QStyle>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 namespace {
 

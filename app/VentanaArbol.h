@@ -2,22 +2,18 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <cstdint>
 #include <functional>
 #include <istream>
-#include <memory>
-#include <ostream>
-#include <string>
 
-class QAction;
-class QDialog;
-class CajaDibujo;
 class DialogoArchivo;
-class Lienzo;
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QEvent;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QTimer;
+class QWidget;
 
 // What every tree window shares: the status bar with its nine panels and the clock, the progress
 // sweep of the file commands, help, About, the confirmed exit or return, the close that releases the

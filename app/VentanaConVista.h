@@ -3,6 +3,7 @@
 #include "app/Historial.h"
 #include "app/VentanaArbol.h"
 #include "app/VistaDeArbol.h"
+#include "trees/Lienzo.h"
 
 #include <QList>
 #include <QRect>
@@ -22,6 +23,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QShowEvent;
+class QWidget;
 
 // What a tree window has that does not depend on its node class (VentanaDeArbol adds what does):
 // its drawing's view with the Ver menu, the steps' player, the Editar menu's history, the node

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+class QShowEvent;
+
 namespace {
 
 QToolButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, QStyle::StandardPixmap icono)

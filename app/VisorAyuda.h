@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+class QShowEvent;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 // The help viewer: the help file's pages in a window of their own, with back, forward and contents.
 // A file that is missing or cannot be read is reported in the viewer itself.

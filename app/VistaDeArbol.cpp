@@ -5,7 +5,6 @@
 #include "app/MenuVer.h"
 #include "trees/LienzoVisible.h"
 
-#include <QMainWindow>
 #include <utility>
 
 VistaDeArbol::VistaDeArbol(Dibujante& dibujante, QMainWindow& ventana, CajaDibujo& caja, const QString& carpeta)

@@ -2,7 +2,6 @@
 
 #include "trees/Lienzo.h"
 
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -13,6 +12,7 @@ class Animacion;
 class CajaDibujo;
 class MenuVer;
 class QMainWindow;
+class QRect;
 
 // A tree window's drawing as its paint box shows it, with the window's Ver menu: the tree drawn
 // through the window's drawing and laid out only when the tree, the layout or the box's size

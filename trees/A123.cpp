@@ -2,14 +2,16 @@
 
 #include "trees/Alcance.h"
 #include "trees/Columnas.h"
+#include "trees/Lienzo.h"
 #include "trees/Registros.h"
+#include "trees/Tipocursor.h"
 #include "trees/Tipocursor123.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "trees/Avisos.h"
-#include "trees/Lienzo.h"
 #include "trees/Rasgos.h"
 
 #include <cstdint>
@@ -9,7 +8,10 @@
 #include <istream>
 #include <memory>
 #include <optional>
-#include <ostream>
+
+class Lienzo;
+template<class Nodo>
+struct Rasgos;
 
 // A node of the 2-3 tree of whole numbers: one or two keys and up to three children. Nodes are
 // never split, merged or rotated, so the shape follows the order of the commands.

@@ -1,12 +1,13 @@
 #include "trees/Arbin.h"
 
 #include "trees/Alcance.h"
+#include "trees/Lienzo.h"
 #include "trees/OrdenBinario.h"
+#include "trees/Registros.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 Arbin::Arbol Arbin::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {

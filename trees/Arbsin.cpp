@@ -1,11 +1,14 @@
 #include "trees/Arbsin.h"
 
 #include "trees/Alcance.h"
+#include "trees/Lienzo.h"
+#include "trees/Lista.h"
 #include "trees/Registros.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <utility>

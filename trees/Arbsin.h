@@ -1,15 +1,17 @@
 #pragma once
 
 #include "trees/Avisos.h"
-#include "trees/Lienzo.h"
-#include "trees/Lista.h"
-#include "trees/Rasgos.h"
 #include "trees/Tabsim.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+class Lienzo;
+struct Lista;
+template<class Nodo>
+struct Rasgos;
 
 // An evaluation that cannot give a 32-bit result: a division by zero, or the smallest 32-bit
 // number divided by -1. The message is the program's own Spanish text for the user.

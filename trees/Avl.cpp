@@ -1,11 +1,11 @@
 #include "trees/Avl.h"
 
 #include "trees/Alcance.h"
+#include "trees/Lienzo.h"
 #include "trees/OrdenBinario.h"
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 

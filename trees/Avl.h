@@ -1,15 +1,17 @@
 #pragma once
 
 #include "trees/Avisos.h"
-#include "trees/Lienzo.h"
 #include "trees/Rasgos.h"
 
 #include <cstdint>
 #include <istream>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
+
+class Lienzo;
+template<class Nodo>
+struct Rasgos;
 
 // A node of the AVL tree of whole numbers, and the operations on such trees.
 //

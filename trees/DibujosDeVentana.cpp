@@ -1,7 +1,12 @@
 #include "trees/DibujosDeVentana.h"
 
+#include "trees/A123.h"
 #include "trees/Alcance.h"
+#include "trees/Arbin.h"
+#include "trees/Arbsin.h"
+#include "trees/Avl.h"
 #include "trees/Columnas.h"
+#include "trees/Tabsim.h"
 
 #include <algorithm>
 #include <string>

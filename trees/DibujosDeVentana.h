@@ -1,13 +1,14 @@
 #pragma once
 
-#include "trees/A123.h"
-#include "trees/Arbin.h"
-#include "trees/Arbsin.h"
-#include "trees/Avl.h"
 #include "trees/Lienzo.h"
-#include "trees/Tabsim.h"
 
 #include <cstdint>
+
+struct A123;
+struct AVL;
+struct ArbSin;
+struct Arbin;
+struct TabSim;
 
 // The whole drawing of each tree window, on a surface laid out for a paint box of the given size:
 // the window's own pen, brush and font, then its tree, in the layout asked for. Each returns the

@@ -1,10 +1,10 @@
 #include "trees/Instantanea.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // The bytes of a kept tree: its nodes in preorder, each one byte of marks followed by its fields,

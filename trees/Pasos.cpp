@@ -1,9 +1,14 @@
 #include "trees/Pasos.h"
 
+#include "trees/A123.h"
+#include "trees/Avisos.h"
+#include "trees/Avl.h"
+#include "trees/Lista.h"
 #include "trees/Registros.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "trees/A123.h"
-#include "trees/Arbin.h"
+#include "trees/A123.h" // IWYU pragma: keep (a Pasos holds whole trees)
+#include "trees/Arbin.h" // IWYU pragma: keep (a Pasos holds whole trees)
 #include "trees/Arbsin.h"
-#include "trees/Avl.h"
-#include "trees/Lista.h"
+#include "trees/Avl.h" // IWYU pragma: keep (a Pasos holds whole trees)
 #include "trees/Tabsim.h"
 
 #include <cstdint>

@@ -6,8 +6,6 @@
 #include <istream>
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,12 @@
 #include "trees/Tabsim.h"
 
 #include "trees/Alcance.h"
+#include "trees/Lienzo.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <string>
 #include <utility>
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "trees/Avisos.h"
-#include "trees/Lienzo.h"
 
 #include <cstdint>
 #include <memory>
+
+class Lienzo;
 
 // The symbol table of the syntax tree: an ordered binary tree with one node per variable, keyed by
 // the variable's letter (ordered by character code, so "A" < "Z" < "a"), holding its value.

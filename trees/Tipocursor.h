@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <istream>
-#include <ostream>
 
 // One record of a tree file: a node's element and the record numbers of its children (-1 for none).
 // On disk, 12 bytes: Info, Izq, Der, each a little-endian signed 32-bit number. Escribir and Leer

@@ -1,16 +1,10 @@
 #include "windows/A123Form.h"
 
 #include "app/Acciones.h"
-#include "app/Animacion.h"
-#include "app/CajaDibujo.h"
-#include "app/Conversion.h"
-#include "app/Mensajes.h"
-#include "app/Pedir.h"
 #include "trees/DibujosDeVentana.h"
 #include "ui_A123Form.h"
 
-#include <QDir>
-#include <string>
+class QWidget;
 
 namespace {
 

@@ -2,9 +2,13 @@
 
 #include "app/VentanaDeArbol.h"
 #include "trees/A123.h"
+#include "trees/Lienzo.h"
 
 #include <QSize>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace Ui {
 class TForm6;

@@ -1,16 +1,18 @@
 #include "windows/AVLForm.h"
 
 #include "app/Acciones.h"
-#include "app/Animacion.h"
-#include "app/CajaDibujo.h"
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
 #include "app/Pedir.h"
 #include "trees/DibujosDeVentana.h"
+#include "trees/Pasos.h"
 #include "ui_AVLForm.h"
 
-#include <QDir>
+#include <optional>
 #include <string>
+#include <utility>
+
+class QWidget;
 
 namespace {
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "app/Historial.h"
 #include "app/VentanaDeArbol.h"
 #include "trees/Avl.h"
+#include "trees/Lienzo.h"
 
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
 
 namespace Ui {
 class TForm4;

@@ -3,6 +3,11 @@
 #include <QDialog>
 #include <memory>
 
+class QEvent;
+class QObject;
+class QShowEvent;
+class QWidget;
+
 namespace Ui {
 class TForm2;
 }

@@ -1,20 +1,24 @@
 #include "windows/ArbSinForm.h"
 
 #include "app/Acciones.h"
-#include "app/CajaDibujo.h"
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
+#include "trees/Cambios.h"
 #include "trees/DibujosDeVentana.h"
 #include "trees/Instantanea.h"
+#include "trees/Lista.h"
+#include "trees/Pasos.h"
 #include "trees/Registros.h"
 #include "ui_ArbSinForm.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+
+class QWidget;
 
 namespace {
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "app/Historial.h"
 #include "app/VentanaDeArbol.h"
 #include "trees/Arbsin.h"
-#include "trees/Lista.h"
+#include "trees/Lienzo.h"
 #include "trees/Tabsim.h"
 
 #include <QSize>
 #include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+struct Lista;
 
 namespace Ui {
 class TForm5;

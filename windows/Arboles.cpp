@@ -1,13 +1,12 @@
 #include "windows/Arboles.h"
 
 #include "app/Acciones.h"
-#include "app/Animacion.h"
 #include "app/Aplicacion.h"
-#include "app/CajaDibujo.h"
-#include "app/Conversion.h"
 #include "app/Mensajes.h"
 #include "app/Pedir.h"
+#include "app/VentanaArbol.h"
 #include "trees/DibujosDeVentana.h"
+#include "trees/Pasos.h"
 #include "ui_Arboles.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
@@ -16,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <string>
+#include <optional>
+
+class QWidget;
 
 TForm1::TForm1(QWidget* padre)
     : VentanaDeArbol(padre)

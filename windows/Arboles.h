@@ -2,10 +2,15 @@
 
 #include "app/VentanaDeArbol.h"
 #include "trees/Arbin.h"
+#include "trees/Lienzo.h"
 
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
+
+class QWidget;
+class VentanaArbol;
 
 namespace Ui {
 class TForm1;

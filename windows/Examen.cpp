@@ -1,13 +1,16 @@
 #include "windows/Examen.h"
 
 #include "app/Acciones.h"
-#include "app/CajaDibujo.h"
 #include "app/Mensajes.h"
 #include "app/Pedir.h"
+#include "trees/Avisos.h"
 #include "trees/DibujosDeVentana.h"
 #include "ui_Examen.h"
 
-#include <string>
+#include <optional>
+#include <utility>
+
+class QWidget;
 
 TForm3::TForm3(QWidget* padre)
     : VentanaDeArbol(padre)

@@ -2,10 +2,14 @@
 
 #include "app/VentanaDeArbol.h"
 #include "trees/Arbin.h"
+#include "trees/Lienzo.h"
 
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace Ui {
 class TForm3;

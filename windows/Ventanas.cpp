@@ -3,6 +3,7 @@
 #include "app/Aplicacion.h"
 #include "app/ArchivoDeArbol.h"
 #include "app/Mensajes.h"
+#include "app/VentanaArbol.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/Acercade.h"

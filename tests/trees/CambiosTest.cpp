@@ -294,11 +294,7 @@ TEST_P(Semilla, TheAvlTreeComesBackWithItsFactors)
         case 4:
             if (balanceado)
                 return;
-            return o.Entero([&] {
-                h.Arbol = AVL::Balancear(std::move(h.Arbol), ultimo, operacion);
-                if (operacion == 1 && !AVL::Balanceado(h.Arbol.get()))
-                    h.Arbol = AVL::Balancear(std::move(h.Arbol), ultimo, 0);
-            });
+            return o.Entero([&] { h.Arbol = AVL::BalancearTras(std::move(h.Arbol), ultimo, operacion); });
         case 5:
         case 6:
             if (!balanceado)

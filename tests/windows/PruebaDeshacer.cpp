@@ -20,6 +20,10 @@
 #include <random>
 #include <sstream>
 #include <vector>
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of the heap in use (its runtime exports it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // Deshacer and Rehacer as a student uses them: each change taken back gives the tree back byte for
 // byte (as its saved file shows) with the window's state, and done again gives the tree after it.
@@ -28,6 +32,18 @@ namespace {
 
 const QString TituloGuardar = QStringLiteral("Guardar Arbol Binario Ordenado Como ...");
 const QString TituloAbrir = QStringLiteral("Abrir Arbol Binario Ordenado ...");
+
+// The heap in use, as the allocator counts it: the sanitizers' allocator, where it replaces the C
+// library's, keeps counts of its own.
+std::size_t MemoriaEnUso()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
 
 QString TextoDe(QWidget* ventana, const char* accion)
 {
@@ -290,10 +306,7 @@ private slots:
         constexpr std::size_t MiB = std::size_t{1} << 20;
         QMainWindow ventana;
         Historial historial(&ventana);
-        const auto memoria = [] {
-            const auto m = mallinfo2();
-            return m.uordblks + m.hblkhd;
-        };
+        const auto memoria = MemoriaEnUso;
         const QString compartido(static_cast<qsizetype>(MiB / sizeof(QChar)), QChar('t'));
         const auto cambio = [&](int i) {
             Historial::Cambio cambio;
@@ -413,7 +426,7 @@ private slots:
         auto* historial = Form1->findChild<Historial*>();
         historial->Vaciar();
         const std::size_t tope = std::max(Historial::Piso, 2 * std::size_t{Nodos} * sizeof(Arbin));
-        const std::size_t antes = mallinfo2().uordblks;
+        const std::size_t antes = MemoriaEnUso();
         std::size_t mayor = 0;
         // Nuevo keeps the whole tree; taken back, the tree comes back for the next one, and an
         // insertion in between leaves nothing to do again.
@@ -421,7 +434,7 @@ private slots:
             Accion(Form1, "Nuevo")->trigger();
             Deshacer();
             alumno.Insertar(Nodos + i);
-            mayor = std::max(mayor, mallinfo2().uordblks);
+            mayor = std::max(mayor, MemoriaEnUso());
         }
         QCOMPARE(historial->Deshechos(), 0);
         QVERIFY2(mayor - antes <= tope, qPrintable(QStringLiteral("%1 > %2").arg(mayor - antes).arg(tope)));

@@ -27,9 +27,10 @@ public:
     {
         return Icono(tamano).pixmap(tamano, modo, estado);
     }
+    // Here Qt gives the size in device pixels: the picture is the one of the size it stands for.
     QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
     {
-        return Icono(tamano).pixmap(tamano, escala, modo, estado);
+        return Icono(escala > 1 ? tamano / escala : tamano).pixmap(tamano, escala, modo, estado);
     }
     QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
     {

@@ -237,6 +237,8 @@ public:
     // with "Paso a Paso", its steps first.
     void InsertarElemento(std::int32_t e, Insercion insertar = &Nodo::Insertar)
     {
+        if (!PuedeCambiar(Historial::Orden::Insertar))
+            return;
         if (!MostrarPasos([this, e] { return PasosDeInsertar(static_cast<const Nodo*>(Arbol.get()), e); }))
             return;
         const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
@@ -268,6 +270,8 @@ public:
     // the element removed (Quitar).
     void EliminarElemento(std::int32_t e)
     {
+        if (!PuedeCambiar(Historial::Orden::Eliminar))
+            return;
         if (!MostrarPasos([this, e] { return PasosDeEliminar(static_cast<const Nodo*>(Arbol.get()), e); }))
             return;
         const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e);
@@ -282,6 +286,10 @@ public:
     }
 
 protected:
+    // Whether the tree may take an insertion or a deletion now; a window that refuses one says why.
+    // The commands ask it before their input box, and the doing halves again before they act.
+    virtual bool PuedeCambiar(Historial::Orden /*orden*/) { return true; }
+
     // Runs once the window as it was is kept for the history, just before an insertion or a
     // deletion of e changes the tree, whether e is there or not.
     virtual void AntesDeCambiar(Historial::Orden /*orden*/, std::int32_t /*e*/) { }

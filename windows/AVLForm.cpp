@@ -111,10 +111,8 @@ void TForm4::GuardarAVLExecute()
 
 void TForm4::InsertarAVLExecute()
 {
-    if (!AVL::Balanceado(Arbol.get())) {
-        MostrarMensaje(QStringLiteral("No se pueden insertar elementos en el arbol. El arbol no está balanceado"));
+    if (!PuedeCambiar(Historial::Orden::Insertar))
         return;
-    }
     std::optional<Elemento> e;
     try {
         e = PedirParaInsertar(this);
@@ -130,11 +128,18 @@ void TForm4::InsertarAVLExecute()
 
 void TForm4::EliminarAVLExecute()
 {
-    if (!AVL::Balanceado(Arbol.get())) {
-        MostrarMensaje(QStringLiteral("No se pueden eliminar elementos del arbol. El arbol no está balanceado"));
-        return;
-    }
-    Eliminar();
+    if (PuedeCambiar(Historial::Orden::Eliminar))
+        Eliminar();
+}
+
+bool TForm4::PuedeCambiar(Historial::Orden orden)
+{
+    if (AVL::Balanceado(Arbol.get()))
+        return true;
+    MostrarMensaje(orden == Historial::Orden::Insertar
+                       ? QStringLiteral("No se pueden insertar elementos en el arbol. El arbol no está balanceado")
+                       : QStringLiteral("No se pueden eliminar elementos del arbol. El arbol no está balanceado"));
+    return false;
 }
 
 void TForm4::FactorBalanceAVLExecute()

@@ -35,6 +35,8 @@ public:
 
 protected:
     void ConstruirVentana() override;
+    // Insertions and deletions are refused while the tree is out of balance.
+    bool PuedeCambiar(Historial::Orden orden) override;
     // An insertion or a deletion notes its element and its kind for Balancear.
     void AntesDeCambiar(Historial::Orden orden, std::int32_t e) override;
     QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,

@@ -320,6 +320,22 @@ private slots:
         QCOMPARE(Forma(ventana->Raiz()), "3(-,5)");
     }
 
+    // The doing halves refuse what the commands refuse: out of balance, the tree takes no insertion
+    // and loses no element, whoever calls them, and says so as the commands do.
+    void theDoingHalvesRefuseAnUnbalancedTree()
+    {
+        alumno.Construir({3, 5, 7});
+        QVERIFY(!AVL::Balanceado(const_cast<AVL*>(ventana->Raiz())));
+        Dialogos dialogos;
+        dialogos.Aceptar(Titulo, "No se pueden insertar elementos en el arbol. El arbol no está balanceado");
+        ventana->InsertarElemento(9);
+        dialogos.Aceptar(Titulo, "No se pueden eliminar elementos del arbol. El arbol no está balanceado");
+        ventana->EliminarElemento(7);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QCOMPARE(Forma(ventana->Raiz()), "3(-,5(-,7))");
+        QCOMPARE(std::pair(ventana->UltimoElemento, ventana->UltimaOperacion), std::pair(7, 1));
+    }
+
     void leavesAndDestructionWorkAlsoOutOfBalance()
     {
         alumno.Construir({1, 2, 3});

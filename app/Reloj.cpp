@@ -14,11 +14,6 @@ int Reloj::Duracion(int real)
     return std::max(0, static_cast<int>(std::lround(real * escala)));
 }
 
-double Reloj::Escala()
-{
-    return escala;
-}
-
 void Reloj::FijarEscala(double nueva)
 {
     escala = std::max(0.0, nueva);

@@ -18,7 +18,6 @@ int Duracion(int real);
 
 // The scale of every wait: 1 (the default) is real time; 0 makes each wait as short as one pass
 // of the event loop.
-double Escala();
 void FijarEscala(double escala);
 
 } // namespace Reloj

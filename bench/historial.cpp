@@ -38,7 +38,6 @@ struct Abierta : Formulario
 {
     using Formulario::Arbol;
     using Formulario::DibujarArbol;
-    using Formulario::InsertarElemento;
     using Formulario::Quitar;
 };
 

@@ -75,7 +75,6 @@ struct Abierta : Formulario
     using Formulario::Arbol;
     using Formulario::DibujarArbol;
     using Formulario::DibujarSinBorrar;
-    using Formulario::InsertarElemento;
     using Formulario::Quitar;
     using Formulario::QuitarMarca;
     using Formulario::Resaltar;
@@ -225,24 +224,14 @@ AVL::Arbol InsertarEquilibrando(AVL::Arbol nodo, std::int32_t e)
     else
         nodo->Der = InsertarEquilibrando(std::move(nodo->Der), e);
     GuardarAltura(nodo.get());
-    const std::int32_t factor = AlturaGuardada(nodo->Izq.get()) - AlturaGuardada(nodo->Der.get());
-    if (factor > 1) {
-        if (AlturaGuardada(nodo->Izq->Izq.get()) < AlturaGuardada(nodo->Izq->Der.get())) {
-            nodo->Izq = AVL::RotarIzquierda(std::move(nodo->Izq));
-            GuardarAltura(nodo->Izq->Izq.get());
-            GuardarAltura(nodo->Izq.get());
-        }
-        nodo = AVL::RotarDerecha(std::move(nodo));
-        GuardarAltura(nodo->Der.get());
-        GuardarAltura(nodo.get());
-    } else if (factor < -1) {
-        if (AlturaGuardada(nodo->Der->Der.get()) < AlturaGuardada(nodo->Der->Izq.get())) {
-            nodo->Der = AVL::RotarDerecha(std::move(nodo->Der));
-            GuardarAltura(nodo->Der->Der.get());
-            GuardarAltura(nodo->Der.get());
-        }
-        nodo = AVL::RotarIzquierda(std::move(nodo));
+    // The rotation the command's repair would choose (AVL::GiroPara), from the heights kept here.
+    const auto factorDe = [](const AVL* n) { return AlturaGuardada(n->Izq.get()) - AlturaGuardada(n->Der.get()); };
+    const std::int32_t factor = factorDe(nodo.get());
+    if (factor > 1 || factor < -1) {
+        const AVL* hijo = factor > 1 ? nodo->Izq.get() : nodo->Der.get();
+        nodo = AVL::Girar(std::move(nodo), AVL::GiroPara(factor, factorDe(hijo)));
         GuardarAltura(nodo->Izq.get());
+        GuardarAltura(nodo->Der.get());
         GuardarAltura(nodo.get());
     }
     return nodo;

@@ -139,9 +139,12 @@ struct ConClaves
     Historia<Nodo>& H;
     Azar& A;
 
-    void Insertar(Cambios::Insercion<Nodo> insertar)
+    // The key inserted or deleted goes to clave, when given.
+    void Insertar(Cambios::Insercion<Nodo> insertar, std::int32_t* clave = nullptr)
     {
         const std::int32_t e = Entre(A, 0, 60);
+        if (clave)
+            *clave = e;
         const bool estaba = Nodo::BuscarNodo(H.Arbol.get(), e) != nullptr;
         auto antes = Cambios::AntesDeInsertar(static_cast<const Nodo*>(H.Arbol.get()), e, H.Extra);
         H.Arbol = insertar(std::move(H.Arbol), e, Callar);
@@ -151,12 +154,14 @@ struct ConClaves
         }
     }
 
-    void Eliminar()
+    void Eliminar(std::int32_t* clave = nullptr)
     {
         // A key that is there, most of the time.
         std::int32_t e = Entre(A, 0, 60);
         for (int intento = 0; intento < 20 && !Nodo::BuscarNodo(H.Arbol.get(), e); ++intento)
             e = Entre(A, 0, 60);
+        if (clave)
+            *clave = e;
         if (!Nodo::BuscarNodo(H.Arbol.get(), e))
             return;
         auto antes = Cambios::AntesDeEliminar(static_cast<const Nodo*>(H.Arbol.get()), e, H.Extra);
@@ -300,12 +305,12 @@ TEST_P(Semilla, TheAvlTreeComesBackWithItsFactors)
             if (!balanceado)
                 return;
             operacion = 0;
-            return o.Eliminar();
+            return o.Eliminar(&ultimo);
         default:
             if (!balanceado)
                 return;
             operacion = 1;
-            return o.Insertar(&AVL::Insertar);
+            return o.Insertar(&AVL::Insertar, &ultimo);
         }
     });
     EXPECT_GT(h.Registrados, Pasos / 5);

@@ -18,7 +18,17 @@ VentanaConVista::VentanaConVista(QWidget* padre)
     : VentanaArbol(padre)
 { }
 
-VentanaConVista::~VentanaConVista() = default;
+VentanaConVista::~VentanaConVista()
+{
+    // The paint box and the Ver menu, children of the window, outlive the view by a moment: nothing
+    // they do then may reach it.
+    if (caja_) {
+        disconnect(caja_, nullptr, this, nullptr);
+        caja_->FijarDescripcion({});
+    }
+    if (vista_)
+        disconnect(&vista_->Menu(), nullptr, this, nullptr);
+}
 
 void VentanaConVista::PrepararDibujo(CajaDibujo* caja, QAction* dibujar)
 {

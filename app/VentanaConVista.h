@@ -96,9 +96,10 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
     // What the window keeps besides its tree and caption, and gives back with them: the AVL
-    // window's last element and operation in estado, what goes with a tree kept whole in extra.
+    // window's last element and operation in estado, what goes with a tree kept whole in extra
+    // (given back only when the tree came back whole: none otherwise).
     virtual void GuardarEstado(Historial::Estado&, std::string& /*extra*/) const { }
-    virtual void DevolverEstado(const Historial::Estado&, const std::string& /*extra*/) { }
+    virtual void DevolverEstado(const Historial::Estado&, const std::string* /*extra*/) { }
     // The window without its tree: its caption and what it keeps besides, with what goes with its
     // tree should that be kept whole in extra.
     Historial::Estado EstadoDeLaVentana(std::string& extra) const;

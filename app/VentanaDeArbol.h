@@ -451,7 +451,7 @@ private:
         }
         dejado.Arbol = std::move(*otro);
         setWindowTitle(ir.Titulo);
-        DevolverEstado(ir, ir.Arbol.Datos ? ir.Arbol.Datos->Extra : std::string());
+        DevolverEstado(ir, ir.Arbol.Extra());
         cambio->Otro = std::move(dejado);
         const std::size_t presupuesto
             = std::max(presupuestoAntes, Cambios::Presupuesto(static_cast<const Nodo*>(Arbol.get())));

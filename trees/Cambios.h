@@ -44,6 +44,9 @@ struct Version
     Lado Rama = Lado::Izq;
     bool ConPadre = false; // the subtree's root had its parent link set
     std::shared_ptr<const Copia> Datos;
+
+    // What goes with a tree kept whole (Entero's extra); none for the other forms.
+    const std::string* Extra() const { return Como == Forma::Arbol && Datos ? &Datos->Extra : nullptr; }
 };
 
 // How an ordered tree's insertion taken back is done again.

@@ -173,7 +173,7 @@ void TForm4::GuardarEstado(Historial::Estado& estado, std::string&) const
     estado.Operacion = UltimaOperacion;
 }
 
-void TForm4::DevolverEstado(const Historial::Estado& estado, const std::string&)
+void TForm4::DevolverEstado(const Historial::Estado& estado, const std::string*)
 {
     UltimoElemento = estado.Elemento;
     UltimaOperacion = estado.Operacion;

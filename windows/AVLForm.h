@@ -42,7 +42,7 @@ protected:
     QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
                       Posiciones posiciones) override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
-    void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
+    void DevolverEstado(const Historial::Estado& estado, const std::string* extra) override;
 
 private:
     void GuardarAVLExecute();

@@ -164,7 +164,7 @@ void TForm5::AsignarExecute()
     Historial::Estado antes = EstadoActual();
     TabSim::Asignar(Tabla.get(), letra, valor);
     // Recorded when the table changed: the letter is in it, with another value.
-    if (Instantanea::Guardar(Tabla.get()) != antes.Arbol.Datos->Extra)
+    if (Instantanea::Guardar(Tabla.get()) != *antes.Arbol.Extra())
         Registrar(Historial::Orden::Asignar, std::move(antes));
     DibujarArbol();
 }
@@ -174,13 +174,13 @@ void TForm5::GuardarEstado(Historial::Estado&, std::string& extra) const
     extra = Instantanea::Guardar(Tabla.get());
 }
 
-void TForm5::DevolverEstado(const Historial::Estado& estado, const std::string& extra)
+void TForm5::DevolverEstado(const Historial::Estado&, const std::string* extra)
 {
     // Only a tree kept whole has its table with it; the syntax window keeps no other kind.
-    if (!estado.Arbol.Datos)
+    if (!extra)
         return;
     Tabla = TabSim::Destruir(std::move(Tabla));
-    Tabla = Instantanea::TabSimDe(extra);
+    Tabla = Instantanea::TabSimDe(*extra);
 }
 
 QSize DibujarSintaxis(Lienzo& lienzo, ArbSin* arbol, TabSim* tabla, QSize tamano, Disposicion disposicion)

@@ -41,7 +41,7 @@ protected:
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
-    void DevolverEstado(const Historial::Estado& estado, const std::string& extra) override;
+    void DevolverEstado(const Historial::Estado& estado, const std::string* extra) override;
 
 private:
     void ArmarArbolExecute();

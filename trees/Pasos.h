@@ -4,29 +4,75 @@
 #include "trees/Arbin.h" // IWYU pragma: keep (a Pasos holds whole trees)
 #include "trees/Arbsin.h"
 #include "trees/Avl.h" // IWYU pragma: keep (a Pasos holds whole trees)
+#include "trees/Rasgos.h"
 #include "trees/Tabsim.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The steps of a command as the student watches them: what each step says and the nodes it
-// concerns. The functions here only look: they read the tree as it stands and describe what the
-// command will do to it, and the window then runs the command itself, so the tree it is left with
-// is the command's, step by step or not. A step may show a tree other than the window's (the tree
-// after a rotation, the syntax tree as built): a working copy that the steps own.
+// What a step did to the tree: the tree it shows differs from the one the step before it showed by
+// exactly that (Ninguno: the same tree).
+enum class Efecto : std::uint8_t
+{
+    Ninguno,
+    Creacion, // one node made (a key put into a node, for the 2-3 tree)
+    Sobrescritura, // one key overwritten
+    Quita, // one node removed (or one key, for the 2-3 tree)
+    Rotacion // one rotation
+};
+
+// The steps of a command as the student watches them: what each step says, the tree it shows and
+// the nodes it concerns. They are told by the command's own algorithm as it runs (Grabadora), on a
+// working copy when the command changes the tree, so the tree of the last step is the command's.
 template<class Nodo, class TipoCopia = typename Nodo::Arbol>
 struct Pasos
 {
     struct Paso
     {
-        std::string Texto; // one line of plain Spanish, in UTF-8
+        std::string Texto; // plain Spanish, in UTF-8
         std::vector<const Nodo*> Nodos; // the nodes marked, in the tree the step shows
-        int Copia = -1; // the working copy the step shows (an index into Copias), -1 the window's tree
+        int Copia = -1; // the tree the step shows (an index into Copias), -1 the window's tree
+        Efecto Hecho = Efecto::Ninguno;
+        // The empty place where a search or an insertion ended: the child link Rama of VacioDe, or
+        // with VacioDe null, the empty tree.
+        bool Vacio = false;
+        const Nodo* VacioDe = nullptr;
+        Lado Rama = Lado::Izq;
+        // A traversal: how many keys of Secuencia have been visited at this step.
+        int Visitados = -1;
+        // The syntax window: the characters of the expression being read (first, count), and the
+        // values computed so far, each beside its node.
+        int LeidoDesde = -1;
+        int LeidoCuantos = 0;
+        std::vector<std::pair<const Nodo*, std::int32_t>> Valores;
     };
 
     std::vector<Paso> Lista;
     std::vector<TipoCopia> Copias;
+    std::vector<std::int32_t> Secuencia; // a traversal's keys, in the order visited
+
+    // What step i says: a traversal's step also gives the sequence so far (its last keys, when long).
+    std::string TextoDe(std::size_t i) const
+    {
+        const Paso& paso = Lista[i];
+        if (paso.Visitados <= 0)
+            return paso.Texto;
+        constexpr int Mostrados = 24;
+        std::string texto = paso.Texto + ". Van "
+            + (paso.Visitados == 1 ? "1 clave: " : std::to_string(paso.Visitados) + " claves: ");
+        const int desde = std::max(0, paso.Visitados - Mostrados);
+        if (desde > 0)
+            texto += "…, ";
+        for (int k = desde; k < paso.Visitados; ++k) {
+            texto += std::to_string(Secuencia[static_cast<std::size_t>(k)]);
+            if (k + 1 < paso.Visitados)
+                texto += ", ";
+        }
+        return texto;
+    }
 };
 
 // The syntax window's working copy: a tree with its symbol table.

@@ -16,23 +16,7 @@ Arbin::Arbol Arbin::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 
 Arbin::Arbol Arbin::InsertarIterativo(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {
-    Arbol* enlace = &raiz;
-    int nivel = 1; // of the place enlace holds
-    while (*enlace) {
-        Arbin& nodo = **enlace;
-        if (e == nodo.Info) {
-            avisos(MensajeRepetido);
-            return raiz;
-        }
-        enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
-        ++nivel;
-    }
-    if (!Registros::NivelAdmisible(nivel)) {
-        avisos(MensajeProfundidad);
-        return raiz;
-    }
-    *enlace = OrdenBinario::NuevoNodo<Arbin>(e);
-    return raiz;
+    return OrdenBinario::InsertarIterativo<Arbin>(std::move(raiz), e, avisos);
 }
 
 bool Arbin::Buscar(const Arbin* raiz, std::int32_t e, Lienzo& lienzo)
@@ -123,34 +107,11 @@ void Arbin::DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo)
     OrdenBinario::DibujarColocado(nodo, r, lienzo);
 }
 
-namespace {
-
-// raiz stands at level nivel.
-Arbin::Arbol InsertarConPadreEnNivel(Arbin::Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos, int nivel)
-{
-    if (!raiz) {
-        if (!Registros::NivelAdmisible(nivel)) {
-            avisos(MensajeProfundidad);
-            return nullptr;
-        }
-        Arbin::Arbol nodo = OrdenBinario::NuevoNodo<Arbin>(e);
-        nodo->Padre = padre;
-        return nodo;
-    }
-    if (e < raiz->Info)
-        raiz->Izq = InsertarConPadreEnNivel(std::move(raiz->Izq), raiz.get(), e, avisos, nivel + 1);
-    else if (e > raiz->Info)
-        raiz->Der = InsertarConPadreEnNivel(std::move(raiz->Der), raiz.get(), e, avisos, nivel + 1);
-    else
-        avisos(MensajeRepetido);
-    return raiz;
-}
-
-} // namespace
-
 Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
 {
-    return InsertarConPadreEnNivel(std::move(raiz), padre, e, avisos, 1);
+    OrdenBinario::Callado callado;
+    OrdenBinario::InsertarEn(raiz, padre, true, e, avisos, 1, callado);
+    return raiz;
 }
 
 namespace {

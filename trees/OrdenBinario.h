@@ -49,39 +49,146 @@ Arbol<N> NuevoNodo(std::int32_t e)
     return nodo;
 }
 
-// raiz stands at level nivel. A new node that would stand too deep is refused with
-// MensajeProfundidad, and the tree stays as it was.
-template<Nodo N>
-Arbol<N> InsertarEnNivel(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, int nivel)
+// What the operations below tell whoever watches them, as they go: a listener that hears nothing.
+// A listener of one's own hides the events it wants to hear (the operations take it as a template
+// argument, so this one costs nothing). At every event the whole tree stands in place.
+struct Callado
 {
-    if (!raiz) {
-        if (Registros::NivelAdmisible(nivel))
-            return NuevoNodo<N>(e);
-        avisos(MensajeProfundidad);
-        return nullptr;
+    // On the way down for e: e compared with nodo's element and found different; found equal; the
+    // empty place below padre where the way ends (padre null: the empty tree).
+    template<class N>
+    void Comparado(const N& /*nodo*/, std::int32_t /*e*/)
+    { }
+    template<class N>
+    void Encontrado(const N& /*nodo*/)
+    { }
+    template<class N>
+    void Vacio(const N* /*padre*/, std::int32_t /*e*/)
+    { }
+    // An insertion refused because the new node would stand too deep below padre.
+    template<class N>
+    void Profundo(const N* /*padre*/, std::int32_t /*e*/)
+    { }
+    // The tree is about to change.
+    void Cambiando() { }
+    // A new node, in its place.
+    template<class N>
+    void Creado(const N& /*nodo*/)
+    { }
+    // A deletion: nodo, which goes, is a leaf; has only a left child, which takes its place; takes
+    // the element of sucesor, the smallest of its right subtree (Sobrescrito once it has).
+    template<class N>
+    void Hoja(const N& /*nodo*/)
+    { }
+    template<class N>
+    void UnHijo(const N& /*nodo*/, const N& /*hijo*/)
+    { }
+    template<class N>
+    void Sucesor(const N& /*nodo*/, const N& /*sucesor*/)
+    { }
+    template<class N>
+    void Sobrescrito(const N& /*nodo*/, std::int32_t /*antes*/, const N& /*sucesor*/)
+    { }
+    // A node has gone from below padre (null: the root); en its place now stands lugar, if anything.
+    template<class N>
+    void Quitado(const N* /*padre*/, const N* /*lugar*/)
+    { }
+    // A walk (traversal, Menor, Mayor, Completo) reached nodo.
+    template<class N>
+    void Visitado(const N& /*nodo*/)
+    { }
+    // A measure of nodo's subtree (height, weight) from those of its subtrees.
+    template<class N>
+    void Medido(const N& /*nodo*/, std::int32_t /*izq*/, std::int32_t /*der*/, std::int32_t /*valor*/)
+    { }
+};
+
+// e goes in at enlace, the link below padre that stands at level nivel; with enlazar, the new node's
+// Padre is padre. A new node that would stand too deep is refused with MensajeProfundidad, and the
+// tree stays as it was.
+template<Nodo N, class T>
+void InsertarEn(Arbol<N>& enlace, N* padre, bool enlazar, std::int32_t e, const Avisos& avisos, int nivel, T& testigo)
+{
+    if (!enlace) {
+        if (!Registros::NivelAdmisible(nivel)) {
+            testigo.Profundo(padre, e);
+            avisos(MensajeProfundidad);
+            return;
+        }
+        testigo.Vacio(padre, e);
+        testigo.Cambiando();
+        enlace = NuevoNodo<N>(e);
+        if constexpr (requires { enlace->Padre; }) {
+            if (enlazar)
+                enlace->Padre = padre;
+        }
+        testigo.Creado(*enlace);
+        return;
     }
-    if (e < raiz->Info)
-        raiz->Izq = InsertarEnNivel(std::move(raiz->Izq), e, avisos, nivel + 1);
-    else if (e > raiz->Info)
-        raiz->Der = InsertarEnNivel(std::move(raiz->Der), e, avisos, nivel + 1);
-    else
+    N& nodo = *enlace;
+    if (e == nodo.Info) {
+        testigo.Encontrado(nodo);
         avisos(MensajeRepetido);
-    return raiz;
+        return;
+    }
+    testigo.Comparado(nodo, e);
+    InsertarEn(e < nodo.Info ? nodo.Izq : nodo.Der, &nodo, enlazar, e, avisos, nivel + 1, testigo);
 }
 
 // Levels are counted from raiz.
-template<Nodo N>
-Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos)
+template<Nodo N, class T = Callado>
+Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, T&& testigo = {})
 {
-    return InsertarEnNivel(std::move(raiz), e, avisos, 1);
+    InsertarEn(raiz, static_cast<N*>(nullptr), false, e, avisos, 1, testigo);
+    return raiz;
 }
 
-template<Nodo N>
-N* BuscarNodo(N* raiz, std::int32_t e)
+// Insertar without recursion: down the links to the empty one, where the new node goes.
+template<Nodo N, class T = Callado>
+Arbol<N> InsertarIterativo(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, T&& testigo = {})
 {
-    if (!raiz || e == raiz->Info)
+    Arbol<N>* enlace = &raiz;
+    const N* padre = nullptr;
+    int nivel = 1; // of the place enlace holds
+    while (*enlace) {
+        N& nodo = **enlace;
+        if (e == nodo.Info) {
+            testigo.Encontrado(nodo);
+            avisos(MensajeRepetido);
+            return raiz;
+        }
+        testigo.Comparado(nodo, e);
+        padre = &nodo;
+        enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
+        ++nivel;
+    }
+    if (!Registros::NivelAdmisible(nivel)) {
+        testigo.Profundo(padre, e);
+        avisos(MensajeProfundidad);
         return raiz;
-    return BuscarNodo(e < raiz->Info ? raiz->Izq.get() : raiz->Der.get(), e);
+    }
+    testigo.Vacio(padre, e);
+    testigo.Cambiando();
+    *enlace = NuevoNodo<N>(e);
+    testigo.Creado(**enlace);
+    return raiz;
+}
+
+// Iterative: down from the root to e's node, or to the empty place where it would be.
+template<Nodo N, class T = Callado>
+N* BuscarNodo(N* raiz, std::int32_t e, T&& testigo = {})
+{
+    const N* padre = nullptr;
+    for (N* p = raiz; p; p = e < p->Info ? p->Izq.get() : p->Der.get()) {
+        if (e == p->Info) {
+            testigo.Encontrado(*p);
+            return p;
+        }
+        testigo.Comparado(*p, e);
+        padre = p;
+    }
+    testigo.Vacio(padre, e);
+    return nullptr;
 }
 
 // Draws the highlight picture at the found node's drawn position.
@@ -207,46 +314,73 @@ N* Reemplazar(N* raiz, std::int32_t a, std::int32_t b)
     return raiz;
 }
 
-template<Nodo N>
-std::int32_t Menor(const N* raiz, std::int32_t v)
-{
-    return raiz ? Menor(raiz->Izq.get(), raiz->Info) : v;
-}
-
-template<Nodo N>
-std::int32_t Mayor(const N* raiz, std::int32_t v)
-{
-    return raiz ? Mayor(raiz->Der.get(), raiz->Info) : v;
-}
-
-// A node with a right subtree takes the in-order successor's element and keeps its place; a node
-// with only a left child gives its place to it (which takes over the parent link, where nodes
-// have one).
-template<Nodo N>
-Arbol<N> Eliminar(Arbol<N> raiz, std::int32_t e)
+template<Nodo N, class T = Callado>
+std::int32_t Menor(const N* raiz, std::int32_t v, T&& testigo = {})
 {
     if (!raiz)
-        return nullptr;
-    if (e < raiz->Info) {
-        raiz->Izq = Eliminar(std::move(raiz->Izq), e);
-        return raiz;
+        return v;
+    testigo.Visitado(*raiz);
+    return Menor(raiz->Izq.get(), raiz->Info, testigo);
+}
+
+template<Nodo N, class T = Callado>
+std::int32_t Mayor(const N* raiz, std::int32_t v, T&& testigo = {})
+{
+    if (!raiz)
+        return v;
+    testigo.Visitado(*raiz);
+    return Mayor(raiz->Der.get(), raiz->Info, testigo);
+}
+
+// e leaves the subtree at enlace, the link below padre. A node with a right subtree takes the
+// in-order successor's element and keeps its place; a node with only a left child gives its place
+// to it (which takes over the parent link, where nodes have one).
+template<Nodo N, class T>
+void EliminarEn(Arbol<N>& enlace, const N* padre, std::int32_t e, T& testigo)
+{
+    if (!enlace) {
+        testigo.Vacio(padre, e);
+        return;
     }
-    if (e > raiz->Info) {
-        raiz->Der = Eliminar(std::move(raiz->Der), e);
-        return raiz;
+    N& nodo = *enlace;
+    if (e != nodo.Info) {
+        testigo.Comparado(nodo, e);
+        EliminarEn(e < nodo.Info ? nodo.Izq : nodo.Der, &nodo, e, testigo);
+        return;
     }
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    if (raiz->Der) {
-        const std::int32_t sucesor = Menor(raiz->Der.get(), 0);
-        Reemplazar(raiz.get(), e, sucesor);
-        raiz->Der = Eliminar(std::move(raiz->Der), sucesor);
-        return raiz;
+    testigo.Encontrado(nodo);
+    if (!nodo.Izq && !nodo.Der) {
+        testigo.Hoja(nodo);
+        testigo.Cambiando();
+        enlace.reset();
+        testigo.Quitado(padre, static_cast<const N*>(nullptr));
+        return;
     }
-    Arbol<N> izq = std::move(raiz->Izq);
-    if constexpr (requires { raiz->Padre; })
-        izq->Padre = raiz->Padre;
-    return izq;
+    if (nodo.Der) {
+        const N* sucesor = nodo.Der.get();
+        while (sucesor->Izq)
+            sucesor = sucesor->Izq.get();
+        testigo.Sucesor(nodo, *sucesor);
+        testigo.Cambiando();
+        nodo.Info = sucesor->Info;
+        testigo.Sobrescrito(nodo, e, *sucesor);
+        EliminarEn(nodo.Der, &nodo, nodo.Info, testigo);
+        return;
+    }
+    testigo.UnHijo(nodo, *nodo.Izq);
+    testigo.Cambiando();
+    Arbol<N> izq = std::move(nodo.Izq);
+    if constexpr (requires { nodo.Padre; })
+        izq->Padre = nodo.Padre;
+    enlace = std::move(izq);
+    testigo.Quitado(padre, static_cast<const N*>(enlace.get()));
+}
+
+template<Nodo N, class T = Callado>
+Arbol<N> Eliminar(Arbol<N> raiz, std::int32_t e, T&& testigo = {})
+{
+    EliminarEn(raiz, static_cast<const N*>(nullptr), e, testigo);
+    return raiz;
 }
 
 inline void Anotar(std::string& texto, std::int32_t e)
@@ -257,62 +391,75 @@ inline void Anotar(std::string& texto, std::int32_t e)
     texto += " , ";
 }
 
-template<Nodo N>
-void Inorden(const N* raiz, std::string& texto)
+template<Nodo N, class T = Callado>
+void Inorden(const N* raiz, std::string& texto, T&& testigo = {})
 {
     if (!raiz)
         return;
-    Inorden(raiz->Izq.get(), texto);
+    Inorden(raiz->Izq.get(), texto, testigo);
+    testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
-    Inorden(raiz->Der.get(), texto);
+    Inorden(raiz->Der.get(), texto, testigo);
 }
 
-template<Nodo N>
-void Preorden(const N* raiz, std::string& texto)
+template<Nodo N, class T = Callado>
+void Preorden(const N* raiz, std::string& texto, T&& testigo = {})
 {
     if (!raiz)
         return;
+    testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
-    Preorden(raiz->Izq.get(), texto);
-    Preorden(raiz->Der.get(), texto);
+    Preorden(raiz->Izq.get(), texto, testigo);
+    Preorden(raiz->Der.get(), texto, testigo);
 }
 
-template<Nodo N>
-void Postorden(const N* raiz, std::string& texto)
+template<Nodo N, class T = Callado>
+void Postorden(const N* raiz, std::string& texto, T&& testigo = {})
 {
     if (!raiz)
         return;
-    Postorden(raiz->Izq.get(), texto);
-    Postorden(raiz->Der.get(), texto);
+    Postorden(raiz->Izq.get(), texto, testigo);
+    Postorden(raiz->Der.get(), texto, testigo);
+    testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
 }
 
-template<Nodo N>
-std::int32_t Altura(const N* raiz)
+template<Nodo N, class T = Callado>
+std::int32_t Altura(const N* raiz, T&& testigo = {})
 {
     if (!raiz)
         return 0;
-    return 1 + std::max(Altura(raiz->Izq.get()), Altura(raiz->Der.get()));
+    const std::int32_t izq = Altura(raiz->Izq.get(), testigo);
+    const std::int32_t der = Altura(raiz->Der.get(), testigo);
+    const std::int32_t altura = 1 + std::max(izq, der);
+    testigo.Medido(*raiz, izq, der, altura);
+    return altura;
 }
 
-template<Nodo N>
-std::int32_t Peso(const N* raiz)
+template<Nodo N, class T = Callado>
+std::int32_t Peso(const N* raiz, T&& testigo = {})
 {
     if (!raiz)
         return 0;
-    return Peso(raiz->Izq.get()) + Peso(raiz->Der.get()) + 1;
+    const std::int32_t izq = Peso(raiz->Izq.get(), testigo);
+    const std::int32_t der = Peso(raiz->Der.get(), testigo);
+    const std::int32_t peso = izq + der + 1;
+    testigo.Medido(*raiz, izq, der, peso);
+    return peso;
 }
 
-template<Nodo N>
-bool Completo(const N* raiz)
+// The node, then its left subtree, and its right one only when the left one is complete.
+template<Nodo N, class T = Callado>
+bool Completo(const N* raiz, T&& testigo = {})
 {
     if (!raiz)
         return false;
+    testigo.Visitado(*raiz);
     if (!raiz->Izq && !raiz->Der)
         return true;
     if (!raiz->Izq || !raiz->Der)
         return false;
-    return Completo(raiz->Izq.get()) && Completo(raiz->Der.get());
+    return Completo(raiz->Izq.get(), testigo) && Completo(raiz->Der.get(), testigo);
 }
 
 // A node is released before its subtrees, so a tree read from a file goes back to the allocator in
@@ -330,15 +477,28 @@ Arbol<N> Destruir(Arbol<N> raiz)
     return nullptr;
 }
 
-template<Nodo N>
-Arbol<N> EliminarHojas(Arbol<N> raiz)
+// The leaves of the subtree at enlace, the link below padre, go.
+template<Nodo N, class T>
+void EliminarHojasEn(Arbol<N>& enlace, const N* padre, T& testigo)
 {
-    if (!raiz)
-        return nullptr;
-    if (!raiz->Izq && !raiz->Der)
-        return nullptr;
-    raiz->Izq = EliminarHojas(std::move(raiz->Izq));
-    raiz->Der = EliminarHojas(std::move(raiz->Der));
+    if (!enlace)
+        return;
+    N& nodo = *enlace;
+    if (!nodo.Izq && !nodo.Der) {
+        testigo.Hoja(nodo);
+        testigo.Cambiando();
+        enlace.reset();
+        testigo.Quitado(padre, static_cast<const N*>(nullptr));
+        return;
+    }
+    EliminarHojasEn(nodo.Izq, &nodo, testigo);
+    EliminarHojasEn(nodo.Der, &nodo, testigo);
+}
+
+template<Nodo N, class T = Callado>
+Arbol<N> EliminarHojas(Arbol<N> raiz, T&& testigo = {})
+{
+    EliminarHojasEn(raiz, static_cast<const N*>(nullptr), testigo);
     return raiz;
 }
 

@@ -3,6 +3,7 @@
 #include "trees/Alcance.h"
 #include "trees/Avisos.h"
 #include "trees/Lienzo.h"
+#include "trees/Rasgos.h"
 #include "trees/Registros.h"
 #include "trees/Tipocursor.h"
 
@@ -89,9 +90,10 @@ struct Callado
     template<class N>
     void Sobrescrito(const N& /*nodo*/, std::int32_t /*antes*/, const N& /*sucesor*/)
     { }
-    // A node has gone from below padre (null: the root); en its place now stands lugar, if anything.
+    // A node has gone from padre's link lado (padre null: the root); in its place now stands lugar,
+    // if anything.
     template<class N>
-    void Quitado(const N* /*padre*/, const N* /*lugar*/)
+    void Quitado(const N* /*padre*/, Lado /*lado*/, const N* /*lugar*/)
     { }
     // A walk (traversal, Menor, Mayor, Completo) reached nodo.
     template<class N>
@@ -102,6 +104,13 @@ struct Callado
     void Medido(const N& /*nodo*/, std::int32_t /*izq*/, std::int32_t /*der*/, std::int32_t /*valor*/)
     { }
 };
+
+// Which of padre's links enlace is (the root's link: Izq).
+template<Nodo N>
+Lado LadoDeEnlace(const N* padre, const Arbol<N>& enlace)
+{
+    return padre && &enlace == &padre->Der ? Lado::Der : Lado::Izq;
+}
 
 // e goes in at enlace, the link below padre that stands at level nivel; with enlazar, the new node's
 // Padre is padre. A new node that would stand too deep is refused with MensajeProfundidad, and the
@@ -144,8 +153,8 @@ Arbol<N> Insertar(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, T&& testi
 }
 
 // Insertar without recursion: down the links to the empty one, where the new node goes.
-template<Nodo N, class T = Callado>
-Arbol<N> InsertarIterativo(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, T&& testigo = {})
+template<Nodo N, class T>
+void InsertarIterativoEn(Arbol<N>& raiz, std::int32_t e, const Avisos& avisos, T& testigo)
 {
     Arbol<N>* enlace = &raiz;
     const N* padre = nullptr;
@@ -155,7 +164,7 @@ Arbol<N> InsertarIterativo(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, 
         if (e == nodo.Info) {
             testigo.Encontrado(nodo);
             avisos(MensajeRepetido);
-            return raiz;
+            return;
         }
         testigo.Comparado(nodo, e);
         padre = &nodo;
@@ -165,12 +174,19 @@ Arbol<N> InsertarIterativo(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, 
     if (!Registros::NivelAdmisible(nivel)) {
         testigo.Profundo(padre, e);
         avisos(MensajeProfundidad);
-        return raiz;
+        return;
     }
     testigo.Vacio(padre, e);
     testigo.Cambiando();
     *enlace = NuevoNodo<N>(e);
     testigo.Creado(**enlace);
+    return;
+}
+
+template<Nodo N, class T = Callado>
+Arbol<N> InsertarIterativo(Arbol<N> raiz, std::int32_t e, const Avisos& avisos, T&& testigo = {})
+{
+    InsertarIterativoEn(raiz, e, avisos, testigo);
     return raiz;
 }
 
@@ -353,7 +369,7 @@ void EliminarEn(Arbol<N>& enlace, const N* padre, std::int32_t e, T& testigo)
         testigo.Hoja(nodo);
         testigo.Cambiando();
         enlace.reset();
-        testigo.Quitado(padre, static_cast<const N*>(nullptr));
+        testigo.Quitado(padre, LadoDeEnlace(padre, enlace), static_cast<const N*>(nullptr));
         return;
     }
     if (nodo.Der) {
@@ -373,7 +389,7 @@ void EliminarEn(Arbol<N>& enlace, const N* padre, std::int32_t e, T& testigo)
     if constexpr (requires { nodo.Padre; })
         izq->Padre = nodo.Padre;
     enlace = std::move(izq);
-    testigo.Quitado(padre, static_cast<const N*>(enlace.get()));
+    testigo.Quitado(padre, LadoDeEnlace(padre, enlace), static_cast<const N*>(enlace.get()));
 }
 
 template<Nodo N, class T = Callado>
@@ -488,7 +504,7 @@ void EliminarHojasEn(Arbol<N>& enlace, const N* padre, T& testigo)
         testigo.Hoja(nodo);
         testigo.Cambiando();
         enlace.reset();
-        testigo.Quitado(padre, static_cast<const N*>(nullptr));
+        testigo.Quitado(padre, LadoDeEnlace(padre, enlace), static_cast<const N*>(nullptr));
         return;
     }
     EliminarHojasEn(nodo.Izq, &nodo, testigo);

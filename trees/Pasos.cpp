@@ -1,236 +1,302 @@
 #include "trees/Pasos.h"
 
-#include "trees/A123.h"
-#include "trees/Avisos.h"
+#include "trees/Arbin.h"
 #include "trees/Avl.h"
-#include "trees/Instantanea.h"
-#include "trees/Lista.h"
+#include "trees/Grabadora.h"
+#include "trees/OrdenBinario.h"
 #include "trees/PasosComunes.h"
 #include "trees/Registros.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
-#include <optional>
-#include <unordered_map>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using namespace PasosComunes;
 
-template<class Nodo, class Copia>
-void Anotar(Pasos<Nodo, Copia>& pasos, std::string texto, std::vector<const Nodo*> nodos = {}, int copia = -1)
+// "En total: 1 comparación", "En total: 4 comparaciones".
+std::string Total(std::size_t n, const char* uno, const char* varios)
 {
-    typename Pasos<Nodo, Copia>::Paso paso;
-    paso.Texto = std::move(texto);
-    paso.Nodos = std::move(nodos);
-    paso.Copia = copia;
-    pasos.Lista.push_back(std::move(paso));
+    return "En total: " + std::to_string(n) + " " + (n == 1 ? uno : varios);
 }
 
-// The ordered binary trees (Arbin, AVL).
-
-template<class Nodo>
-const Nodo* Hijo(const Nodo* nodo, std::int32_t e)
+std::string Comparaciones(std::size_t n)
 {
-    return e < nodo->Info ? nodo->Izq.get() : nodo->Der.get();
+    return Total(n, "comparación", "comparaciones");
 }
 
-// A way from the root: true for each step to the left, false to the right.
-using Camino = std::vector<bool>;
-
-// The steps of OrdenBinario::Insertar; the way to the new node's place, or nothing when e is refused.
-template<class Nodo>
-std::optional<Camino> DescribirInsercion(Pasos<Nodo>& pasos, const Nodo* raiz, std::int32_t e)
+std::string Visitados(std::size_t n)
 {
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " será la raíz");
-        return Camino{};
+    return Total(n, "nodo visitado", "nodos visitados");
+}
+
+// The orders the steps of an ordered tree tell.
+enum class Orden
+{
+    Buscar,
+    Insertar,
+    Eliminar,
+    EliminarHojas,
+    Altura,
+    Peso,
+    Completo,
+    Recorrido,
+    Menor,
+    Mayor
+};
+
+// Hears an ordered tree's operation (OrdenBinario's listener) and tells its steps to a recorder.
+template<class Nodo>
+class Narrador : public OrdenBinario::Callado
+{
+public:
+    Narrador(Grabadora<Nodo>& grabadora, Orden orden)
+        : g_(grabadora)
+        , orden_(orden)
+    { }
+
+    void Comparado(const Nodo& nodo, std::int32_t e)
+    {
+        ++comparaciones_;
+        camino_.push_back(&nodo);
+        g_.Anotar(Comparacion(e, nodo.Info), {&nodo});
     }
-    Camino camino;
-    const Nodo* p = raiz;
-    while (true) {
-        if (e == p->Info) {
-            Anotar(pasos, "El " + Num(e) + " ya está en el árbol", {p});
-            return std::nullopt;
+
+    void Encontrado(const Nodo& nodo)
+    {
+        ++comparaciones_;
+        if (orden_ == Orden::Buscar)
+            g_.Anotar("El " + Num(nodo.Info) + " está en el árbol", {&nodo});
+        else if (orden_ == Orden::Insertar)
+            g_.Anotar("El " + Num(nodo.Info) + " ya está en el árbol", {&nodo});
+    }
+
+    void Vacio(const Nodo* padre, std::int32_t e)
+    {
+        const Lado lado = padre && e > padre->Info ? Lado::Der : Lado::Izq;
+        std::vector<const Nodo*> marcados;
+        if (padre)
+            marcados.push_back(padre);
+        if (!padre) {
+            g_.AnotarVacio(orden_ == Orden::Insertar ? "El árbol está vacío: el " + Num(e) + " será la raíz"
+                                                     : "El árbol está vacío: el " + Num(e) + " no está en el árbol",
+                           nullptr, lado);
+        } else if (orden_ == Orden::Insertar) {
+            g_.AnotarVacio("Aquí no hay nodo: el " + Num(e)
+                               + (lado == Lado::Izq ? " va a la izquierda del " : " va a la derecha del ")
+                               + Num(padre->Info),
+                           padre, lado, std::move(marcados));
+        } else {
+            g_.AnotarVacio("El " + Num(e) + " no está en el árbol: su lugar, "
+                               + (lado == Lado::Izq ? "a la izquierda del " : "a la derecha del ") + Num(padre->Info)
+                               + ", está vacío",
+                           padre, lado, std::move(marcados));
         }
-        Anotar(pasos, Comparacion(e, p->Info), {p});
-        camino.push_back(e < p->Info);
-        const Nodo* siguiente = Hijo(p, e);
-        if (!siguiente)
+    }
+
+    void Profundo(const Nodo* padre, std::int32_t e)
+    {
+        std::vector<const Nodo*> marcados;
+        if (padre)
+            marcados.push_back(padre);
+        g_.Anotar("El " + Num(e) + " quedaría a más de " + Num(Registros::ProfundidadMaxima)
+                      + " niveles de la raíz: no se inserta",
+                  std::move(marcados));
+    }
+
+    void Cambiando() { g_.AntesDeCambiar(); }
+
+    void Creado(const Nodo& nodo)
+    {
+        creado_ = true;
+        camino_.push_back(&nodo);
+        const Nodo* padre = camino_.size() > 1 ? camino_[camino_.size() - 2] : nullptr;
+        g_.Anotar(padre ? "El " + Num(nodo.Info) + " queda como hijo "
+                          + (nodo.Info < padre->Info ? "izquierdo" : "derecho") + " del " + Num(padre->Info)
+                        : "El " + Num(nodo.Info) + " es la raíz del árbol",
+                  {&nodo}, Efecto::Creacion);
+    }
+
+    void Hoja(const Nodo& nodo)
+    {
+        quitado_ = nodo.Info;
+        g_.Anotar(
+            "El " + Num(nodo.Info)
+                + (orden_ == Orden::EliminarHojas ? " es una hoja: se quita" : " es una hoja: se quita del árbol"),
+            {&nodo});
+    }
+
+    void UnHijo(const Nodo& nodo, const Nodo& hijo)
+    {
+        quitado_ = nodo.Info;
+        g_.Anotar("El " + Num(nodo.Info) + " solo tiene hijo izquierdo: el " + Num(hijo.Info) + " ocupa su lugar",
+                  {&nodo, &hijo});
+    }
+
+    void Sucesor(const Nodo& nodo, const Nodo& sucesor)
+    {
+        g_.Anotar("El " + Num(nodo.Info) + " tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el "
+                      + Num(sucesor.Info),
+                  {&nodo, &sucesor});
+    }
+
+    void Sobrescrito(const Nodo& nodo, std::int32_t antes, const Nodo& sucesor)
+    {
+        camino_.push_back(&nodo);
+        g_.Anotar("El nodo del " + Num(antes) + " toma el valor " + Num(nodo.Info) + "; ahora elimino el "
+                      + Num(nodo.Info) + " de su subárbol derecho",
+                  {&nodo, &sucesor}, Efecto::Sobrescritura);
+    }
+
+    void Quitado(const Nodo* padre, Lado lado, const Nodo* lugar)
+    {
+        ++quitados_;
+        const std::string hijo = lado == Lado::Izq ? "izquierdo" : "derecho";
+        if (lugar)
+            camino_.push_back(lugar);
+        if (lugar)
+            g_.Anotar("El " + Num(lugar->Info) + " ya ocupa el lugar del " + Num(quitado_), {lugar}, Efecto::Quita);
+        else if (padre && padre->Info == quitado_)
+            g_.Anotar("Sin la hoja del " + Num(quitado_) + ", el nodo que tomó su valor queda sin hijo " + hijo,
+                      {padre}, Efecto::Quita);
+        else if (padre)
+            g_.Anotar("Sin el " + Num(quitado_) + ", el " + Num(padre->Info) + " queda sin hijo " + hijo, {padre},
+                      Efecto::Quita);
+        else
+            g_.Anotar("Sin el " + Num(quitado_) + " el árbol queda vacío", {}, Efecto::Quita);
+    }
+
+    void Visitado(const Nodo& nodo)
+    {
+        ++visitados_;
+        switch (orden_) {
+        case Orden::Recorrido: {
+            g_.Secuencia().push_back(nodo.Info);
+            auto& paso = g_.Anotar("Visito el " + Num(nodo.Info), {&nodo});
+            paso.Visitados = static_cast<int>(g_.Secuencia().size());
             break;
-        p = siguiente;
-    }
-    // The new node stands one level below the last one compared, the root being level 1.
-    if (!Registros::NivelAdmisible(static_cast<int>(camino.size()) + 1)) {
-        Anotar(pasos,
-               "El " + Num(e) + " quedaría a más de " + Num(Registros::ProfundidadMaxima)
-                   + " niveles de la raíz: no se inserta",
-               {p});
-        return std::nullopt;
-    }
-    Anotar(pasos,
-           "Aquí no hay nodo: el " + Num(e) + (e < p->Info ? " va a la izquierda del " : " va a la derecha del ")
-               + Num(p->Info),
-           {p});
-    return camino;
-}
-
-// The steps of OrdenBinario::Eliminar: the node found is a leaf, which goes; or it has a right
-// child, and takes the smallest element of its right subtree, which is then deleted there (so on,
-// down the right subtrees); or it has only a left child, which takes its place. The way to where a
-// node leaves the tree, or nothing when e is absent.
-template<class Nodo>
-std::optional<Camino> DescribirEliminacion(Pasos<Nodo>& pasos, const Nodo* raiz, std::int32_t e)
-{
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " no está en el árbol");
-        return std::nullopt;
-    }
-    Camino camino;
-    const Nodo* p = raiz;
-    bool anidada = false; // deleting the element that moved up into a node above
-    while (true) {
-        while (p && e != p->Info) {
-            Anotar(pasos, Comparacion(e, p->Info), {p});
-            camino.push_back(e < p->Info);
-            p = Hijo(p, e);
         }
-        if (!p) {
-            // Only an absent e, in a tree whose order holds: the element that moved up is always there.
-            Anotar(pasos, "El " + Num(e) + (anidada ? " no está en ese subárbol" : " no está en el árbol"));
-            return anidada ? std::optional<Camino>(camino) : std::nullopt;
-        }
-        if (!p->Izq && !p->Der) {
-            Anotar(pasos, "El " + Num(e) + " es una hoja: se quita del árbol", {p});
-            return camino;
-        }
-        if (p->Der) {
-            const Nodo* menor = p->Der.get();
-            while (menor->Izq)
-                menor = menor->Izq.get();
-            Anotar(pasos,
-                   "El " + Num(e) + " tiene hijo derecho: lo reemplaza el menor de su subárbol derecho, el "
-                       + Num(menor->Info),
-                   {p, menor});
-            Anotar(pasos,
-                   "El " + Num(e) + " toma el valor " + Num(menor->Info) + "; ahora elimino el " + Num(menor->Info)
-                       + " de su subárbol derecho",
-                   {p});
-            e = menor->Info;
-            camino.push_back(false);
-            p = p->Der.get();
-            anidada = true;
-            continue;
-        }
-        Anotar(pasos, "El " + Num(e) + " solo tiene hijo izquierdo: el " + Num(p->Izq->Info) + " ocupa su lugar",
-               {p, p->Izq.get()});
-        return camino;
-    }
-}
-
-template<class Nodo>
-const Nodo* Seguir(const Nodo* raiz, const Camino& camino, std::vector<const Nodo*>* nodos)
-{
-    const Nodo* p = raiz;
-    for (bool izquierda : camino) {
-        if (!p)
+        case Orden::Completo:
+            if (!nodo.Izq && !nodo.Der)
+                g_.Anotar("El " + Num(nodo.Info) + " es una hoja", {&nodo});
+            else if (!nodo.Izq || !nodo.Der)
+                g_.Anotar("El " + Num(nodo.Info) + " tiene un solo hijo: el árbol no es completo", {&nodo});
+            else
+                g_.Anotar("El " + Num(nodo.Info) + " tiene dos hijos: miro su subárbol izquierdo y luego el derecho",
+                          {&nodo, nodo.Izq.get(), nodo.Der.get()});
             break;
-        if (nodos)
-            nodos->push_back(p);
-        p = izquierda ? p->Izq.get() : p->Der.get();
+        case Orden::Menor:
+            g_.Anotar(nodo.Izq ? "El " + Num(nodo.Info) + " tiene hijo izquierdo: sigo por él"
+                               : "El " + Num(nodo.Info) + " no tiene hijo izquierdo: es el menor",
+                      {&nodo});
+            break;
+        case Orden::Mayor:
+            g_.Anotar(nodo.Der ? "El " + Num(nodo.Info) + " tiene hijo derecho: sigo por él"
+                               : "El " + Num(nodo.Info) + " no tiene hijo derecho: es el mayor",
+                      {&nodo});
+            break;
+        default:
+            break;
+        }
     }
-    if (p && nodos)
-        nodos->push_back(p);
-    return p;
-}
 
-// Postorder, as OrdenBinario::Altura computes it; the subtree's height.
-template<class Nodo>
-std::int32_t DescribirAltura(Pasos<Nodo>& pasos, const Nodo* nodo)
-{
-    if (!nodo)
-        return 0;
-    const std::int32_t izq = DescribirAltura(pasos, nodo->Izq.get());
-    const std::int32_t der = DescribirAltura(pasos, nodo->Der.get());
-    const std::int32_t altura = 1 + std::max(izq, der);
-    if (!nodo->Izq && !nodo->Der)
-        Anotar(pasos, "El " + Num(nodo->Info) + " es una hoja: su altura es 1", {nodo});
-    else
-        Anotar(pasos,
-               "El " + Num(nodo->Info) + " tiene altura " + Num(altura) + ": uno más que la mayor de sus subárboles ("
-                   + Num(izq) + " a la izquierda, " + Num(der) + " a la derecha)",
-               {nodo});
-    return altura;
-}
-
-// Postorder, as OrdenBinario::Peso counts: each node after its subtrees. The subtree's weight;
-// contados runs on over the whole tree.
-template<class Nodo>
-std::int32_t DescribirPeso(Pasos<Nodo>& pasos, const Nodo* nodo, std::int32_t& contados)
-{
-    if (!nodo)
-        return 0;
-    const std::int32_t izq = DescribirPeso(pasos, nodo->Izq.get(), contados);
-    const std::int32_t der = DescribirPeso(pasos, nodo->Der.get(), contados);
-    const std::int32_t peso = izq + der + 1;
-    ++contados;
-    if (!nodo->Izq && !nodo->Der)
-        Anotar(pasos, "Cuento el " + Num(nodo->Info) + ": es una hoja, 1 nodo; llevo " + Num(contados), {nodo});
-    else
-        Anotar(pasos,
-               "Cuento el " + Num(nodo->Info) + ": su subárbol tiene " + Num(izq) + " + " + Num(der)
-                   + " + 1 = " + Num(peso) + " nodos; llevo " + Num(contados),
-               {nodo});
-    return peso;
-}
-
-// As OrdenBinario::Completo: the node, then its left subtree, and its right one only when the left
-// one is complete.
-template<class Nodo>
-bool DescribirCompleto(Pasos<Nodo>& pasos, const Nodo* nodo)
-{
-    if (!nodo->Izq && !nodo->Der) {
-        Anotar(pasos, "El " + Num(nodo->Info) + " es una hoja", {nodo});
-        return true;
+    void Medido(const Nodo& nodo, std::int32_t izq, std::int32_t der, std::int32_t valor)
+    {
+        ++visitados_;
+        const bool hoja = !nodo.Izq && !nodo.Der;
+        if (orden_ == Orden::Altura) {
+            g_.Anotar(hoja ? "El " + Num(nodo.Info) + " es una hoja: su altura es 1"
+                           : "El " + Num(nodo.Info) + " tiene altura " + Num(valor)
+                              + ": uno más que la mayor altura de sus subárboles (" + Num(izq) + " a la izquierda, "
+                              + Num(der) + " a la derecha)",
+                      {&nodo});
+        } else {
+            const std::string llevo = "; llevo " + Num(visitados_);
+            g_.Anotar(hoja ? "Cuento el " + Num(nodo.Info) + ": es una hoja, 1 nodo" + llevo
+                           : "Cuento el " + Num(nodo.Info) + ": su subárbol tiene " + Num(izq) + " + " + Num(der)
+                              + " + 1 = " + Num(valor) + " nodos" + llevo,
+                      {&nodo});
+        }
     }
-    if (!nodo->Izq || !nodo->Der) {
-        Anotar(pasos, "El " + Num(nodo->Info) + " tiene un solo hijo: el árbol no es completo", {nodo});
-        return false;
+
+    // The command's last words: its total, after the last step's text, or as a step of its own.
+    void Cerrar(const std::string& total)
+    {
+        if (g_.Vacia())
+            g_.Anotar(total);
+        else
+            g_.Ultimo().Texto += ". " + total;
     }
-    Anotar(pasos, "El " + Num(nodo->Info) + " tiene dos hijos: miro su subárbol izquierdo y luego el derecho",
-           {nodo, nodo->Izq.get(), nodo->Der.get()});
-    return DescribirCompleto(pasos, nodo->Izq.get()) && DescribirCompleto(pasos, nodo->Der.get());
-}
+
+    std::size_t ComparacionesHechas() const { return comparaciones_; }
+    std::size_t NodosVisitados() const { return visitados_; }
+    std::size_t Quitados() const { return quitados_; }
+    bool HuboNodoNuevo() const { return creado_; }
+    // The nodes of the working tree on the way down, the new node or the one overwritten last.
+    const std::vector<const Nodo*>& Camino() const { return camino_; }
+
+private:
+    Grabadora<Nodo>& g_;
+    Orden orden_;
+    std::size_t comparaciones_ = 0;
+    std::size_t visitados_ = 0;
+    std::size_t quitados_ = 0;
+    std::int32_t quitado_ = 0; // the element of the node going
+    bool creado_ = false;
+    std::vector<const Nodo*> camino_;
+};
 
 template<class Nodo>
-void DescribirHojas(Pasos<Nodo>& pasos, const Nodo* nodo, std::int32_t& hojas)
+std::int32_t AlturaDe(const Nodo* nodo)
 {
-    if (!nodo)
-        return;
-    if (!nodo->Izq && !nodo->Der) {
-        ++hojas;
-        Anotar(pasos, "El " + Num(nodo->Info) + " es una hoja: se quita", {nodo});
-        return;
-    }
-    DescribirHojas(pasos, nodo->Izq.get(), hojas);
-    DescribirHojas(pasos, nodo->Der.get(), hojas);
+    return OrdenBinario::Altura(nodo);
 }
 
-// The factor of every node on the way, from the deepest up, in the working copy.
-void DescribirFactores(Pasos<AVL>& pasos, int copia, const Camino& camino)
+// The AVL window: the factor of every node on the way, from the deepest up, in the tree as the
+// command leaves it (worked out from the heights: the command writes no factor).
+void AnotarFactores(Grabadora<AVL>& g, const std::vector<const AVL*>& camino)
 {
-    std::vector<const AVL*> nodos;
-    Seguir<AVL>(pasos.Copias[static_cast<std::size_t>(copia)].get(), camino, &nodos);
-    for (auto it = nodos.rbegin(); it != nodos.rend(); ++it) {
-        // The copy is the steps' own: its Factor fields may be brought up to date.
-        const std::int32_t factor = AVL::FactorBalance(const_cast<AVL*>(*it));
-        Anotar(pasos,
-               "El " + Num((*it)->Info) + " tiene factor " + Num(factor)
-                   + (AVL::EnBalance(factor) ? "" : ": está desbalanceado"),
-               {*it}, copia);
+    for (auto it = camino.rbegin(); it != camino.rend(); ++it) {
+        const AVL& nodo = **it;
+        const std::int32_t factor = AlturaDe(nodo.Izq.get()) - AlturaDe(nodo.Der.get());
+        g.Anotar("El " + Num(nodo.Info) + " tiene factor de balance " + Num(factor)
+                     + (AVL::EnBalance(factor) ? "" : ": está desbalanceado"),
+                 {&nodo});
     }
+}
+
+// An insertion (OrdenBinario's InsertarEn or InsertarIterativoEn) told over a working copy, which
+// insertar changes in place.
+template<class Nodo, class Insertar>
+Pasos<Nodo> GrabarInsercion(const Nodo* raiz, Insertar&& insertar, bool factores = false)
+{
+    Grabadora<Nodo> g(raiz, typename Grabadora<Nodo>::SobreCopia{});
+    Narrador<Nodo> narrador(g, Orden::Insertar);
+    insertar(g.Trabajo(), narrador);
+    if constexpr (std::is_same_v<Nodo, AVL>) {
+        if (factores && narrador.HuboNodoNuevo())
+            AnotarFactores(g, narrador.Camino());
+    }
+    narrador.Cerrar(Comparaciones(narrador.ComparacionesHechas()));
+    return g.Terminar();
+}
+
+template<class Nodo>
+Pasos<Nodo> GrabarEliminacion(const Nodo* raiz, std::int32_t e, bool factores = false)
+{
+    Grabadora<Nodo> g(raiz, typename Grabadora<Nodo>::SobreCopia{});
+    Narrador<Nodo> narrador(g, Orden::Eliminar);
+    OrdenBinario::EliminarEn(g.Trabajo(), static_cast<const Nodo*>(nullptr), e, narrador);
+    if constexpr (std::is_same_v<Nodo, AVL>) {
+        if (factores && narrador.Quitados() > 0)
+            AnotarFactores(g, narrador.Camino());
+    }
+    narrador.Cerrar(Comparaciones(narrador.ComparacionesHechas()));
+    return g.Terminar();
 }
 
 } // namespace
@@ -240,129 +306,175 @@ namespace PasosDe {
 template<class Nodo>
 Pasos<Nodo> Insertar(const Nodo* raiz, std::int32_t e)
 {
-    Pasos<Nodo> pasos;
-    DescribirInsercion(pasos, raiz, e);
-    return pasos;
+    return GrabarInsercion(raiz, [e](typename Nodo::Arbol& arbol, Narrador<Nodo>& narrador) {
+        OrdenBinario::InsertarEn(arbol, static_cast<Nodo*>(nullptr), false, e, Callar, 1, narrador);
+    });
+}
+
+Pasos<Arbin> InsertarIterativo(const Arbin* raiz, std::int32_t e)
+{
+    return GrabarInsercion(raiz, [e](Arbin::Arbol& arbol, Narrador<Arbin>& narrador) {
+        OrdenBinario::InsertarIterativoEn(arbol, e, Callar, narrador);
+    });
+}
+
+Pasos<Arbin> InsertarConPadre(const Arbin* raiz, std::int32_t e)
+{
+    return GrabarInsercion(raiz, [e](Arbin::Arbol& arbol, Narrador<Arbin>& narrador) {
+        OrdenBinario::InsertarEn(arbol, static_cast<Arbin*>(nullptr), true, e, Callar, 1, narrador);
+    });
 }
 
 template<class Nodo>
 Pasos<Nodo> Buscar(const Nodo* raiz, std::int32_t e)
 {
-    Pasos<Nodo> pasos;
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " no está en el árbol");
-        return pasos;
-    }
-    const Nodo* p = raiz;
-    while (p && e != p->Info) {
-        Anotar(pasos, Comparacion(e, p->Info), {p});
-        p = Hijo(p, e);
-    }
-    if (p)
-        Anotar(pasos, "El " + Num(e) + " está en el árbol", {p});
-    else
-        Anotar(pasos, "El " + Num(e) + " no está en el árbol");
-    return pasos;
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Buscar);
+    OrdenBinario::BuscarNodo(const_cast<Nodo*>(raiz), e, narrador);
+    narrador.Cerrar(Comparaciones(narrador.ComparacionesHechas()));
+    return g.Terminar();
 }
 
 template<class Nodo>
 Pasos<Nodo> Eliminar(const Nodo* raiz, std::int32_t e)
 {
-    Pasos<Nodo> pasos;
-    DescribirEliminacion(pasos, raiz, e);
-    return pasos;
+    return GrabarEliminacion(raiz, e);
 }
 
 template<class Nodo>
 Pasos<Nodo> EliminarHojas(const Nodo* raiz)
 {
-    Pasos<Nodo> pasos;
-    if (!raiz) {
-        Anotar(pasos, std::string("El árbol está vacío: no hay hojas que quitar"));
-        return pasos;
-    }
-    std::int32_t hojas = 0;
-    DescribirHojas(pasos, raiz, hojas);
-    Anotar(pasos, hojas == 1 ? std::string("Se quita 1 hoja") : "Se quitan " + Num(hojas) + " hojas");
-    return pasos;
+    Grabadora<Nodo> g(raiz, typename Grabadora<Nodo>::SobreCopia{});
+    Narrador<Nodo> narrador(g, Orden::EliminarHojas);
+    OrdenBinario::EliminarHojasEn(g.Trabajo(), static_cast<const Nodo*>(nullptr), narrador);
+    const std::size_t hojas = narrador.Quitados();
+    if (!raiz)
+        g.Anotar("El árbol está vacío: no hay hojas que quitar");
+    else
+        g.Anotar(hojas == 1 ? std::string("Se quita 1 hoja")
+                            : "Se quitan " + Num(static_cast<std::int32_t>(hojas)) + " hojas");
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
 }
 
 template<class Nodo>
 Pasos<Nodo> Altura(const Nodo* raiz)
 {
-    Pasos<Nodo> pasos;
-    const std::int32_t altura = DescribirAltura(pasos, raiz);
-    Anotar(pasos, (raiz ? "La altura del árbol es " : "El árbol está vacío: su altura es ") + Num(altura),
-           raiz ? std::vector<const Nodo*>{raiz} : std::vector<const Nodo*>{});
-    return pasos;
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Altura);
+    const std::int32_t altura = OrdenBinario::Altura(raiz, narrador);
+    g.Anotar((raiz ? "La altura del árbol es " : "El árbol está vacío: su altura es ") + Num(altura),
+             raiz ? std::vector<const Nodo*>{raiz} : std::vector<const Nodo*>{});
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
 }
 
 template<class Nodo>
 Pasos<Nodo> Peso(const Nodo* raiz)
 {
-    Pasos<Nodo> pasos;
-    std::int32_t contados = 0;
-    const std::int32_t peso = DescribirPeso(pasos, raiz, contados);
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Peso);
+    const std::int32_t peso = OrdenBinario::Peso(raiz, narrador);
     if (!raiz)
-        Anotar(pasos, std::string("El árbol está vacío: no tiene nodos"));
+        g.Anotar("El árbol está vacío: no tiene nodos");
     else
-        Anotar(pasos, peso == 1 ? std::string("El árbol tiene 1 nodo") : "El árbol tiene " + Num(peso) + " nodos");
-    return pasos;
+        g.Anotar(peso == 1 ? std::string("El árbol tiene 1 nodo") : "El árbol tiene " + Num(peso) + " nodos");
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
 }
 
 template<class Nodo>
 Pasos<Nodo> Completo(const Nodo* raiz)
 {
-    Pasos<Nodo> pasos;
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Completo);
     if (!raiz)
-        Anotar(pasos, std::string("El árbol está vacío: no es completo"));
-    else if (DescribirCompleto(pasos, raiz))
-        Anotar(pasos, std::string("Cada nodo tiene dos hijos o ninguno: el árbol es completo"));
+        g.Anotar("El árbol está vacío: no es completo");
+    else if (OrdenBinario::Completo(raiz, narrador))
+        g.Anotar("Cada nodo tiene dos hijos o ninguno: el árbol es completo");
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
+}
+
+template<class Nodo>
+Pasos<Nodo> Recorrido(const Nodo* raiz, int orden)
+{
+    static const char* const Nombres[] = {"Inorden", "Preorden", "Postorden"};
+    const char* nombre = Nombres[std::clamp(orden, 0, 2)];
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Recorrido);
+    std::string texto;
+    if (orden == 0)
+        OrdenBinario::Inorden(raiz, texto, narrador);
+    else if (orden == 1)
+        OrdenBinario::Preorden(raiz, texto, narrador);
+    else
+        OrdenBinario::Postorden(raiz, texto, narrador);
+    if (!raiz)
+        g.Anotar("El árbol está vacío: el recorrido no visita ningún nodo");
+    else if (orden == 0)
+        g.Anotar("Recorrido terminado: el inorden da las claves de menor a mayor");
+    else
+        g.Anotar(std::string("Recorrido terminado: ")
+                 + (orden == 1 ? "cada nodo antes que sus subárboles" : "cada nodo después de sus subárboles"));
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    Pasos<Nodo> pasos = g.Terminar();
+    pasos.Rotulo = std::string(nombre) + " hasta aquí";
     return pasos;
 }
 
-template Pasos<Arbin> Insertar<Arbin>(const Arbin*, std::int32_t);
-template Pasos<Arbin> Buscar<Arbin>(const Arbin*, std::int32_t);
-template Pasos<Arbin> Eliminar<Arbin>(const Arbin*, std::int32_t);
-template Pasos<Arbin> EliminarHojas<Arbin>(const Arbin*);
-template Pasos<Arbin> Altura<Arbin>(const Arbin*);
-template Pasos<Arbin> Peso<Arbin>(const Arbin*);
-template Pasos<Arbin> Completo<Arbin>(const Arbin*);
-template Pasos<AVL> Insertar<AVL>(const AVL*, std::int32_t);
-template Pasos<AVL> Buscar<AVL>(const AVL*, std::int32_t);
-template Pasos<AVL> Eliminar<AVL>(const AVL*, std::int32_t);
-template Pasos<AVL> EliminarHojas<AVL>(const AVL*);
-template Pasos<AVL> Altura<AVL>(const AVL*);
-template Pasos<AVL> Peso<AVL>(const AVL*);
-template Pasos<AVL> Completo<AVL>(const AVL*);
+template<class Nodo>
+Pasos<Nodo> Menor(const Nodo* raiz)
+{
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Menor);
+    OrdenBinario::Menor(raiz, 0, narrador);
+    if (!raiz)
+        g.Anotar("El árbol está vacío: no tiene menor");
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
+}
+
+template<class Nodo>
+Pasos<Nodo> Mayor(const Nodo* raiz)
+{
+    Grabadora<Nodo> g(raiz);
+    Narrador<Nodo> narrador(g, Orden::Mayor);
+    OrdenBinario::Mayor(raiz, 0, narrador);
+    if (!raiz)
+        g.Anotar("El árbol está vacío: no tiene mayor");
+    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
+    return g.Terminar();
+}
+
+#define QUELMIRA_PASOS_ORDENADOS(N)                                                                                    \
+    template Pasos<N> Insertar<N>(const N*, std::int32_t);                                                             \
+    template Pasos<N> Buscar<N>(const N*, std::int32_t);                                                               \
+    template Pasos<N> Eliminar<N>(const N*, std::int32_t);                                                             \
+    template Pasos<N> EliminarHojas<N>(const N*);                                                                      \
+    template Pasos<N> Altura<N>(const N*);                                                                             \
+    template Pasos<N> Peso<N>(const N*);                                                                               \
+    template Pasos<N> Completo<N>(const N*);                                                                           \
+    template Pasos<N> Recorrido<N>(const N*, int);                                                                     \
+    template Pasos<N> Menor<N>(const N*);                                                                              \
+    template Pasos<N> Mayor<N>(const N*);
+QUELMIRA_PASOS_ORDENADOS(Arbin)
+QUELMIRA_PASOS_ORDENADOS(AVL)
+#undef QUELMIRA_PASOS_ORDENADOS
 
 Pasos<AVL> InsertarAVL(const AVL* raiz, std::int32_t e)
 {
-    Pasos<AVL> pasos;
-    const std::optional<Camino> camino = DescribirInsercion(pasos, raiz, e);
-    if (!camino)
-        return pasos;
-    pasos.Copias.push_back(AVL::Insertar(Instantanea::AVLDe(Instantanea::Guardar(raiz)), e, Callar));
-    const AVL* nuevo = Seguir<AVL>(pasos.Copias[0].get(), *camino, nullptr);
-    Anotar(pasos, "Así queda el árbol con el " + Num(e), {nuevo}, 0);
-    DescribirFactores(pasos, 0, *camino);
-    return pasos;
+    return GrabarInsercion(
+        raiz,
+        [e](AVL::Arbol& arbol, Narrador<AVL>& narrador) {
+            OrdenBinario::InsertarEn(arbol, static_cast<AVL*>(nullptr), false, e, Callar, 1, narrador);
+        },
+        true);
 }
 
 Pasos<AVL> EliminarAVL(const AVL* raiz, std::int32_t e)
 {
-    Pasos<AVL> pasos;
-    const std::optional<Camino> camino = DescribirEliminacion(pasos, raiz, e);
-    if (!camino)
-        return pasos;
-    pasos.Copias.push_back(AVL::Eliminar(Instantanea::AVLDe(Instantanea::Guardar(raiz)), e));
-    if (!pasos.Copias[0]) {
-        Anotar(pasos, "Sin el " + Num(e) + " el árbol queda vacío", {}, 0);
-        return pasos;
-    }
-    Anotar(pasos, "Así queda el árbol sin el " + Num(e), {}, 0);
-    DescribirFactores(pasos, 0, *camino);
-    return pasos;
+    return GrabarEliminacion(raiz, e, true);
 }
 
 } // namespace PasosDe

@@ -54,6 +54,9 @@ struct Pasos
     std::vector<TipoCopia> Copias;
     std::vector<std::int32_t> Secuencia; // a traversal's keys, in the order visited
 
+    // A traversal's steps name their sequence so far with this ("Inorden hasta aquí").
+    std::string Rotulo;
+
     // What step i says: a traversal's step also gives the sequence so far (its last keys, when long).
     std::string TextoDe(std::size_t i) const
     {
@@ -61,8 +64,7 @@ struct Pasos
         if (paso.Visitados <= 0)
             return paso.Texto;
         constexpr int Mostrados = 24;
-        std::string texto = paso.Texto + ". Van "
-            + (paso.Visitados == 1 ? "1 clave: " : std::to_string(paso.Visitados) + " claves: ");
+        std::string texto = paso.Texto + ". " + Rotulo + ": ";
         const int desde = std::max(0, paso.Visitados - Mostrados);
         if (desde > 0)
             texto += "…, ";
@@ -84,10 +86,14 @@ struct CopiaSintaxis
 
 namespace PasosDe {
 
-// The ordered binary trees (the main, parent-linked and AVL windows), as Arbin's and AVL's own
-// commands do them.
+// The ordered binary trees (the main, parent-linked and AVL windows), told by Arbin's and AVL's
+// own commands as they run: Insertar (recursive), InsertarIterativo, InsertarConPadre (the
+// parent-linked tree's), Buscar, Eliminar, EliminarHojas, the measures, the traversals (orden 0
+// Inorden, 1 Preorden, 2 Postorden), Menor and Mayor.
 template<class Nodo>
 Pasos<Nodo> Insertar(const Nodo* raiz, std::int32_t e);
+Pasos<Arbin> InsertarIterativo(const Arbin* raiz, std::int32_t e);
+Pasos<Arbin> InsertarConPadre(const Arbin* raiz, std::int32_t e);
 template<class Nodo>
 Pasos<Nodo> Buscar(const Nodo* raiz, std::int32_t e);
 template<class Nodo>
@@ -100,6 +106,12 @@ template<class Nodo>
 Pasos<Nodo> Peso(const Nodo* raiz);
 template<class Nodo>
 Pasos<Nodo> Completo(const Nodo* raiz);
+template<class Nodo>
+Pasos<Nodo> Recorrido(const Nodo* raiz, int orden);
+template<class Nodo>
+Pasos<Nodo> Menor(const Nodo* raiz);
+template<class Nodo>
+Pasos<Nodo> Mayor(const Nodo* raiz);
 
 // The AVL window: an insertion or a deletion, then the factor of every node on its path in the
 // tree after it (a working copy); Balancear as the window runs it (AVL::Balancear with the last

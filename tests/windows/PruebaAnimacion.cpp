@@ -166,7 +166,7 @@ private slots:
         disconnect(pausar);
         Accion(ventana, "PasoAPaso")->setChecked(false);
         Accion(ventana, "VelocidadNormal")->setChecked(true);
-        QCOMPARE(pausas, QList<int>(3, 200));
+        QCOMPARE(pausas, QList<int>(4, 200));
         QCOMPARE(Preorden(ventana->Raiz()), "50 , 25 , 75 , 60 , ");
     }
 

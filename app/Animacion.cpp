@@ -52,6 +52,11 @@ void Animacion::PintarFigura(LienzoQt& lienzo) const
     lienzo.DibujarPixmap(figura_->pixmap(), figura_->x() - 2, figura_->y() - 2);
 }
 
+QRect Animacion::ZonaDeFigura() const
+{
+    return QRect(QPoint(figura_->x() - 2, figura_->y() - 2), figura_->pixmap().deviceIndependentSize().toSize());
+}
+
 void Animacion::Timer2Timer()
 {
     if (cuadro_ >= 1 && cuadro_ <= 10) {

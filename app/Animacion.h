@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -34,6 +35,8 @@ public:
     // Paints the figure's current picture where it stands, in the coordinates of the paint box,
     // which lies 2 pixels inside the drawing panel. Every full redraw does so after clearing.
     void PintarFigura(LienzoQt& lienzo) const;
+    // Where PintarFigura paints the figure, in the box's coordinates.
+    QRect ZonaDeFigura() const;
 
     QTimer* Timer2;
 

@@ -246,6 +246,54 @@ void CajaDibujo::MostrarZona(const QRect& enDibujo)
         emit VistaCambiada();
 }
 
+void CajaDibujo::CentrarZona(const QRect& enDibujo, const std::vector<QRect>& tapado)
+{
+    std::vector<QRect> encima = tapado;
+    for (const QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (hijo->isVisible() && hijo != horizontal_ && hijo != vertical_)
+            encima.push_back(hijo->geometry());
+    }
+    const QRect zona((QPointF(enDibujo.topLeft()) * zoom_).toPoint(), (QSizeF(enDibujo.size()) * zoom_).toSize());
+    const QPoint desde = Desplazamiento();
+    QRect libre = rect();
+    if (horizontal_->isVisible())
+        libre.setBottom(horizontal_->y() - 1);
+    if (vertical_->isVisible())
+        libre.setRight(vertical_->x() - 1);
+    const auto despejada = [&encima, &libre](const QRect& enCaja) {
+        if (!libre.contains(enCaja))
+            return false;
+        return std::none_of(encima.begin(), encima.end(), [&enCaja](const QRect& r) { return r.intersects(enCaja); });
+    };
+    if (despejada(zona.translated(-desde)))
+        return;
+    // What covers the box narrows the part left clear: a wide band from the edge it is nearer to
+    // (top or bottom), anything else from the side it is nearer to.
+    const QPoint centro = libre.center();
+    for (const QRect& r : encima) {
+        if (!r.intersects(libre))
+            continue;
+        if (r.width() > libre.width() / 2) {
+            if (r.center().y() > centro.y())
+                libre.setBottom(std::min(libre.bottom(), r.top() - 1));
+            else
+                libre.setTop(std::max(libre.top(), r.bottom() + 1));
+        } else if (r.center().x() > centro.x()) {
+            libre.setRight(std::min(libre.right(), r.left() - 1));
+        } else {
+            libre.setLeft(std::max(libre.left(), r.right() + 1));
+        }
+    }
+    if (libre.width() < zona.width() || libre.height() < zona.height())
+        libre = rect();
+    ajustando_ = true;
+    horizontal_->setValue(zona.center().x() - libre.center().x());
+    vertical_->setValue(zona.center().y() - libre.center().y());
+    ajustando_ = false;
+    if (Desplazamiento() != desde)
+        emit VistaCambiada();
+}
+
 void CajaDibujo::DescripcionCambiada()
 {
     if (QAccessible::isActive()) {

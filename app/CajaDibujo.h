@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QPaintDevice;
@@ -64,6 +66,11 @@ public:
     QPoint EnCaja(QPoint enDibujo) const;
     // Scrolls as little as needed to show a part of the drawing whole (its top-left corner first).
     void MostrarZona(const QRect& enDibujo);
+    // Shows a part of the drawing whole and clear of what stands over the box: the widgets over it
+    // (but its scroll bars) and tapado (rectangles in the box's coordinates). Where it already is,
+    // nothing moves; otherwise it is centred in the part of the box left clear, as far as the
+    // scroll bars reach.
+    void CentrarZona(const QRect& enDibujo, const std::vector<QRect>& tapado = {});
 
     // What the drawing shows, in words, for screen readers; worked out only when one asks. The box
     // tells them when it may have changed.

@@ -160,6 +160,15 @@ bool PasoAPaso::Reproducir(int cuantos, const std::function<QString(int)>& mostr
     return !cerrada_;
 }
 
+bool PasoAPaso::Reproducir(const QString& /*orden*/, int cuantos, std::function<QString(int)> texto,
+                           std::function<void(int)> mostrar)
+{
+    return Reproducir(cuantos, [&](int i) {
+        mostrar(i);
+        return texto(i);
+    });
+}
+
 void PasoAPaso::Esperar()
 {
     QEventLoop espera;

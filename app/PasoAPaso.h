@@ -49,6 +49,8 @@ public:
     // each comes the speed's pause, or Siguiente Paso. Escape shows no more steps. Returns false when
     // the window closed meanwhile (its tree is gone and the command must not go on), true otherwise.
     bool Reproducir(int cuantos, const std::function<QString(int)>& mostrar);
+    bool Reproducir(const QString& orden, int cuantos, std::function<QString(int)> texto,
+                    std::function<void(int)> mostrar);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QStringList>
 #include <utility>
 
 VentanaConVista::VentanaConVista(QWidget* padre)
@@ -93,13 +94,31 @@ void VentanaConVista::PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden
 
 void VentanaConVista::MostrarRecorrido(int campo, const std::string& texto)
 {
-    recorridos_.value(campo)->setText(QString::fromStdString(texto));
+    QLineEdit* destino = recorridos_.value(campo);
+    const QString sucesion = QString::fromStdString(texto);
+    destino->setText(sucesion);
+    // The field is too narrow for a long sequence: its tip shows it whole, wrapped (the first
+    // keys of a very long one, which no screen could hold).
+    constexpr int MaximoEnLaAyuda = 1000;
+    QStringList claves = sucesion.split(QStringLiteral(" , "), Qt::SkipEmptyParts);
+    const qsizetype total = claves.size();
+    QString ayuda;
+    if (total > MaximoEnLaAyuda) {
+        claves.resize(MaximoEnLaAyuda);
+        ayuda = claves.join(QStringLiteral(", ")) + QStringLiteral(", … (%1 claves en total)").arg(total);
+    } else {
+        ayuda = claves.join(QStringLiteral(", "));
+    }
+    destino->setToolTip(ayuda.isEmpty() ? QString()
+                                        : QStringLiteral("<qt>") + ayuda.toHtmlEscaped() + QStringLiteral("</qt>"));
 }
 
 void VentanaConVista::VaciarRecorridos()
 {
-    for (QLineEdit* campo : recorridos_)
+    for (QLineEdit* campo : recorridos_) {
         campo->clear();
+        campo->setToolTip(QString());
+    }
 }
 
 void VentanaConVista::DibujarArbol()

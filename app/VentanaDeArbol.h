@@ -8,11 +8,14 @@
 #include "app/PasoAPaso.h"
 #include "app/Pedir.h"
 #include "app/VentanaConVista.h"
+#include "trees/Alcance.h"
 #include "trees/Cambios.h"
 #include "trees/Pasos.h"
+#include "trees/Rasgos.h"
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -43,27 +46,49 @@ protected:
     // The syntax window's table that goes with the tree shown.
     TabSim* TablaMostrada(TabSim* propia) const { return mostrandoCopia_ ? tablaMostrada_ : propia; }
 
-    // When "Paso a Paso" is on, plays the steps that describir gives (a Pasos of PasosDe) on the
-    // drawing. Returns false when the window closed meanwhile: the command must then stop.
+    // When "Paso a Paso" is on, records the steps of the command orden names with describir (a
+    // Pasos of PasosDe: the command's own algorithm run on a working copy) and plays them on the
+    // drawing, each with its tree and marks; the player may go back and forth. Returns false when
+    // the window closed meanwhile: the command must then stop.
     template<class Describir>
-    bool MostrarPasos(Describir&& describir)
+    bool MostrarPasos(const QString& orden, Describir&& describir)
     {
         if (!pasos_ || !pasos_->Activo())
             return true;
-        auto pasos = describir();
+        auto pasos = std::make_shared<decltype(describir())>(describir());
         vista_->OlvidarMarca();
-        const bool seguir = pasos_->Reproducir(static_cast<int>(pasos.Lista.size()), [this, &pasos](int i) {
-            const auto& paso = pasos.Lista[static_cast<std::size_t>(i)];
-            MostrarCopia(paso.Copia >= 0 ? &pasos.Copias[static_cast<std::size_t>(paso.Copia)] : nullptr);
-            marcados_ = paso.Nodos;
-            Repintar();
-            return QString::fromStdString(paso.Texto);
-        });
+        const bool seguir = pasos_->Reproducir(
+            orden, static_cast<int>(pasos->Lista.size()),
+            [pasos](int i) { return QString::fromStdString(pasos->TextoDe(static_cast<std::size_t>(i))); },
+            [this, pasos](int i) { MostrarPaso(*pasos, static_cast<std::size_t>(i)); });
         DejarDeMostrarPasos();
+        // The log may still read the texts; the trees are not needed any more.
+        pasos->Copias.clear();
+        for (auto& paso : pasos->Lista) {
+            paso.Nodos.clear();
+            paso.VacioDe = nullptr;
+            paso.Valores.clear();
+        }
         if (seguir)
             Repintar();
         return seguir;
     }
+
+    // The part of the drawing a ring around a node of the step shown goes round: its picture and
+    // its label below it.
+    virtual QRect ZonaDeMarca(const Nodo& nodo) const
+    {
+        const QRect imagen = ZonaDe(nodo);
+        if constexpr (Rasgos<Nodo>::Ordenado) {
+            const Zona etiqueta = Alcance::CajaDeEtiqueta(nodo.X + imagen.width() / 4, nodo.Y + imagen.height() + 2,
+                                                          Alcance::Caracteres(nodo.Info));
+            return imagen.united(QRect(QPoint(etiqueta.X1, etiqueta.Y1), QPoint(etiqueta.X2 - 1, etiqueta.Y2 - 1)));
+        }
+        return imagen;
+    }
+
+    // What the step shown draws over the tree besides its rings (the syntax window's values).
+    virtual void DibujarPaso(Lienzo& /*lienzo*/) const { }
 
     // The window as it stands, kept aside for the history: its tree, its caption and what the
     // window keeps besides (GuardarEstado).
@@ -131,8 +156,19 @@ protected:
             conectar(c.Buscar, [this] { BuscarResaltando(); });
             PermitirMientrasEspera(c.Buscar);
             conectar(c.Eliminar, [this] { Eliminar(); });
-            conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
-            conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });
+            if constexpr (Rasgos<Nodo>::Ordenado) {
+                conectar(c.Menor, [this] {
+                    if (MostrarPasos(QStringLiteral("Menor"), [this] { return PasosDe::Menor(Raiz()); }))
+                        Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0));
+                });
+                conectar(c.Mayor, [this] {
+                    if (MostrarPasos(QStringLiteral("Mayor"), [this] { return PasosDe::Mayor(Raiz()); }))
+                        Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0));
+                });
+            } else {
+                conectar(c.Menor, [this] { Medida("El numero menor en el arbol es: ", Nodo::Menor(Arbol.get(), 0)); });
+                conectar(c.Mayor, [this] { Medida("El numero mayor en el arbol es: ", Nodo::Mayor(Arbol.get(), 0)); });
+            }
         }
         if constexpr (requires { Nodo::Inorden; }) {
             conectar(c.EliminarHojas, [this] { EliminarHojas(); });
@@ -140,15 +176,15 @@ protected:
             conectar(c.Preorden, [this] { Recorrer(1, &Nodo::Preorden); });
             conectar(c.Postorden, [this] { Recorrer(2, &Nodo::Postorden); });
             conectar(c.Altura, [this] {
-                if (MostrarPasos([this] { return PasosDe::Altura(static_cast<const Nodo*>(Arbol.get())); }))
+                if (MostrarPasos(QStringLiteral("Altura"), [this] { return PasosDe::Altura(Raiz()); }))
                     Medida("La altura del arbol es: ", Nodo::Altura(Arbol.get()));
             });
             conectar(c.Peso, [this] {
-                if (MostrarPasos([this] { return PasosDe::Peso(static_cast<const Nodo*>(Arbol.get())); }))
+                if (MostrarPasos(QStringLiteral("Peso"), [this] { return PasosDe::Peso(Raiz()); }))
                     Medida("El peso del arbol es: ", Nodo::Peso(Arbol.get()));
             });
             conectar(c.Completo, [this] {
-                if (!MostrarPasos([this] { return PasosDe::Completo(static_cast<const Nodo*>(Arbol.get())); }))
+                if (!MostrarPasos(QStringLiteral("Completo"), [this] { return PasosDe::Completo(Raiz()); }))
                     return;
                 MostrarMensaje(Nodo::Completo(Arbol.get()) ? QStringLiteral("El arbol es completo")
                                                            : QStringLiteral("El arbol no es completo"));
@@ -239,7 +275,8 @@ public:
     {
         if (!PuedeCambiar(Historial::Orden::Insertar))
             return;
-        if (!MostrarPasos([this, e] { return PasosDeInsertar(static_cast<const Nodo*>(Arbol.get()), e); }))
+        if (!MostrarPasos(QStringLiteral("Insertar %1").arg(e),
+                          [this, e, insertar] { return PasosDeInsertar(e, insertar); }))
             return;
         const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
         std::string extra;
@@ -260,7 +297,8 @@ public:
     void BuscarElemento(const Elemento& e)
     {
         const std::int32_t valor = e.Valor;
-        if (!MostrarPasos([this, valor] { return PasosDe::Buscar(static_cast<const Nodo*>(Arbol.get()), valor); }))
+        if (!MostrarPasos(QStringLiteral("Buscar %1").arg(valor),
+                          [this, valor] { return PasosDe::Buscar(Raiz(), valor); }))
             return;
         MostrarResultadoBusqueda(Resaltar(valor), e.Tecleado);
     }
@@ -272,16 +310,18 @@ public:
     {
         if (!PuedeCambiar(Historial::Orden::Eliminar))
             return;
-        if (!MostrarPasos([this, e] { return PasosDeEliminar(static_cast<const Nodo*>(Arbol.get()), e); }))
-            return;
+        // The animation aims at the node while the drawing still shows it: before the steps,
+        // which end with the tree without it.
         const Nodo* NodoDestino = Nodo::BuscarNodo(Arbol.get(), e);
         if (NodoDestino && animacion_) {
             // The node is brought into view and aimed at where the box shows it. The position is
             // taken before the wait: the tree may change meanwhile.
-            caja_->MostrarZona(ZonaDe(*NodoDestino));
+            vista_->Centrar(ZonaDe(*NodoDestino));
             const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
             animacion_->ApuntarYEsperar(destino.x(), destino.y());
         }
+        if (!MostrarPasos(QStringLiteral("Eliminar %1").arg(e), [this, e] { return PasosDeEliminar(Raiz(), e); }))
+            return;
         Quitar(e);
     }
 
@@ -357,7 +397,7 @@ protected:
 
     void EliminarHojas()
     {
-        if (!MostrarPasos([this] { return PasosDe::EliminarHojas(static_cast<const Nodo*>(Arbol.get())); }))
+        if (!MostrarPasos(QStringLiteral("Eliminar Hojas"), [this] { return PasosDe::EliminarHojas(Raiz()); }))
             return;
         std::optional<Historial::Estado> previo;
         if (Arbol)
@@ -373,6 +413,12 @@ protected:
     // an empty text.
     void Recorrer(int campo, void (*recorrido)(const Nodo*, std::string&))
     {
+        if constexpr (Rasgos<Nodo>::Ordenado) {
+            static const QString Nombres[]
+                = {QStringLiteral("Inorden"), QStringLiteral("Preorden"), QStringLiteral("Postorden")};
+            if (!MostrarPasos(Nombres[campo], [this, campo] { return PasosDe::Recorrido(Raiz(), campo); }))
+                return;
+        }
         std::string texto;
         recorrido(Arbol.get(), texto);
         MostrarRecorrido(campo, texto);
@@ -404,6 +450,7 @@ private:
         mostrado_ = nullptr;
         tablaMostrada_ = nullptr;
         marcados_.clear();
+        vacio_.reset();
     }
 
     std::vector<QRect> ZonasDePaso() const override
@@ -411,18 +458,81 @@ private:
         std::vector<QRect> zonas;
         zonas.reserve(marcados_.size());
         for (const Nodo* nodo : marcados_)
-            zonas.push_back(ZonaDe(*nodo));
+            zonas.push_back(ZonaDeMarca(*nodo));
         return zonas;
     }
 
-    // The steps of an insertion and of a deletion; the AVL tree's also show the balance factors.
-    static auto PasosDeInsertar(const AVL* raiz, std::int32_t e) { return PasosDe::InsertarAVL(raiz, e); }
-    static auto PasosDeEliminar(const AVL* raiz, std::int32_t e) { return PasosDe::EliminarAVL(raiz, e); }
-    template<class N>
-    static auto PasosDeInsertar(const N* raiz, std::int32_t e)
+    std::optional<QRect> ZonaVaciaDePaso() const override
     {
-        return PasosDe::Insertar(raiz, e);
+        if (!vacio_)
+            return std::nullopt;
+        return LugarVacio(*vacio_->first, vacio_->second);
     }
+
+    void DibujarSobrePaso(Lienzo& lienzo) const override { DibujarPaso(lienzo); }
+
+    // Where a child at the link lado of padre would be drawn: where its sibling stands, mirrored,
+    // or one picture aside and two below.
+    QRect LugarVacio(const Nodo& padre, Lado lado) const
+    {
+        const QRect zona = ZonaDe(padre);
+        const Nodo* hermano = nullptr;
+        if constexpr (requires { padre.Centro; }) {
+            if (lado == Lado::Centro)
+                return zona.translated(0, 2 * zona.height());
+        }
+        hermano = lado == Lado::Izq ? padre.Der.get() : padre.Izq.get();
+        const int signo = lado == Lado::Izq ? -1 : 1;
+        if (hermano) {
+            const QRect otro = ZonaDe(*hermano);
+            const int dx = std::abs(otro.center().x() - zona.center().x());
+            return QRect(QPoint(zona.center().x() + signo * dx - zona.width() / 2, otro.top()), zona.size());
+        }
+        return zona.translated(signo * zona.width(), 2 * zona.height());
+    }
+
+    // Step i of pasos on the drawing: its tree, its rings, then the view brought to them.
+    template<class P>
+    void MostrarPaso(const P& pasos, std::size_t i)
+    {
+        const auto& paso = pasos.Lista[i];
+        MostrarCopia(paso.Copia >= 0 ? &pasos.Copias[static_cast<std::size_t>(paso.Copia)] : nullptr);
+        marcados_ = paso.Nodos;
+        vacio_.reset();
+        if (paso.Vacio && paso.VacioDe)
+            vacio_.emplace(paso.VacioDe, paso.Rama);
+        MostrarDatosDePaso(paso.LeidoDesde, paso.LeidoCuantos, paso.Valores);
+        Repintar();
+        std::optional<QRect> zona = ZonaVaciaDePaso();
+        for (const Nodo* nodo : marcados_)
+            zona = zona ? zona->united(ZonaDeMarca(*nodo)) : ZonaDeMarca(*nodo);
+        if (zona)
+            vista_->Centrar(zona->adjusted(-12, -12, 12, 12));
+    }
+
+    // What a step carries besides its tree and rings, for a window that shows it (the syntax
+    // window: the characters read, the values computed).
+    virtual void MostrarDatosDePaso(int /*leidoDesde*/, int /*leidoCuantos*/,
+                                    const std::vector<std::pair<const Nodo*, std::int32_t>>& /*valores*/)
+    { }
+
+    // The steps of an insertion, told by the insertion the command runs, and of a deletion; the
+    // AVL tree's also show the balance factors.
+    auto PasosDeInsertar(std::int32_t e, Insercion insertar) const
+    {
+        if constexpr (std::is_same_v<Nodo, AVL>) {
+            return PasosDe::InsertarAVL(Raiz(), e);
+        } else if constexpr (std::is_same_v<Nodo, Arbin>) {
+            if (insertar == &Arbin::InsertarIterativo)
+                return PasosDe::InsertarIterativo(Raiz(), e);
+            if (insertar != &Arbin::Insertar)
+                return PasosDe::InsertarConPadre(Raiz(), e);
+            return PasosDe::Insertar(Raiz(), e);
+        } else {
+            return PasosDe::Insertar(Raiz(), e);
+        }
+    }
+    static auto PasosDeEliminar(const AVL* raiz, std::int32_t e) { return PasosDe::EliminarAVL(raiz, e); }
     template<class N>
     static auto PasosDeEliminar(const N* raiz, std::int32_t e)
     {
@@ -468,4 +578,5 @@ private:
     Nodo* mostrado_ = nullptr;
     TabSim* tablaMostrada_ = nullptr;
     std::vector<const Nodo*> marcados_; // the nodes the step shown concerns
+    std::optional<std::pair<const Nodo*, Lado>> vacio_; // the empty place the step shown marks
 };

@@ -5,7 +5,11 @@
 #include "app/MenuVer.h"
 #include "trees/LienzoVisible.h"
 
+#include <QPointF>
+#include <QRectF>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 VistaDeArbol::VistaDeArbol(Dibujante& dibujante, QMainWindow& ventana, CajaDibujo& caja, const QString& carpeta)
     : dibujante_(dibujante)
@@ -51,7 +55,7 @@ void VistaDeArbol::DibujarSinBorrar()
 bool VistaDeArbol::Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca)
 {
     if (zona)
-        caja_.MostrarZona(*zona);
+        Centrar(*zona);
     bool marcado = false;
     {
         LienzoQt lienzo(caja_);
@@ -62,6 +66,16 @@ bool VistaDeArbol::Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)
     if (marcado)
         encima_ = [marca = std::move(marca)](Lienzo& lienzo) { marca(lienzo); };
     return marcado;
+}
+
+void VistaDeArbol::Centrar(const QRect& zona)
+{
+    std::vector<QRect> tapado;
+    if (animacion_) {
+        // The figure is painted into the box: it scrolls with nothing.
+        tapado.push_back(animacion_->ZonaDeFigura());
+    }
+    caja_.CentrarZona(zona, tapado);
 }
 
 QSize VistaDeArbol::DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposicion)
@@ -76,18 +90,38 @@ QSize VistaDeArbol::DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposici
     return extension;
 }
 
-// The mark of a step: a thick ring around each node it concerns, unlike the search's picture.
+namespace {
+
+// A ring round a part of the drawing, clear of it: the ellipse through its corners, a little wider.
+void Anillo(Lienzo& lienzo, const QRect& zona)
+{
+    const QPointF centro = QRectF(zona).center();
+    const double a = zona.width() / std::sqrt(2.0) + 4;
+    const double b = zona.height() / std::sqrt(2.0) + 4;
+    lienzo.Elipse(static_cast<int>(std::lround(centro.x() - a)), static_cast<int>(std::lround(centro.y() - b)),
+                  static_cast<int>(std::lround(centro.x() + a)), static_cast<int>(std::lround(centro.y() + b)));
+}
+
+} // namespace
+
+// The mark of a step: a thick ring around each node it concerns, unlike the search's picture, and
+// an orange one where it marks an empty place.
 void VistaDeArbol::DibujarMarcasDePaso(Lienzo& lienzo) const
 {
+    dibujante_.DibujarSobrePaso(lienzo);
     const std::vector<QRect> zonas = dibujante_.ZonasDePaso();
-    if (zonas.empty())
+    const std::optional<QRect> vacia = dibujante_.ZonaVaciaDePaso();
+    if (zonas.empty() && !vacia)
         return;
-    constexpr Color Anillo{0, 102, 204};
-    lienzo.ColorPluma(Anillo);
-    lienzo.AnchoPluma(4);
     lienzo.Brocha(EstiloBrocha::Transparente);
-    for (const QRect& zona : zonas) {
-        const QRect anillo = zona.adjusted(-7, -7, 7, 7);
-        lienzo.Elipse(anillo.left(), anillo.top(), anillo.right() + 1, anillo.bottom() + 1);
+    lienzo.AnchoPluma(4);
+    if (vacia) {
+        constexpr Color Vacio{230, 120, 0};
+        lienzo.ColorPluma(Vacio);
+        Anillo(lienzo, *vacia);
     }
+    constexpr Color Marca{0, 102, 204};
+    lienzo.ColorPluma(Marca);
+    for (const QRect& zona : zonas)
+        Anillo(lienzo, zona);
 }

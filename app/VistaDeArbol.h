@@ -2,6 +2,7 @@
 
 #include "trees/Lienzo.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -12,7 +13,6 @@ class Animacion;
 class CajaDibujo;
 class MenuVer;
 class QMainWindow;
-class QRect;
 
 // A tree window's drawing as its paint box shows it, with the window's Ver menu: the tree drawn
 // through the window's drawing and laid out only when the tree, the layout or the box's size
@@ -33,8 +33,11 @@ public:
         virtual QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
                                   Posiciones posiciones)
             = 0;
-        // Where the nodes the step shown concerns stand in the drawing, as last laid out.
+        // Where the nodes the step shown concerns stand in the drawing, as last laid out, and the
+        // empty place it marks, if any; what it draws over the tree besides.
         virtual std::vector<QRect> ZonasDePaso() const = 0;
+        virtual std::optional<QRect> ZonaVaciaDePaso() const { return std::nullopt; }
+        virtual void DibujarSobrePaso(Lienzo& /*lienzo*/) const { }
 
     protected:
         ~Dibujante() = default;
@@ -57,9 +60,12 @@ public:
     void OlvidarMarca() { encima_ = {}; }
     // The tree drawn again over what the box shows, without clearing first.
     void DibujarSinBorrar();
-    // Scrolls the part zona of the drawing into view, if there is one, then draws marca over the
-    // tree; a mark drawn is drawn again whenever the view is repainted, until OlvidarMarca.
+    // Scrolls the part zona of the drawing into view, if there is one (Centrar), then draws marca
+    // over the tree; a mark drawn is drawn again whenever the view is repainted, until OlvidarMarca.
     bool Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca);
+    // Brings a part of the drawing into view, clear of what stands over the box (the widgets over
+    // it, the animation's figure), centred unless it already is in view.
+    void Centrar(const QRect& zona);
     // The tree with its marking, laid out as given, on a surface the size of the paint box at 100 %.
     QSize DibujoCompleto(Lienzo& lienzo, Disposicion disposicion) { return DibujarEn(lienzo, true, disposicion); }
 

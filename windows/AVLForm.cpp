@@ -153,7 +153,8 @@ void TForm4::BalancearAVLExecute()
         MostrarMensaje(QStringLiteral("No necesita balancear el arbol. El arbol ya está balanceado"));
         return;
     }
-    if (!MostrarPasos([this] { return PasosDe::Balancear(Arbol.get(), UltimoElemento, UltimaOperacion); }))
+    if (!MostrarPasos(QStringLiteral("Balancear"),
+                      [this] { return PasosDe::Balancear(Arbol.get(), UltimoElemento, UltimaOperacion); }))
         return;
     Historial::Estado antes = EstadoActual();
     Arbol = AVL::BalancearTras(std::move(Arbol), UltimoElemento, UltimaOperacion);

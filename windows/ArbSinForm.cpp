@@ -132,7 +132,7 @@ void TForm5::ArmarArbolExecute()
         MostrarMensaje(armado == ArbSin::Armado::Profundo ? Honda : Incorrecta);
         return;
     }
-    if (!MostrarPasos([this] { return PasosDe::Armar(*Expresion); }))
+    if (!MostrarPasos(QStringLiteral("Armar"), [this] { return PasosDe::Armar(*Expresion); }))
         return;
     ui->Edit2->clear();
     ui->Edit3->clear();
@@ -147,7 +147,7 @@ void TForm5::ArmarArbolExecute()
 
 void TForm5::EvaluarExpresionExecute()
 {
-    if (!MostrarPasos([this] { return PasosDe::Evaluar(Arbol.get(), Tabla.get()); }))
+    if (!MostrarPasos(QStringLiteral("Evaluar"), [this] { return PasosDe::Evaluar(Arbol.get(), Tabla.get()); }))
         return;
     // An evaluation that throws leaves the result field as it was.
     const std::int32_t valor = ArbSin::Evaluar(Arbol.get(), Tabla.get());

@@ -106,7 +106,8 @@ void TForm1::BuscarIterativoExecute()
     const auto e = PedirParaBuscar(this);
     if (!e)
         return;
-    if (!MostrarPasos([this, &e] { return PasosDe::Buscar(static_cast<const Arbin*>(Arbol.get()), e->Valor); }))
+    if (!MostrarPasos(QStringLiteral("Buscar Iterativo %1").arg(e->Valor),
+                      [this, &e] { return PasosDe::Buscar(Raiz(), e->Valor); }))
         return;
     MostrarResultadoBusqueda(Arbin::BuscarIterativo(Arbol.get(), e->Valor), e->Tecleado);
 }

@@ -82,6 +82,7 @@ escuchar 'El árbol está vacío: el 25 será la raíz'
 insertar "$principal" 25
 oido "the reader did not read the step of inserting 25 from the strip"
 teclas "$principal" F6
+teclas "$principal" F6
 
 escuchar 'Comparo 30 con 25: es mayor, sigo por la derecha'
 insertar "$principal" 30
@@ -91,6 +92,7 @@ captura paso.png
 escuchar 'Aquí no hay nodo: el 30 va a la derecha del 25'
 teclas "$principal" F6
 oido "the reader did not read the second step of inserting 30 from the strip"
+teclas "$principal" F6
 teclas "$principal" F6
 
 menu "$principal" alt+v p

@@ -58,13 +58,15 @@ teclas "$principal" ctrl+z
 menu "$principal" alt+r r p
 comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 75 , 62 , 88 , ' "preorder after Deshacer"
 
-# Ver > Paso a Paso at Ver > Velocidad > Rápida: the insertion plays its four steps by itself, then
+# Ver > Paso a Paso at Ver > Velocidad > Rápida: the insertion plays its five steps by itself, then
 # the element is in the tree.
 menu "$principal" alt+v p
 menu "$principal" alt+v v r
 insertar "$principal" 40
 esperar_pasos "$principal" "the insertion of 40"
+# The traversal plays its steps too, then fills its field.
 menu "$principal" alt+r r p
+esperar_pasos "$principal" "the preorder"
 comprobar_recorrido "$principal" "$central" 1 '50 , 30 , 12 , 37 , 40 , 75 , 62 , 88 , ' "preorder after the steps"
 captura pasos.png
 

@@ -245,8 +245,12 @@ private slots:
             leidos,
             (QStringList{
                 "El árbol está vacío: el 25 será la raíz | El árbol está vacío: el 25 será la raíz",
+                "El 25 es la raíz del árbol. En total: 0 comparaciones | El 25 es la raíz del árbol. En total: 0 "
+                "comparaciones",
                 "Comparo 30 con 25: es mayor, sigo por la derecha | Comparo 30 con 25: es mayor, sigo por la derecha",
                 "Aquí no hay nodo: el 30 va a la derecha del 25 | Aquí no hay nodo: el 30 va a la derecha del 25",
+                "El 30 queda como hijo derecho del 25. En total: 1 comparación | El 30 queda como hijo derecho del 25. "
+                "En total: 1 comparación",
             }));
         QAccessibleInterface* acceso = Acceso(franja);
         QCOMPARE(acceso->role(), QAccessible::StaticText);

@@ -127,12 +127,15 @@ private slots:
         Elegir(Form1, "Manual");
         Observador observador(Form1);
         QStringList formas;
-        QList<QRgb> anillos;
+        QList<bool> anillos;
         observador.EnCadaPaso = [&] {
             formas << Preorden(Form1->Raiz());
             // The ring around the root, left of its picture.
             const Arbin* raiz = Form1->Raiz();
-            anillos << Pixel(Form1, raiz->X - 5, raiz->Y + 16);
+            bool anillo = false;
+            for (int x = raiz->X - 30; x < raiz->X; ++x)
+                anillo = anillo || Pixel(Form1, x, raiz->Y + 16) == qRgb(0, 102, 204);
+            anillos << anillo;
         };
         principal.Insertar(45);
         QCOMPARE(observador.Textos,
@@ -141,14 +144,15 @@ private slots:
                      "Comparo 45 con 30: es mayor, sigo por la derecha",
                      "Comparo 45 con 40: es mayor, sigo por la derecha",
                      "Aquí no hay nodo: el 45 va a la derecha del 40",
+                     "El 45 queda como hijo derecho del 40. En total: 3 comparaciones",
                  }));
-        QCOMPARE(observador.Paneles, (QStringList{"Paso 1", "Paso 2", "Paso 3", "Paso 4"}));
-        QCOMPARE(formas, QStringList(4, "50 , 30 , 20 , 40 , 70 , "));
-        QCOMPARE(observador.InsertarActivo, QList<bool>(4, false));
-        QCOMPARE(observador.BuscarActivo, QList<bool>(4, true));
-        QCOMPARE(observador.DeshacerActivo, QList<bool>(4, false));
-        QVERIFY(anillos.first() != Papel(Form1));
-        QVERIFY(anillos.last() == Papel(Form1));
+        QCOMPARE(observador.Paneles, (QStringList{"Paso 1", "Paso 2", "Paso 3", "Paso 4", "Paso 5"}));
+        QCOMPARE(formas, QStringList(5, "50 , 30 , 20 , 40 , 70 , "));
+        QCOMPARE(observador.InsertarActivo, QList<bool>(5, false));
+        QCOMPARE(observador.BuscarActivo, QList<bool>(5, true));
+        QCOMPARE(observador.DeshacerActivo, QList<bool>(5, false));
+        QVERIFY(anillos.first());
+        QVERIFY(!anillos.last());
 
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
         QVERIFY(!Franja(Form1)->isVisible());
@@ -208,8 +212,8 @@ private slots:
         };
         principal.Insertar(45);
         QCOMPARE(tras, QStringList{"Paso 1"});
-        QCOMPARE(enPausa, QList<bool>(4, false));
-        QCOMPARE(observador.Paneles.size(), 4);
+        QCOMPARE(enPausa, QList<bool>(5, false));
+        QCOMPARE(observador.Paneles.size(), 5);
     }
 
     // With a speed, the steps go on by themselves, one pause after each.
@@ -218,7 +222,7 @@ private slots:
         Elegir(Form1, "Rapida");
         QSignalSpy pausas(Form1->findChild<QTimer*>(QStringLiteral("PausaPasos")), &QTimer::timeout);
         principal.Insertar(45);
-        QCOMPARE(pausas.count(), 4);
+        QCOMPARE(pausas.count(), 5);
         QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
     }
 
@@ -234,7 +238,7 @@ private slots:
         QList<bool> activo;
         observador.EnCadaPaso = [&] { activo << siguiente->isEnabled(); };
         principal.Insertar(45);
-        QCOMPARE(activo, QList<bool>(4, true));
+        QCOMPARE(activo, QList<bool>(5, true));
         QVERIFY(!siguiente->isEnabled());
     }
 
@@ -271,9 +275,10 @@ private slots:
         QVERIFY(arribaDeLaBarra > 0);
     }
 
-    // Deleting step by step: the steps play first, with the node still in the tree and the figure
-    // at rest; then the animation fires at the node; then the node is gone.
-    void aDeletionPlaysItsStepsThenTheAnimation()
+    // Deleting step by step: the animation fires at the node first, while the drawing still shows
+    // it; then the steps play, the figure at rest, ending with the tree without the node, which
+    // the window's tree then becomes.
+    void aDeletionPlaysTheAnimationThenItsSteps()
     {
         Elegir(Form1, "Manual");
         const Arbin* nodo = Form1->Raiz()->Izq->Der.get(); // 40
@@ -303,7 +308,7 @@ private slots:
         QCOMPARE(formas, QStringList(observador.Textos.size(), "50 , 30 , 20 , 40 , 70 , "));
         QCOMPARE(animando, QList<bool>(observador.Textos.size(), false));
         QVERIFY(vuelo.Ticks > 0);
-        QCOMPARE(pasosVistos, QList<qsizetype>(vuelo.Ticks, observador.Textos.size()));
+        QCOMPARE(pasosVistos, QList<qsizetype>(vuelo.Ticks, 0));
         QCOMPARE(sinFranja, QList<bool>(vuelo.Ticks, true));
         QCOMPARE(formasAlAnimar, QStringList(vuelo.Ticks, "50 , 30 , 20 , 40 , 70 , "));
         QVERIFY2(vuelo.Alcanzo(lugar.x()), qPrintable(vuelo.Informe()));

@@ -71,25 +71,29 @@ struct Obra
     const Avisos& avisos;
     std::int32_t nodosLibres; // at most one node per token
     const std::function<void(const ArbSin::Lectura&)>& leido;
+    const ArbSin::Arbol& raiz; // the tree being built
     bool completa = true; // false once a reading failed; nothing more is built then
 
     void Fallar(std::int32_t k, ArbSin::Armado por)
     {
         completa = false;
         if (leido)
-            leido({k, k, nullptr, por});
+            leido({k, k, nullptr, por, raiz.get()});
     }
 };
 
-ArbSin::Arbol Construir(Obra& obra, std::int32_t k, int profundidad)
+// Builds the subtree whose text starts at token k into enlace, an empty link of the tree being built
+// (its root, or a child of a node already hung in it), so that the whole tree stands in place
+// whenever the listener hears.
+void Construir(Obra& obra, ArbSin::Arbol& enlace, std::int32_t k, int profundidad)
 {
     const auto n = static_cast<std::int32_t>(obra.tokens.size());
     if (!obra.completa || n == 0)
-        return nullptr;
+        return;
     const bool hayToken = k >= 0 && k < n;
     if (!hayToken || obra.nodosLibres == 0 || profundidad > Registros::ProfundidadMaxima) {
         obra.Fallar(k, hayToken && obra.nodosLibres > 0 ? ArbSin::Armado::Profundo : ArbSin::Armado::Incompleto);
-        return nullptr;
+        return;
     }
     std::int32_t j = k;
     char c = obra.tokens[static_cast<std::size_t>(j)];
@@ -98,55 +102,55 @@ ArbSin::Arbol Construir(Obra& obra, std::int32_t k, int profundidad)
         j = obra.operador[static_cast<std::size_t>(k)];
         if (j == Ninguno) {
             obra.Fallar(k, ArbSin::Armado::Incompleto);
-            return nullptr;
+            return;
         }
         c = obra.tokens[static_cast<std::size_t>(j)];
         // A one-character left operand: the operator follows it.
         if (EsDigito(c) || EsLetra(c)) {
             if (++j == n) {
                 obra.Fallar(k, ArbSin::Armado::Incompleto);
-                return nullptr;
+                return;
             }
             c = obra.tokens[static_cast<std::size_t>(j)];
         }
     }
 
     --obra.nodosLibres;
-    auto nodo = std::make_unique<ArbSin>();
-    // Heard of before its fields are set: only its place is known yet, and the node is given whole
-    // once Armar returns.
-    if (obra.leido)
-        obra.leido({k, j, nodo.get(), ArbSin::Armado::Posible});
+    enlace = std::make_unique<ArbSin>();
+    ArbSin& nodo = *enlace;
+    bool operador = false;
     if (EsDigito(c)) {
-        nodo->Tipo = ArbSin::Numero;
-        nodo->Info = c - '0';
-        return nodo;
-    }
-    if (EsLetra(c)) {
-        nodo->Tipo = ArbSin::Variable;
-        nodo->Info = c;
+        nodo.Tipo = ArbSin::Numero;
+        nodo.Info = c - '0';
+    } else if (EsLetra(c)) {
+        nodo.Tipo = ArbSin::Variable;
+        nodo.Info = c;
         obra.tabla = TabSim::Insertar(std::move(obra.tabla), c, obra.avisos);
-        return nodo;
+    } else {
+        operador = true;
+        switch (c) {
+        case '*':
+            nodo.Tipo = ArbSin::Multiplicacion;
+            break;
+        case '+':
+            nodo.Tipo = ArbSin::Suma;
+            break;
+        case '-':
+            nodo.Tipo = ArbSin::Resta;
+            break;
+        case '/':
+            nodo.Tipo = ArbSin::Division;
+            break;
+        default:
+            break; // any other character stays a Numero worth 0, with operands all the same
+        }
     }
-    switch (c) {
-    case '*':
-        nodo->Tipo = ArbSin::Multiplicacion;
-        break;
-    case '+':
-        nodo->Tipo = ArbSin::Suma;
-        break;
-    case '-':
-        nodo->Tipo = ArbSin::Resta;
-        break;
-    case '/':
-        nodo->Tipo = ArbSin::Division;
-        break;
-    default:
-        break; // any other character stays a Numero worth 0
+    if (obra.leido)
+        obra.leido({k, j, &nodo, ArbSin::Armado::Posible, obra.raiz.get()});
+    if (operador) {
+        Construir(obra, nodo.Izq, k + 1, profundidad + 1);
+        Construir(obra, nodo.Der, j + 1, profundidad + 1);
     }
-    nodo->Izq = Construir(obra, k + 1, profundidad + 1);
-    nodo->Der = Construir(obra, j + 1, profundidad + 1);
-    return nodo;
 }
 
 std::int32_t Envolver(std::uint32_t bits)
@@ -203,42 +207,33 @@ ArbSin::Arbol ArbSin::Armar(const Lista& lista, std::int32_t k, TabSim::Tabla& t
 {
     const std::vector<char> tokens = Caracteres(lista);
     const std::vector<std::int32_t> operador = OperadoresDeGrupos(tokens);
-    Obra obra{tokens, operador, tabla, avisos, lista.Cantidad, leido};
-    return Construir(obra, k, 1);
+    Arbol raiz;
+    Obra obra{tokens, operador, tabla, avisos, lista.Cantidad, leido, raiz};
+    Construir(obra, raiz, k, 1);
+    return raiz;
 }
 
 std::int32_t ArbSin::Evaluar(const ArbSin* nodo, const TabSim* tabla)
 {
-    if (!nodo)
-        return 0;
-    switch (nodo->Tipo) {
-    case Suma:
-    case Resta:
-    case Multiplicacion:
-    case Division: {
-        const std::int32_t izq = Evaluar(nodo->Izq.get(), tabla);
-        const std::int32_t der = Evaluar(nodo->Der.get(), tabla);
-        const auto a = static_cast<std::uint32_t>(izq);
-        const auto b = static_cast<std::uint32_t>(der);
-        if (nodo->Tipo == Suma)
-            return Envolver(a + b);
-        if (nodo->Tipo == Resta)
-            return Envolver(a - b);
-        if (nodo->Tipo == Multiplicacion)
-            return Envolver(a * b);
-        if (der == 0)
-            throw ErrorEvaluacion(MensajeDivisionPorCero);
-        if (izq == std::numeric_limits<std::int32_t>::min() && der == -1)
-            throw ErrorEvaluacion(MensajeDesbordamiento);
-        return izq / der;
-    }
-    case Numero:
-        return nodo->Info;
-    case Variable:
-        return TabSim::Buscar(tabla, static_cast<char>(nodo->Info));
-    default:
-        return 0;
-    }
+    Testigo callado;
+    return Evaluar(nodo, tabla, callado);
+}
+
+std::int32_t ArbSin::Operar(std::int32_t tipo, std::int32_t izq, std::int32_t der)
+{
+    const auto a = static_cast<std::uint32_t>(izq);
+    const auto b = static_cast<std::uint32_t>(der);
+    if (tipo == Suma)
+        return Envolver(a + b);
+    if (tipo == Resta)
+        return Envolver(a - b);
+    if (tipo == Multiplicacion)
+        return Envolver(a * b);
+    if (der == 0)
+        throw ErrorEvaluacion(MensajeDivisionPorCero);
+    if (izq == std::numeric_limits<std::int32_t>::min() && der == -1)
+        throw ErrorEvaluacion(MensajeDesbordamiento);
+    return izq / der;
 }
 
 ArbSin::Arbol ArbSin::Destruir(Arbol raiz)

@@ -66,15 +66,18 @@ struct ArbSin
     // the list's length and leaves the cursor alone; recurses as deep as the tree it builds, at most
     // Registros::ProfundidadMaxima levels.
     //
-    // leido, if given, hears of every reading as it happens: each node as it is made (before its
-    // operands), with the token its reading starts at and the token that decides the node (a
-    // group's operator, or the token itself); and a reading that fails, with no node and why.
+    // leido, if given, hears of every reading as it happens: each node once it is made, its fields
+    // set, hung from its parent and its variable entered into the table (before its operands are
+    // read), with the token its reading starts at and the token that decides the node (a group's
+    // operator, or the token itself); and a reading that fails, with no node and why. Whenever it
+    // hears, the tree built so far stands whole from Raiz, and tabla holds every variable met so far.
     struct Lectura
     {
         std::int32_t Inicio = 0;
         std::int32_t Decide = 0;
         const ArbSin* Hecho = nullptr; // none for a reading that failed
         Armado Falla = Armado::Posible; // Incompleto or Profundo when it failed
+        const ArbSin* Raiz = nullptr; // the tree built so far (none when nothing is built yet)
     };
     static Arbol Armar(const Lista& lista, std::int32_t k, TabSim::Tabla& tabla, const Avisos& avisos,
                        const std::function<void(const Lectura&)>& leido = {});
@@ -83,6 +86,23 @@ struct ArbSin
     // quotients are truncated toward zero, variables take their value in tabla (0 when absent), the
     // empty tree is worth 0. The left operand is evaluated first. Throws ErrorEvaluacion.
     static std::int32_t Evaluar(const ArbSin* nodo, const TabSim* tabla);
+
+    // What Evaluar tells whoever watches it, as it goes: a listener that hears nothing. A listener
+    // of one's own hides the events it wants to hear (Evaluar takes it as a template argument, so
+    // this one costs nothing).
+    struct Testigo
+    {
+        // The value of nodo's subtree, just computed: every node whose value is taken, leaves
+        // included, once its operands (if it reads them) have been heard of.
+        void Evaluado(const ArbSin& /*nodo*/, std::int32_t /*valor*/) { }
+        // nodo's operation cannot be done on its operands' values: Evaluar throws right after.
+        void Fallido(const ArbSin& /*nodo*/, std::int32_t /*izq*/, std::int32_t /*der*/) { }
+    };
+    // Evaluar, telling testigo what it computes.
+    template<class T>
+    static std::int32_t Evaluar(const ArbSin* nodo, const TabSim* tabla, T& testigo);
+    // One operation of Evaluar (tipo Suma to Division) on its operands' values. Throws ErrorEvaluacion.
+    static std::int32_t Operar(std::int32_t tipo, std::int32_t izq, std::int32_t der);
 
     // Always returns the empty tree.
     static Arbol Destruir(Arbol raiz);
@@ -112,3 +132,37 @@ struct Rasgos<ArbSin>
 
 inline constexpr const char* MensajeDivisionPorCero = "División por cero";
 inline constexpr const char* MensajeDesbordamiento = "Desbordamiento en la división: el cociente no cabe en 32 bits";
+
+template<class T>
+std::int32_t ArbSin::Evaluar(const ArbSin* nodo, const TabSim* tabla, T& testigo)
+{
+    if (!nodo)
+        return 0;
+    std::int32_t valor = 0;
+    switch (nodo->Tipo) {
+    case Suma:
+    case Resta:
+    case Multiplicacion:
+    case Division: {
+        const std::int32_t izq = Evaluar(nodo->Izq.get(), tabla, testigo);
+        const std::int32_t der = Evaluar(nodo->Der.get(), tabla, testigo);
+        try {
+            valor = Operar(nodo->Tipo, izq, der);
+        } catch (const ErrorEvaluacion&) {
+            testigo.Fallido(*nodo, izq, der);
+            throw;
+        }
+        break;
+    }
+    case Numero:
+        valor = nodo->Info;
+        break;
+    case Variable:
+        valor = TabSim::Buscar(tabla, static_cast<char>(nodo->Info));
+        break;
+    default:
+        break;
+    }
+    testigo.Evaluado(*nodo, valor);
+    return valor;
+}

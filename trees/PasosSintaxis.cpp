@@ -4,8 +4,14 @@
 #include "trees/PasosComunes.h"
 #include "trees/Registros.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,62 +81,140 @@ std::string Operando(std::int32_t v)
 }
 
 using PasosSintaxis = Pasos<ArbSin, CopiaSintaxis>;
+using Paso = PasosSintaxis::Paso;
 
-// The value of the subtree as ArbSin::Evaluar computes it: operands first, the left one before the
-// right one, and each operator's arithmetic done by ArbSin::Evaluar itself on the two values. False
-// once an operation fails; its step says why.
-bool DescribirEvaluacion(PasosSintaxis& pasos, const ArbSin* nodo, const TabSim* tabla, std::int32_t& valor)
+// The nodes and table entries copied for the steps, beyond which the steps share the built tree.
+constexpr std::size_t Presupuesto = 2'000'000;
+
+// A copy of the subtree (its kinds and values; the drawing sets positions); marcado, when it is one
+// of the subtree's nodes, gets its copy in copiaDe.
+ArbSin::Arbol CopiarArbol(const ArbSin* nodo, const ArbSin* marcado, const ArbSin*& copiaDe, std::size_t& nodos)
 {
-    valor = 0;
     if (!nodo)
-        return true;
-    switch (nodo->Tipo) {
-    case ArbSin::Suma:
-    case ArbSin::Resta:
-    case ArbSin::Multiplicacion:
-    case ArbSin::Division: {
-        std::int32_t izq = 0;
-        std::int32_t der = 0;
-        if (!DescribirEvaluacion(pasos, nodo->Izq.get(), tabla, izq)
-            || !DescribirEvaluacion(pasos, nodo->Der.get(), tabla, der))
-            return false;
-        std::vector<const ArbSin*> marcados{nodo};
-        for (const ArbSin* hijo : {nodo->Izq.get(), nodo->Der.get()}) {
+        return nullptr;
+    auto copia = std::make_unique<ArbSin>();
+    copia->Tipo = nodo->Tipo;
+    copia->Info = nodo->Info;
+    if (nodo == marcado)
+        copiaDe = copia.get();
+    ++nodos;
+    copia->Izq = CopiarArbol(nodo->Izq.get(), marcado, copiaDe, nodos);
+    copia->Der = CopiarArbol(nodo->Der.get(), marcado, copiaDe, nodos);
+    return copia;
+}
+
+TabSim::Tabla CopiarTabla(const TabSim* nodo, std::size_t& nodos)
+{
+    if (!nodo)
+        return nullptr;
+    auto copia = std::make_unique<TabSim>();
+    copia->Info = nodo->Info;
+    copia->Valor = nodo->Valor;
+    ++nodos;
+    copia->Izq = CopiarTabla(nodo->Izq.get(), nodos);
+    copia->Der = CopiarTabla(nodo->Der.get(), nodos);
+    return copia;
+}
+
+// What Evaluar tells, as steps over the window's tree: each variable read and each operation done,
+// with every value computed so far beside its node.
+struct TestigoDeEvaluacion : ArbSin::Testigo
+{
+    PasosSintaxis& pasos;
+    std::vector<std::pair<const ArbSin*, std::int32_t>> valores; // operators and variables, in order
+    std::size_t visitados = 0;
+    std::size_t guardados = 0; // values held by the steps so far
+
+    explicit TestigoDeEvaluacion(PasosSintaxis& p)
+        : pasos(p)
+    { }
+
+    // Every value so far, while they fit; past that, only the step's own.
+    Paso& Anotar(std::string texto, std::vector<const ArbSin*> nodos, bool conPropio)
+    {
+        Paso paso;
+        paso.Texto = std::move(texto);
+        paso.Nodos = std::move(nodos);
+        if (guardados + valores.size() <= Presupuesto) {
+            paso.Valores = valores;
+            guardados += valores.size();
+        } else if (conPropio) {
+            paso.Valores.push_back(valores.back());
+        }
+        pasos.Lista.push_back(std::move(paso));
+        return pasos.Lista.back();
+    }
+
+    static std::vector<const ArbSin*> ConOperandos(const ArbSin& nodo)
+    {
+        std::vector<const ArbSin*> marcados{&nodo};
+        for (const ArbSin* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
             if (hijo)
                 marcados.push_back(hijo);
         }
-        ArbSin operacion;
-        operacion.Tipo = nodo->Tipo;
-        operacion.Izq = std::make_unique<ArbSin>();
-        operacion.Izq->Info = izq;
-        operacion.Der = std::make_unique<ArbSin>();
-        operacion.Der->Info = der;
-        const std::string cuenta = Num(izq) + " " + Signo(nodo->Tipo) + " " + Operando(der);
-        try {
-            valor = ArbSin::Evaluar(&operacion, nullptr);
-        } catch (const ErrorEvaluacion&) {
-            Anotar(pasos,
-                   cuenta
-                       + (der == 0 ? ": división por cero; la evaluación se detiene"
-                                   : ": el cociente no cabe en 32 bits; la evaluación se detiene"),
-                   std::move(marcados));
-            return false;
+        return marcados;
+    }
+
+    static std::string Cuenta(const ArbSin& nodo, std::int32_t izq, std::int32_t der)
+    {
+        return Num(izq) + " " + Signo(nodo.Tipo) + " " + Operando(der);
+    }
+
+    // The value an operand was given (an empty operand is worth 0).
+    std::int32_t ValorDe(const ArbSin* operando) const { return operando ? valorDe.at(operando) : 0; }
+
+    void Evaluado(const ArbSin& nodo, std::int32_t valor)
+    {
+        ++visitados;
+        switch (nodo.Tipo) {
+        case ArbSin::Suma:
+        case ArbSin::Resta:
+        case ArbSin::Multiplicacion:
+        case ArbSin::Division: {
+            const std::int32_t izq = ValorDe(nodo.Izq.get());
+            const std::int32_t der = ValorDe(nodo.Der.get());
+            Olvidar(nodo);
+            valorDe[&nodo] = valor;
+            valores.emplace_back(&nodo, valor);
+            Anotar(Cuenta(nodo, izq, der) + " = " + Num(valor), ConOperandos(nodo), true);
+            break;
         }
-        Anotar(pasos, cuenta + " = " + Num(valor), std::move(marcados));
-        return true;
+        case ArbSin::Variable:
+            valorDe[&nodo] = valor;
+            valores.emplace_back(&nodo, valor);
+            Anotar("La variable " + Utf8(static_cast<char>(nodo.Info)) + " vale " + Num(valor), {&nodo}, true);
+            break;
+        default:
+            valorDe[&nodo] = valor; // a number is its own label: no step
+            break;
+        }
     }
-    case ArbSin::Numero:
-        valor = nodo->Info;
-        return true;
-    case ArbSin::Variable: {
-        const char letra = static_cast<char>(nodo->Info);
-        valor = TabSim::Buscar(tabla, letra);
-        Anotar(pasos, Utf8(letra) + " vale " + Num(valor), {nodo});
-        return true;
+
+    void Fallido(const ArbSin& nodo, std::int32_t izq, std::int32_t der)
+    {
+        Anotar(Cuenta(nodo, izq, der)
+                   + (der == 0 ? ": división por cero; la evaluación se detiene"
+                               : ": el cociente no cabe en 32 bits; la evaluación se detiene"),
+               ConOperandos(nodo), false);
     }
-    default:
-        return true;
+
+    // The values of the operands of nodo, no longer needed once nodo has its own: what is kept is
+    // only what an operator still waiting for an operand will ask.
+    void Olvidar(const ArbSin& nodo)
+    {
+        for (const ArbSin* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
+            if (hijo)
+                valorDe.erase(hijo);
+        }
     }
+
+    std::unordered_map<const ArbSin*, std::int32_t> valorDe;
+};
+
+std::string Total(std::size_t visitados)
+{
+    return visitados == 1 ? std::string("En total: 1 nodo visitado")
+                          : "En total: " + std::to_string(visitados) + " nodos visitados";
 }
 
 } // namespace
@@ -140,59 +224,98 @@ namespace PasosDe {
 Pasos<ArbSin, CopiaSintaxis> Armar(const ::Lista& expresion)
 {
     PasosSintaxis pasos;
-    // Armar says what it reads as it goes.
     std::vector<char> tokens;
     for (const Nodo* t = expresion.Primero.get(); t; t = t->Siguiente.get())
         tokens.push_back(t->Info);
-    std::vector<ArbSin::Lectura> lecturas;
-    CopiaSintaxis obra;
-    obra.Arbol = ArbSin::Armar(expresion, 0, obra.Tabla, Callar,
-                               [&lecturas](const ArbSin::Lectura& lectura) { lecturas.push_back(lectura); });
-    pasos.Copias.push_back(std::move(obra));
-    if (tokens.empty()) {
-        Anotar(pasos, std::string("La expresión está vacía: no hay árbol que armar"), {}, 0);
-        return pasos;
-    }
-
+    const auto n = static_cast<std::int32_t>(tokens.size());
     const auto posicion = [](std::int32_t k) { return Num(k + 1); };
+    const auto anotar = [&pasos](std::string texto, int desde, int cuantos) -> Paso& {
+        Paso paso;
+        paso.Texto = std::move(texto);
+        paso.LeidoDesde = desde;
+        paso.LeidoCuantos = cuantos;
+        pasos.Lista.push_back(std::move(paso));
+        return pasos.Lista.back();
+    };
+
+    // Each node as Armar makes it, on a copy of the tree and table built so far; past the budget,
+    // the steps show the built tree itself (kept last among the copies) with their marks in it.
+    std::vector<std::size_t> sobreElArmado;
+    std::size_t copiados = 0;
     std::vector<bool> enTabla(256, false);
-    for (const ArbSin::Lectura& lectura : lecturas) {
+    CopiaSintaxis obra;
+    const auto leido = [&](const ArbSin::Lectura& lectura) {
         const std::int32_t k = lectura.Inicio;
         if (!lectura.Hecho) {
-            Anotar(pasos,
-                   lectura.Falla == ArbSin::Armado::Profundo
+            // Where the operand would start, to the end of the text; a tree too deep, its first character.
+            const std::int32_t desde = std::min(k, n);
+            const std::int32_t cuantos = lectura.Falla == ArbSin::Armado::Profundo ? 1 : n - desde;
+            anotar(lectura.Falla == ArbSin::Armado::Profundo
                        ? "El árbol pasaría de " + Num(Registros::ProfundidadMaxima) + " niveles: queda a medio armar"
                        : "Falta texto para el operando que empieza en la posición " + posicion(k)
                            + ": el árbol queda a medio armar",
-                   {}, 0);
-            return pasos;
+                   desde, cuantos);
+            return;
         }
         const char c = tokens[static_cast<std::size_t>(lectura.Decide)];
         std::string texto = "Leo " + Caracter(tokens[static_cast<std::size_t>(k)]) + " (posición " + posicion(k) + ")";
         if (lectura.Decide != k)
             texto
                 += " y busco el operador de su grupo: " + Caracter(c) + " (posición " + posicion(lectura.Decide) + ")";
-        std::vector<const ArbSin*> marcados{lectura.Hecho};
         if (EsDigito(c)) {
-            Anotar(pasos, texto + ": un número, hoja del árbol", std::move(marcados), 0);
+            texto += ": un número, hoja del árbol";
         } else if (EsLetra(c)) {
             const auto letra = static_cast<unsigned char>(c);
-            const std::string tabla = enTabla[letra] ? " ya está en la tabla" : " entra en la tabla";
+            texto += ": una variable, hoja del árbol; la " + std::string(1, c)
+                + (enTabla[letra] ? " ya está en la tabla" : " entra en la tabla");
             enTabla[letra] = true;
-            Anotar(pasos, texto + ": una variable, hoja del árbol; la " + std::string(1, c) + tabla,
-                   std::move(marcados), 0);
         } else {
-            const std::int32_t tipo = lectura.Hecho->Tipo;
-            Anotar(pasos,
-                   texto
-                       + (tipo == ArbSin::Numero ? std::string(": no es un operador, hace un nodo que vale 0")
-                                                 : ": nodo de " + Operacion(tipo))
-                       + "; su operando izquierdo empieza en la posición " + posicion(k + 1) + " y el derecho en la "
-                       + posicion(lectura.Decide + 1),
-                   std::move(marcados), 0);
+            texto
+                += (lectura.Hecho->Tipo == ArbSin::Numero ? std::string(": no es un operador, hace un nodo que vale 0")
+                                                          : ": nodo de " + Operacion(lectura.Hecho->Tipo))
+                + "; su operando izquierdo empieza en la posición " + posicion(k + 1) + " y el derecho en la "
+                + posicion(lectura.Decide + 1);
         }
+        Paso& paso = anotar(std::move(texto), k, lectura.Decide - k + 1);
+        paso.Hecho = Efecto::Creacion;
+        // The tree so far has one node per step told.
+        const std::size_t nodos = pasos.Lista.size();
+        constexpr std::size_t EntradasDeTabla = 256; // at most one per character
+        if (sobreElArmado.empty() && copiados + nodos + EntradasDeTabla <= Presupuesto) {
+            CopiaSintaxis copia;
+            const ArbSin* marcado = nullptr;
+            copia.Arbol = CopiarArbol(lectura.Raiz, lectura.Hecho, marcado, copiados);
+            copia.Tabla = CopiarTabla(obra.Tabla.get(), copiados);
+            paso.Nodos = {marcado};
+            paso.Copia = static_cast<int>(pasos.Copias.size());
+            pasos.Copias.push_back(std::move(copia));
+        } else {
+            paso.Nodos = {lectura.Hecho};
+            sobreElArmado.push_back(pasos.Lista.size() - 1);
+        }
+    };
+    obra.Arbol = ArbSin::Armar(expresion, 0, obra.Tabla, Callar, leido);
+
+    // The last step shows the last tree told; a step that made nothing, the one before it.
+    const auto ultimaCopia = [&pasos](Paso& paso) {
+        if (pasos.Copias.empty())
+            pasos.Copias.emplace_back();
+        paso.Copia = static_cast<int>(pasos.Copias.size()) - 1;
+    };
+    if (!sobreElArmado.empty()) {
+        pasos.Copias.push_back(std::move(obra));
+        for (const std::size_t i : sobreElArmado)
+            pasos.Lista[i].Copia = static_cast<int>(pasos.Copias.size()) - 1;
     }
-    Anotar(pasos, std::string("El árbol está armado"), {pasos.Copias[0].Arbol.get()}, 0);
+    if (tokens.empty()) {
+        ultimaCopia(anotar(std::string("La expresión está vacía: no hay árbol que armar"), -1, 0));
+    } else if (!pasos.Lista.empty() && pasos.Lista.back().Hecho == Efecto::Ninguno) {
+        ultimaCopia(pasos.Lista.back()); // a reading that failed ends the steps
+    } else {
+        Paso& armado = anotar(std::string("El árbol está armado"), 0, n);
+        ultimaCopia(armado);
+        armado.Nodos = {pasos.Copias.back().Arbol.get()};
+    }
     return pasos;
 }
 
@@ -203,9 +326,15 @@ Pasos<ArbSin, CopiaSintaxis> Evaluar(const ArbSin* raiz, const TabSim* tabla)
         Anotar(pasos, std::string("El árbol está vacío: vale 0"));
         return pasos;
     }
+    TestigoDeEvaluacion testigo(pasos);
     std::int32_t valor = 0;
-    if (DescribirEvaluacion(pasos, raiz, tabla, valor))
-        Anotar(pasos, "La expresión vale " + Num(valor), {raiz});
+    try {
+        valor = ArbSin::Evaluar(raiz, tabla, testigo);
+    } catch (const ErrorEvaluacion&) {
+        return pasos; // its step says why
+    }
+    Paso& ultimo = testigo.Anotar("La expresión vale " + Num(valor) + ". " + Total(testigo.visitados), {raiz}, false);
+    ultimo.Valores = testigo.valores; // the last step holds every value, whatever the budget
     return pasos;
 }
 

@@ -1043,9 +1043,9 @@ const std::vector<CasoArmar> CasosArmar = {
        "empieza en la posición 2 y el derecho en la 4",
        {"+"},
        0},
-      {"Leo «a» (posición 2): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 0},
-      {"Leo «b» (posición 4): una variable, hoja del árbol; la b entra en la tabla", {"b"}, 0},
-      {"El árbol está armado", {"+"}, 0}}},
+      {"Leo «a» (posición 2): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 1},
+      {"Leo «b» (posición 4): una variable, hoja del árbol; la b entra en la tabla", {"b"}, 2},
+      {"El árbol está armado", {"+"}, 2}}},
     {"grupos_anidados",
      "((a*3)-a)",
      {{"Leo «(» (posición 1) y busco el operador de su grupo: «-» (posición 7): nodo de resta; su operando izquierdo "
@@ -1055,11 +1055,11 @@ const std::vector<CasoArmar> CasosArmar = {
       {"Leo «(» (posición 2) y busco el operador de su grupo: «*» (posición 4): nodo de multiplicación; su operando "
        "izquierdo empieza en la posición 3 y el derecho en la 5",
        {"*"},
-       0},
-      {"Leo «a» (posición 3): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 0},
-      {"Leo «3» (posición 5): un número, hoja del árbol", {"3"}, 0},
-      {"Leo «a» (posición 8): una variable, hoja del árbol; la a ya está en la tabla", {"a"}, 0},
-      {"El árbol está armado", {"-"}, 0}}},
+       1},
+      {"Leo «a» (posición 3): una variable, hoja del árbol; la a entra en la tabla", {"a"}, 2},
+      {"Leo «3» (posición 5): un número, hoja del árbol", {"3"}, 3},
+      {"Leo «a» (posición 8): una variable, hoja del árbol; la a ya está en la tabla", {"a"}, 4},
+      {"El árbol está armado", {"-"}, 4}}},
     {"incompleta",
      "(a",
      {{"Falta texto para el operando que empieza en la posición 1: el árbol queda a medio armar", {}, 0}}},
@@ -1094,22 +1094,21 @@ TEST(PasosSintaxis, ArmarReadsTheTokensAndMakesOneNodeEach)
         const auto lista = Lista::Cargar(caso.Expresion);
         const Pasos<ArbSin, CopiaSintaxis> pasos = PasosDe::Armar(*lista);
         EXPECT_EQ((Ver<ArbSin, CopiaSintaxis>(pasos, nullptr)), caso.Esperados);
-        ASSERT_EQ(pasos.Copias.size(), 1u);
 
-        // The copy is what Armar builds, table included, and each reading step marks the node it
-        // made there, in the order they were made.
+        // The last copy is what Armar builds, table included; each reading step marks the node it
+        // made, the last one made in its copy.
         TabSim::Tabla tabla;
         const ArbSin::Arbol real = ArbSin::Armar(*lista, 0, tabla, [](const std::string&) {});
-        EXPECT_EQ(Prefijo(pasos.Copias[0].Arbol.get()), Prefijo(real.get()));
-        EXPECT_EQ(Letras(pasos.Copias[0].Tabla.get()), Letras(tabla.get()));
-        std::vector<const ArbSin*> hechos;
-        Preorden(pasos.Copias[0].Arbol.get(), hechos);
-        std::vector<const ArbSin*> marcados;
+        ASSERT_FALSE(pasos.Copias.empty());
+        EXPECT_EQ(Prefijo(pasos.Copias.back().Arbol.get()), Prefijo(real.get()));
+        EXPECT_EQ(Letras(pasos.Copias.back().Tabla.get()), Letras(tabla.get()));
         for (const auto& paso : pasos.Lista) {
-            if (paso.Texto.starts_with("Leo "))
-                marcados.push_back(paso.Nodos.at(0));
+            if (!paso.Texto.starts_with("Leo "))
+                continue;
+            std::vector<const ArbSin*> hechos;
+            Preorden(pasos.Copias.at(static_cast<std::size_t>(paso.Copia)).Arbol.get(), hechos);
+            EXPECT_EQ(paso.Nodos, std::vector<const ArbSin*>{hechos.back()}) << paso.Texto;
         }
-        EXPECT_EQ(marcados, hechos);
     }
 }
 
@@ -1125,25 +1124,28 @@ const std::vector<CasoEvaluar> CasosEvaluar = {
     {"operandos_antes_que_el_operador",
      "((a*3)-b)",
      {{'a', 5}, {'b', 7}},
-     {{"a vale 5", {"a"}},
+     {{"La variable a vale 5", {"a"}},
       {"5 * 3 = 15", {"*", "a", "3"}},
-      {"b vale 7", {"b"}},
+      {"La variable b vale 7", {"b"}},
       {"15 - 7 = 8", {"-", "*", "b"}},
-      {"La expresión vale 8", {"-"}}}},
+      {"La expresión vale 8. En total: 5 nodos visitados", {"-"}}}},
     {"operando_negativo",
      "(3-(a*2))",
      {{'a', 4}},
-     {{"a vale 4", {"a"}},
+     {{"La variable a vale 4", {"a"}},
       {"4 * 2 = 8", {"*", "a", "2"}},
       {"3 - 8 = -5", {"-", "3", "*"}},
-      {"La expresión vale -5", {"-"}}}},
+      {"La expresión vale -5. En total: 5 nodos visitados", {"-"}}}},
     {"la_suma_da_la_vuelta",
      "(a+1)",
      {{'a', 2147483647}},
-     {{"a vale 2147483647", {"a"}},
+     {{"La variable a vale 2147483647", {"a"}},
       {"2147483647 + 1 = -2147483648", {"+", "a", "1"}},
-      {"La expresión vale -2147483648", {"+"}}}},
-    {"cociente_truncado", "(7/2)", {}, {{"7 / 2 = 3", {"/", "7", "2"}}, {"La expresión vale 3", {"/"}}}},
+      {"La expresión vale -2147483648. En total: 3 nodos visitados", {"+"}}}},
+    {"cociente_truncado",
+     "(7/2)",
+     {},
+     {{"7 / 2 = 3", {"/", "7", "2"}}, {"La expresión vale 3. En total: 3 nodos visitados", {"/"}}}},
     {"division_por_cero",
      "((8/0)+a)",
      {{'a', 1}},
@@ -1151,8 +1153,8 @@ const std::vector<CasoEvaluar> CasosEvaluar = {
     {"cociente_que_no_cabe",
      "(a/b)",
      {{'a', -2147483647 - 1}, {'b', -1}},
-     {{"a vale -2147483648", {"a"}},
-      {"b vale -1", {"b"}},
+     {{"La variable a vale -2147483648", {"a"}},
+      {"La variable b vale -1", {"b"}},
       {"-2147483648 / (-1): el cociente no cabe en 32 bits; la evaluación se detiene", {"/", "a", "b"}}}},
 };
 

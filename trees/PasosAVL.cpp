@@ -183,9 +183,10 @@ Pasos<AVL> Balancear(const AVL* raiz, std::int32_t ultimoElemento, std::int32_t 
         g.Anotar("El árbol ya está balanceado: no hace falta rotar");
         return g.Terminar();
     }
-    // Every copy is of the whole tree, within the recorder's budget: a large tree is shown in fewer.
+    // Every copy is of the whole tree: a large tree is shown in fewer, half as many as the
+    // recorder's budget would allow, so that its steps are ready in a few tens of milliseconds.
     const std::size_t peso = static_cast<std::size_t>(std::max<std::int32_t>(1, AVL::Peso(arbol.get())));
-    const int limite = static_cast<int>(std::clamp<std::size_t>(Grabadora<AVL>::Presupuesto / peso, 4, 65)) - 1;
+    const int limite = static_cast<int>(std::clamp<std::size_t>(Grabadora<AVL>::Presupuesto / 2 / peso, 4, 65)) - 1;
     Balanceo balanceo(g, ultimoElemento, limite);
     AVL::BalancearTras(arbol, ultimoElemento, ultimaOperacion, balanceo);
     if (balanceo.Hechas() == 0) {

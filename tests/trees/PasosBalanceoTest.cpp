@@ -187,6 +187,64 @@ TEST(PasosBalanceo, EachRotationIsAStepOfItsOwnOverTheRealRepair)
     EXPECT_GT(conDoble, 20);
 }
 
+// What the repair tells its testigo, with the whole tree as it stands at each call: where each walk
+// starts, and each single rotation before and after it, with the subtree that changes parent.
+TEST(PasosBalanceo, TheTestigoHearsEverySingleRotationWithTheTreeWhole)
+{
+    struct Oyente : AVL::Testigo
+    {
+        std::vector<std::string> Oido;
+        void Recorrido(const AVL* arbol, std::int32_t modo, const AVL& desde) override
+        {
+            Oido.push_back("recorrido " + std::to_string(modo) + " desde " + std::to_string(desde.Info) + " "
+                           + Forma(arbol));
+        }
+        void Rotando(const AVL* arbol, const AVL& nodo, AVL::Giro sentido) override
+        {
+            Oido.push_back("rotando " + std::to_string(nodo.Info)
+                           + (sentido == AVL::Giro::Izquierda ? " a la izquierda " : " a la derecha ") + Forma(arbol));
+        }
+        void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior, const AVL* movido) override
+        {
+            Oido.push_back("rotado " + std::to_string(nuevo.Info) + " por " + std::to_string(anterior.Info) + " movido "
+                           + (movido ? std::to_string(movido->Info) : "-") + " " + Forma(arbol));
+        }
+    };
+    struct Caso
+    {
+        std::vector<int> Elementos;
+        std::int32_t Elemento;
+        std::int32_t Modo;
+        std::vector<std::string> Oido;
+    };
+    for (const Caso& caso : {
+             Caso{{30, 10, 20},
+                  20,
+                  1,
+                  {"recorrido 1 desde 20 30(10(-,20),-)", "rotando 10 a la izquierda 30(10(-,20),-)",
+                   "rotado 20 por 10 movido - 30(20(10,-),-)", "rotando 30 a la derecha 30(20(10,-),-)",
+                   "rotado 20 por 30 movido - 20(10,30)"}},
+             // The path of 21, which is not in the tree, ends at the 25.
+             Caso{{50, 20, 60, 10, 30, 25, 35},
+                  21,
+                  1,
+                  {"recorrido 1 desde 25 50(20(10,30(25,35)),60)", "rotando 20 a la izquierda 50(20(10,30(25,35)),60)",
+                   "rotado 30 por 20 movido 25 50(30(20(10,25),35),60)",
+                   "rotando 50 a la derecha 50(30(20(10,25),35),60)",
+                   "rotado 30 por 50 movido 35 30(20(10,25),50(35,60))"}},
+             Caso{{50, 40, 60, 30, 45, 20},
+                  0,
+                  0,
+                  {"recorrido 0 desde 50 50(40(30(20,-),45),60)", "rotando 50 a la derecha 50(40(30(20,-),45),60)",
+                   "rotado 40 por 50 movido 45 40(30(20,-),50(45,60))"}},
+         }) {
+        Oyente oyente;
+        const AVL::Arbol arbol
+            = AVL::Balancear(ArbolesDePrueba::Construir<AVL>(caso.Elementos), caso.Elemento, caso.Modo, &oyente);
+        EXPECT_EQ(oyente.Oido, caso.Oido);
+    }
+}
+
 // Inserting 30, 10 and 20: the chain 30-20-10 after the first rotation of the double one, then the
 // tree in balance.
 TEST(PasosBalanceo, TheMiddleTreeOfADoubleRotationIsShown)

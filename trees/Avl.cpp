@@ -43,7 +43,9 @@ public:
     }
 
 private:
-    // The child's factor is computed (and stored) afresh, and only for a node out of balance.
+    // The child's factor is computed (and stored) afresh, and only for a node out of balance. A
+    // double rotation is made as its two single ones, each through the link that holds its subtree,
+    // so the tree between them stands whole too; the result is Girar's.
     void Rotar(AVL::Arbol& enlace)
     {
         AVL* nodo = enlace.get();
@@ -54,17 +56,68 @@ private:
         const AVL::Giro giro = AVL::GiroPara(factor, AVL::FactorBalance(hijo));
         if (testigo_)
             testigo_->Desbalanceado(arbol_.get(), *nodo, *hijo, giro);
-        if (giro == AVL::Giro::Ninguno)
-            return;
-        enlace = AVL::Girar(std::move(enlace), giro);
+        switch (giro) {
+        case AVL::Giro::Izquierda:
+        case AVL::Giro::Derecha:
+            Simple(enlace, giro);
+            break;
+        case AVL::Giro::IzquierdaDerecha:
+            Simple(enlace->Izq, AVL::Giro::Izquierda);
+            Simple(enlace, AVL::Giro::Derecha);
+            break;
+        case AVL::Giro::DerechaIzquierda:
+            Simple(enlace->Der, AVL::Giro::Derecha);
+            Simple(enlace, AVL::Giro::Izquierda);
+            break;
+        case AVL::Giro::Ninguno:
+            break;
+        }
+    }
+
+    // RotarIzquierda or RotarDerecha on the subtree enlace holds, which has the child that rises.
+    void Simple(AVL::Arbol& enlace, AVL::Giro sentido)
+    {
+        const bool izquierda = sentido == AVL::Giro::Izquierda;
         if (testigo_)
-            testigo_->Rotado(arbol_.get(), *enlace, *nodo);
+            testigo_->Rotando(arbol_.get(), *enlace, sentido);
+        AVL& anterior = *enlace;
+        enlace = izquierda ? AVL::RotarIzquierda(std::move(enlace)) : AVL::RotarDerecha(std::move(enlace));
+        if (testigo_)
+            testigo_->Rotado(arbol_.get(), *enlace, anterior, izquierda ? anterior.Der.get() : anterior.Izq.get());
     }
 
     const AVL::Arbol& arbol_;
     std::int32_t e_;
     AVL::Testigo* testigo_;
 };
+
+// Balancear on the link that holds the tree.
+void BalancearEn(AVL::Arbol& raiz, std::int32_t e, std::int32_t modo, AVL::Testigo* testigo)
+{
+    if (!raiz)
+        return;
+    if (testigo) {
+        // Where the walk starts: along e's path, its deepest node; over the whole tree, the root.
+        const AVL* desde = raiz.get();
+        if (modo == 1) {
+            for (const AVL* p = desde; p; p = e < p->Info ? p->Izq.get() : (e > p->Info ? p->Der.get() : nullptr))
+                desde = p;
+        }
+        testigo->Recorrido(raiz.get(), modo, *desde);
+    }
+    Pasada pasada(raiz, e, testigo);
+    if (modo == 1)
+        pasada.Camino(raiz);
+    else
+        pasada.Todo(raiz);
+}
+
+void BalancearTrasEn(AVL::Arbol& raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion, AVL::Testigo* testigo)
+{
+    BalancearEn(raiz, ultimoElemento, ultimaOperacion, testigo);
+    if (ultimaOperacion == 1 && !AVL::Balanceado(raiz.get()))
+        BalancearEn(raiz, ultimoElemento, 0, testigo);
+}
 
 } // namespace
 
@@ -228,24 +281,19 @@ AVL::Arbol AVL::Girar(Arbol raiz, Giro giro)
 
 AVL::Arbol AVL::Balancear(Arbol raiz, std::int32_t e, std::int32_t modo, Testigo* testigo)
 {
-    if (!raiz)
-        return nullptr;
-    if (testigo)
-        testigo->Recorrido(raiz.get(), modo);
-    Pasada pasada(raiz, e, testigo);
-    if (modo == 1)
-        pasada.Camino(raiz);
-    else
-        pasada.Todo(raiz);
+    BalancearEn(raiz, e, modo, testigo);
     return raiz;
 }
 
 AVL::Arbol AVL::BalancearTras(Arbol raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion, Testigo* testigo)
 {
-    raiz = Balancear(std::move(raiz), ultimoElemento, ultimaOperacion, testigo);
-    if (ultimaOperacion == 1 && !Balanceado(raiz.get()))
-        raiz = Balancear(std::move(raiz), ultimoElemento, 0, testigo);
+    BalancearTrasEn(raiz, ultimoElemento, ultimaOperacion, testigo);
     return raiz;
+}
+
+void AVL::BalancearTras(Arbol& raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion, Testigo& testigo)
+{
+    BalancearTrasEn(raiz, ultimoElemento, ultimaOperacion, &testigo);
 }
 
 std::int32_t AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)

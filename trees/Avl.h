@@ -99,16 +99,22 @@ struct AVL
     static Arbol Girar(Arbol raiz, Giro giro);
 
     // What a repair tells as it goes. At every call the whole tree stands in place, its root arbol
-    // (the rotated subtree hangs where the node was): the start of each walk (modo as Balancear's);
-    // each node reached out of balance, with its heavier child and the rotation chosen, both with a
-    // fresh Factor, before anything is rotated there; and after each rotation, the node that took
-    // the place of the one rotated.
+    // (a rotated subtree hangs where its old root was): the start of each walk (modo as Balancear's),
+    // with the node it starts from (the deepest node of e's search path, or the root); each node
+    // reached out of balance, with its heavier child and the rotation chosen, both with a fresh
+    // Factor, before anything is rotated there; then each single rotation (a double one is two, the
+    // child's first), right before it is made, with the node about to go down and the way
+    // (Izquierda or Derecha), and right after it, with the node that took that one's place and the
+    // subtree that passed from the one to the other (null when the risen node had no child on that
+    // side; it is now anterior's child on the side nuevo came from).
     struct Testigo
     {
         virtual ~Testigo() = default;
-        virtual void Recorrido(const AVL* /*arbol*/, std::int32_t /*modo*/) { }
+        virtual void Recorrido(const AVL* /*arbol*/, std::int32_t /*modo*/, const AVL& /*desde*/) { }
         virtual void Desbalanceado(const AVL* /*arbol*/, const AVL& /*nodo*/, const AVL& /*hijo*/, Giro /*giro*/) { }
-        virtual void Rotado(const AVL* /*arbol*/, const AVL& /*nuevo*/, const AVL& /*anterior*/) { }
+        virtual void Rotando(const AVL* /*arbol*/, const AVL& /*nodo*/, Giro /*sentido*/) { }
+        virtual void Rotado(const AVL* /*arbol*/, const AVL& /*nuevo*/, const AVL& /*anterior*/, const AVL* /*movido*/)
+        { }
     };
 
     // Repairs nodes out of balance by rotations. Mode 1 (after an insertion of e) walks only the
@@ -125,6 +131,9 @@ struct AVL
     // insertion into a tree in balance. The caller tells the student when nothing needs repairing.
     static Arbol BalancearTras(Arbol raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion,
                                Testigo* testigo = nullptr);
+    // The same repair on the link that holds the tree, which stays whole in raiz whenever testigo
+    // hears of a step (a recorder may copy it then).
+    static void BalancearTras(Arbol& raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion, Testigo& testigo);
 
     // Draws the subtree with its root's picture at (x, y), r half the picture's size, d the
     // horizontal spread, as the ordered tree is drawn (OrdenBinario::Dibujar); stores X and Y in

@@ -1,46 +1,14 @@
 #include "trees/Avl.h"
+#include "trees/Grabadora.h"
 #include "trees/Pasos.h"
 #include "trees/PasosComunes.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
 using namespace PasosComunes;
-
-template<class Nodo, class Copia>
-void Anotar(Pasos<Nodo, Copia>& pasos, std::string texto, std::vector<const Nodo*> nodos = {}, int copia = -1)
-{
-    typename Pasos<Nodo, Copia>::Paso paso;
-    paso.Texto = std::move(texto);
-    paso.Nodos = std::move(nodos);
-    paso.Copia = copia;
-    pasos.Lista.push_back(std::move(paso));
-}
-
-// The AVL tree.
-
-using MapaAVL = std::unordered_map<const AVL*, AVL*>;
-
-// A deep copy of every field; mapa, when given, gets each node's copy.
-AVL::Arbol CopiarAVL(const AVL* nodo, MapaAVL* mapa = nullptr)
-{
-    if (!nodo)
-        return nullptr;
-    auto copia = std::make_unique<AVL>();
-    copia->Info = nodo->Info;
-    copia->Factor = nodo->Factor;
-    copia->Cursor = nodo->Cursor;
-    copia->X = nodo->X;
-    copia->Y = nodo->Y;
-    if (mapa)
-        (*mapa)[nodo] = copia.get();
-    copia->Izq = CopiarAVL(nodo->Izq.get(), mapa);
-    copia->Der = CopiarAVL(nodo->Der.get(), mapa);
-    return copia;
-}
 
 // The subtree's height, or -1 when a node in it is out of balance.
 std::int32_t AlturaEnBalance(const AVL* nodo)
@@ -54,6 +22,7 @@ std::int32_t AlturaEnBalance(const AVL* nodo)
     return 1 + std::max(izq, der);
 }
 
+// Looked at without touching the Factor fields, which stay as the command leaves them.
 bool Balanceado(const AVL* raiz)
 {
     return AlturaEnBalance(raiz) >= 0;
@@ -62,35 +31,48 @@ bool Balanceado(const AVL* raiz)
 const std::string RecorroTodo
     = "recorro todo el árbol: en cada nodo, primero su subárbol izquierdo, luego el nodo y después su derecho";
 
-// AVL::BalancearTras as it goes, over a working copy. Each rotation is shown with the tree before
-// it and after it, while the copies stay within a budget; the rest are made and counted, and the
-// last copy is always the tree as the command leaves it.
+std::string Rotaciones(int n)
+{
+    return Num(n) + (n == 1 ? " rotación" : " rotaciones");
+}
+
+// AVL::BalancearTras as it runs on the recorder's working copy. Every single rotation is a step of
+// its own (a double rotation two, its middle tree shown), while the copies of the whole tree it
+// takes stay within a budget; past it the rest of the repair is made untold and counted. The walks
+// write Factor fields as they go: each tree shown holds them as the repair has written them by the
+// next rotation (the last one, as the command leaves them).
 class Balanceo : public AVL::Testigo
 {
 public:
-    Balanceo(Pasos<AVL>& pasos, std::int32_t ultimoElemento, std::size_t limite)
-        : pasos_(pasos)
+    Balanceo(Grabadora<AVL>& grabadora, std::int32_t ultimoElemento, int limite)
+        : g_(grabadora)
         , ultimoElemento_(ultimoElemento)
         , limite_(limite)
     { }
 
     // The second walk is the one over the whole tree after an insertion's path.
-    void Recorrido(const AVL* arbol, std::int32_t modo) override
+    void Recorrido(const AVL* /*arbol*/, std::int32_t modo, const AVL& desde) override
     {
         if (recorridos_++ > 0) {
-            const int copia = Copia(arbol);
-            Anotar(pasos_, "El camino del " + Num(ultimoElemento_) + " no basta: " + RecorroTodo, {}, copia);
-        } else if (modo == 1) {
-            Anotar(pasos_, "Balanceo por el camino del " + Num(ultimoElemento_) + ", desde abajo hacia la raíz");
-        } else {
-            Anotar(pasos_, "Para balancear " + RecorroTodo);
+            if (!callado_ && Cabe(0))
+                Anotar("El camino del " + Num(ultimoElemento_) + " no basta: " + RecorroTodo, {&desde});
+            return;
         }
+        // From here on the working copy has Factor fields of its own.
+        Cambio();
+        if (modo == 1)
+            Anotar("Balanceo por el camino del " + Num(ultimoElemento_) + ", desde abajo hacia la raíz", {&desde});
+        else
+            Anotar("Para balancear " + RecorroTodo, {&desde});
     }
 
-    void Desbalanceado(const AVL* arbol, const AVL& nodo, const AVL& hijo, AVL::Giro giro) override
+    void Desbalanceado(const AVL* /*arbol*/, const AVL& nodo, const AVL& hijo, AVL::Giro giro) override
     {
-        detallar_ = Detallar();
-        if (!detallar_)
+        const bool doble = giro == AVL::Giro::IzquierdaDerecha || giro == AVL::Giro::DerechaIzquierda;
+        simples_ = giro == AVL::Giro::Ninguno ? 0 : (doble ? 2 : 1);
+        vuelta_ = 0;
+        callado_ = callado_ || !Cabe(simples_);
+        if (callado_)
             return;
         const bool porIzquierda = nodo.Factor > 1;
         const std::string inicio = "El " + Num(nodo.Info) + " está desbalanceado (factor " + Num(nodo.Factor)
@@ -115,58 +97,74 @@ public:
             texto = ", también fuera de balance: aquí no roto";
             break;
         }
-        const int copia = Copia(arbol);
-        Anotar(pasos_, inicio + texto, {EnCopia(&nodo), EnCopia(&hijo)}, copia);
+        Anotar(inicio + texto, {&nodo, &hijo});
     }
 
-    void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior) override
+    void Rotando(const AVL* /*arbol*/, const AVL& /*nodo*/, AVL::Giro sentido) override
     {
-        alDia_ = false;
+        sentido_ = sentido;
+        Cambio();
+    }
+
+    void Rotado(const AVL* /*arbol*/, const AVL& nuevo, const AVL& anterior, const AVL* movido) override
+    {
         ++hechas_;
-        if (!detallar_) {
+        ++vuelta_;
+        if (callado_) {
             ++calladas_;
             return;
         }
-        const int copia = Copia(arbol);
-        Anotar(pasos_, "Después de la rotación: el " + Num(nuevo.Info) + " ocupa el lugar del " + Num(anterior.Info),
-               {EnCopia(&nuevo), EnCopia(&anterior)}, copia);
+        std::string texto = "Después de la ";
+        if (simples_ == 2) {
+            texto += std::string(vuelta_ == 1 ? "primera" : "segunda") + " rotación (a la "
+                + (sentido_ == AVL::Giro::Izquierda ? "izquierda" : "derecha") + " sobre el " + Num(anterior.Info)
+                + "): ";
+        } else {
+            texto += "rotación: ";
+        }
+        if (movido) {
+            texto += "el " + Num(movido->Info) + " pasa a ser hijo "
+                + (movido == anterior.Der.get() ? "derecho" : "izquierdo") + " del " + Num(anterior.Info);
+            Anotar(std::move(texto), {movido, &anterior}, Efecto::Rotacion);
+        } else {
+            texto += "el " + Num(nuevo.Info) + " ocupa el lugar del " + Num(anterior.Info);
+            Anotar(std::move(texto), {&nuevo, &anterior}, Efecto::Rotacion);
+        }
     }
 
-    // The last copy, once the repair is over: the tree as the command leaves it, with the factors
-    // its last computations wrote (they change nothing else, so the copy may predate them).
-    int Final(const AVL* arbol)
-    {
-        const int copia = Copia(arbol);
-        for (const auto& [nodo, enCopia] : mapa_)
-            enCopia->Factor = nodo->Factor;
-        return copia;
-    }
     int Calladas() const { return calladas_; }
     int Hechas() const { return hechas_; }
 
 private:
-    // Room for the copies before and after one more rotation, and the final one.
-    bool Detallar() const { return pasos_.Copias.size() + (alDia_ ? 1 : 2) < limite_; }
+    // Whether a step that leads to simples rotations shown still fits: the steps told since the
+    // last change share one copy, made at the next change, and each rotation shown is followed by
+    // a step of its own, which will need one.
+    bool Cabe(int simples) const { return copias_ + 1 + simples <= limite_; }
 
-    // The working tree as it stands, in a copy (the last one when nothing changed since).
-    int Copia(const AVL* arbol)
+    void Anotar(std::string texto, std::vector<const AVL*> nodos, Efecto hecho = Efecto::Ninguno)
     {
-        if (!alDia_) {
-            mapa_.clear();
-            pasos_.Copias.push_back(CopiarAVL(arbol, &mapa_));
-            alDia_ = true;
-        }
-        return static_cast<int>(pasos_.Copias.size()) - 1;
+        g_.Anotar(std::move(texto), std::move(nodos), hecho);
+        pendiente_ = true;
     }
 
-    const AVL* EnCopia(const AVL* nodo) const { return mapa_.at(nodo); }
+    // The working copy is about to change: the steps told since the last change get their copy.
+    void Cambio()
+    {
+        if (pendiente_)
+            ++copias_;
+        pendiente_ = false;
+        g_.AntesDeCambiar();
+    }
 
-    Pasos<AVL>& pasos_;
+    Grabadora<AVL>& g_;
     std::int32_t ultimoElemento_;
-    std::size_t limite_;
-    bool alDia_ = false;
-    bool detallar_ = false; // whether the rotation under way is shown
-    MapaAVL mapa_; // working node to its node in the last copy, while alDia_
+    int limite_;
+    int copias_ = 0; // copies of the whole tree the recorder has taken
+    bool pendiente_ = false; // a step told since the last change
+    bool callado_ = false; // past the budget: the rest is made untold
+    int simples_ = 0; // the single rotations of the rotation under way
+    int vuelta_ = 0; // of those, the ones made
+    AVL::Giro sentido_ = AVL::Giro::Ninguno;
     int recorridos_ = 0;
     int calladas_ = 0;
     int hechas_ = 0;
@@ -178,34 +176,32 @@ namespace PasosDe {
 
 Pasos<AVL> Balancear(const AVL* raiz, std::int32_t ultimoElemento, std::int32_t ultimaOperacion)
 {
-    Pasos<AVL> pasos;
-    AVL::Arbol arbol = CopiarAVL(raiz);
+    Grabadora<AVL> g(raiz, Grabadora<AVL>::SobreCopia{});
+    AVL::Arbol& arbol = g.Trabajo();
+    // The window's own check, which writes Factor fields as it goes.
     if (AVL::Balanceado(arbol.get())) {
-        Anotar(pasos, std::string("El árbol ya está balanceado: no hace falta rotar"));
-        return pasos;
+        g.Anotar("El árbol ya está balanceado: no hace falta rotar");
+        return g.Terminar();
     }
-    // Every copy is a copy of the whole tree: a large one is shown in fewer of them.
-    const std::int32_t peso = std::max<std::int32_t>(1, AVL::Peso(arbol.get()));
-    const std::size_t limite = static_cast<std::size_t>(std::clamp<std::int32_t>(4'000'000 / peso, 4, 64));
-    Balanceo balanceo(pasos, ultimoElemento, limite);
-    arbol = AVL::BalancearTras(std::move(arbol), ultimoElemento, ultimaOperacion, &balanceo);
-    const int antes = static_cast<int>(pasos.Copias.size());
-    const int copia = balanceo.Final(arbol.get());
-    if (balanceo.Hechas() == 0)
-        Anotar(pasos, std::string("No hay rotación que hacer"), {}, copia);
-    else if (balanceo.Calladas() > 0)
-        Anotar(pasos,
-               "Hago " + Num(balanceo.Calladas()) + (balanceo.Calladas() == 1 ? " rotación más" : " rotaciones más")
-                   + "; así queda el árbol",
-               {}, copia);
-    else if (copia >= antes)
-        Anotar(pasos, std::string("Así queda el árbol"), {}, copia);
-    // Looked at without touching the copy's factors, which stay as the command leaves them.
-    if (Balanceado(pasos.Copias.back().get()))
-        Anotar(pasos, std::string("El árbol queda balanceado"), {}, copia);
+    // Every copy is of the whole tree: a large tree is shown in fewer, half as many as the
+    // recorder's budget would allow, so that its steps are ready in a few tens of milliseconds.
+    const std::size_t peso = static_cast<std::size_t>(std::max<std::int32_t>(1, AVL::Peso(arbol.get())));
+    const int limite = static_cast<int>(std::clamp<std::size_t>(Grabadora<AVL>::Presupuesto / 2 / peso, 4, 65)) - 1;
+    Balanceo balanceo(g, ultimoElemento, limite);
+    AVL::BalancearTras(arbol, ultimoElemento, ultimaOperacion, balanceo);
+    if (balanceo.Hechas() == 0) {
+        g.Anotar("No hay rotación que hacer");
+        return g.Terminar();
+    }
+    if (balanceo.Calladas() > 0) {
+        g.Anotar("Hago " + Rotaciones(balanceo.Calladas()) + " más; así queda el árbol", {}, Efecto::Rotacion);
+    }
+    const std::string total = ". En total: " + Rotaciones(balanceo.Hechas());
+    if (Balanceado(arbol.get()))
+        g.Anotar("El árbol queda balanceado" + total);
     else
-        Anotar(pasos, std::string("El árbol sigue desbalanceado: balancear otra vez sigue la reparación"), {}, copia);
-    return pasos;
+        g.Anotar("El árbol sigue desbalanceado: pulse Balancear otra vez para seguir la reparación" + total);
+    return g.Terminar();
 }
 
 } // namespace PasosDe

@@ -276,7 +276,7 @@ class Oyente : public AVL::Testigo
 public:
     std::vector<std::string> Oido;
 
-    void Recorrido(const AVL* arbol, std::int32_t modo) override
+    void Recorrido(const AVL* arbol, std::int32_t modo, const AVL& /*desde*/) override
     {
         Oido.push_back("recorrido " + std::to_string(modo) + " " + Forma(arbol));
     }
@@ -286,7 +286,7 @@ public:
                        + std::to_string(hijo.Info) + "[" + std::to_string(hijo.Factor) + "] " + Nombre(giro) + " "
                        + Forma(arbol));
     }
-    void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior) override
+    void Rotado(const AVL* arbol, const AVL& nuevo, const AVL& anterior, const AVL* /*movido*/) override
     {
         Oido.push_back("rotado " + std::to_string(nuevo.Info) + " por " + std::to_string(anterior.Info) + " "
                        + Forma(arbol));

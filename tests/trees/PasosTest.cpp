@@ -501,64 +501,66 @@ const std::vector<CasoAVL> CasosAVL = {
      OrdenAVL::Balancear,
      3,
      1,
-     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {}},
+     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {"3"}, 0},
       {"El 1 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
        "el 1",
        {"1", "2"},
        0},
       {"Después de la rotación: el 2 ocupa el lugar del 1", {"2", "1"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"El árbol queda balanceado. En total: 1 rotación", {}, 1}}},
     {"rotacion_simple_a_la_derecha",
      {3, 2, 1},
      {},
      OrdenAVL::Balancear,
      1,
      1,
-     {{"Balanceo por el camino del 1, desde abajo hacia la raíz", {}},
+     {{"Balanceo por el camino del 1, desde abajo hacia la raíz", {"1"}, 0},
       {"El 3 está desbalanceado (factor 2); su hijo izquierdo tiene factor 1: rotación simple a la derecha sobre el 3",
        {"3", "2"},
        0},
       {"Después de la rotación: el 2 ocupa el lugar del 3", {"2", "3"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"El árbol queda balanceado. En total: 1 rotación", {}, 1}}},
     {"rotacion_doble_izquierda_derecha",
      {3, 1, 2},
      {},
      OrdenAVL::Balancear,
      2,
      1,
-     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {}},
+     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {"2"}, 0},
       {"El 3 está desbalanceado (factor 2); su hijo izquierdo tiene factor -1: rotación doble izquierda-derecha "
        "sobre el 3 (primero a la izquierda sobre el 1)",
        {"3", "1"},
        0},
-      {"Después de la rotación: el 2 ocupa el lugar del 3", {"2", "3"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"Después de la primera rotación (a la izquierda sobre el 1): el 2 ocupa el lugar del 1", {"2", "1"}, 1},
+      {"Después de la segunda rotación (a la derecha sobre el 3): el 2 ocupa el lugar del 3", {"2", "3"}, 2},
+      {"El árbol queda balanceado. En total: 2 rotaciones", {}, 2}}},
     {"rotacion_doble_derecha_izquierda",
      {1, 3, 2},
      {},
      OrdenAVL::Balancear,
      2,
      1,
-     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {}},
+     {{"Balanceo por el camino del 2, desde abajo hacia la raíz", {"2"}, 0},
       {"El 1 está desbalanceado (factor -2); su hijo derecho tiene factor 1: rotación doble derecha-izquierda "
        "sobre el 1 (primero a la derecha sobre el 3)",
        {"1", "3"},
        0},
-      {"Después de la rotación: el 2 ocupa el lugar del 1", {"2", "1"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"Después de la primera rotación (a la derecha sobre el 3): el 2 ocupa el lugar del 3", {"2", "3"}, 1},
+      {"Después de la segunda rotación (a la izquierda sobre el 1): el 2 ocupa el lugar del 1", {"2", "1"}, 2},
+      {"El árbol queda balanceado. En total: 2 rotaciones", {}, 2}}},
     {"tras_eliminar_recorre_todo",
      {2, 1, 3, 4},
      {1},
      OrdenAVL::Balancear,
      1,
      0,
-     {{"Para balancear " + Recorrido, {}},
+     {{"Para balancear " + Recorrido, {"2"}, 0},
       {"El 2 está desbalanceado (factor -2); su hijo derecho tiene factor -1: rotación simple a la izquierda sobre "
        "el 2",
        {"2", "3"},
        0},
       {"Después de la rotación: el 3 ocupa el lugar del 2", {"3", "2"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"El árbol queda balanceado. En total: 1 rotación", {}, 1}}},
     // The path of 3 reaches only the root, whose heavier child is out of balance too: the walk over
     // the whole tree then rotates that child.
     {"el_camino_no_basta",
@@ -567,11 +569,11 @@ const std::vector<CasoAVL> CasosAVL = {
      OrdenAVL::Balancear,
      3,
      1,
-     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {}},
+     {{"Balanceo por el camino del 3, desde abajo hacia la raíz", {"3"}, 0},
       {"El 5 está desbalanceado (factor -2); su hijo derecho tiene factor -2, también fuera de balance: aquí no roto",
        {"5", "8"},
        0},
-      {"El camino del 3 no basta: " + Recorrido, {}, 0},
+      {"El camino del 3 no basta: " + Recorrido, {"5"}, 0},
       {"El 5 está desbalanceado (factor -2); su hijo derecho tiene factor -2, también fuera de balance: aquí no roto",
        {"5", "8"},
        0},
@@ -580,7 +582,7 @@ const std::vector<CasoAVL> CasosAVL = {
        {"8", "9"},
        0},
       {"Después de la rotación: el 9 ocupa el lugar del 8", {"9", "8"}, 1},
-      {"El árbol queda balanceado", {}, 1}}},
+      {"El árbol queda balanceado. En total: 1 rotación", {}, 1}}},
     // One walk over the whole tree rotates the 8, but leaves the 1 above it out of balance.
     {"queda_por_balancear",
      {1, 0, 5, 8, 9, 10},
@@ -588,7 +590,7 @@ const std::vector<CasoAVL> CasosAVL = {
      OrdenAVL::Balancear,
      0,
      0,
-     {{"Para balancear " + Recorrido, {}},
+     {{"Para balancear " + Recorrido, {"1"}, 0},
       {"El 1 está desbalanceado (factor -3); su hijo derecho tiene factor -3, también fuera de balance: aquí no roto",
        {"1", "5"},
        0},
@@ -600,7 +602,56 @@ const std::vector<CasoAVL> CasosAVL = {
        {"8", "9"},
        0},
       {"Después de la rotación: el 9 ocupa el lugar del 8", {"9", "8"}, 1},
-      {"El árbol sigue desbalanceado: balancear otra vez sigue la reparación", {}, 1}}},
+      {"El árbol sigue desbalanceado: pulse Balancear otra vez para seguir la reparación. En total: 1 rotación",
+       {},
+       1}}},
+    // The 45 passes from the 40, which rises, to the 50.
+    {"un_subarbol_cambia_de_padre",
+     {50, 40, 60, 30, 45, 20},
+     {},
+     OrdenAVL::Balancear,
+     20,
+     1,
+     {{"Balanceo por el camino del 20, desde abajo hacia la raíz", {"20"}, 0},
+      {"El 50 está desbalanceado (factor 2); su hijo izquierdo tiene factor 1: rotación simple a la derecha sobre el "
+       "50",
+       {"50", "40"},
+       0},
+      {"Después de la rotación: el 45 pasa a ser hijo izquierdo del 50", {"45", "50"}, 1},
+      {"El árbol queda balanceado. En total: 1 rotación", {}, 1}}},
+    // The middle tree of a double rotation is the chain 30-20-10.
+    {"la_cadena_entre_las_dos_rotaciones",
+     {30, 10, 20},
+     {},
+     OrdenAVL::Balancear,
+     20,
+     1,
+     {{"Balanceo por el camino del 20, desde abajo hacia la raíz", {"20"}, 0},
+      {"El 30 está desbalanceado (factor 2); su hijo izquierdo tiene factor -1: rotación doble izquierda-derecha "
+       "sobre el 30 (primero a la izquierda sobre el 10)",
+       {"30", "10"},
+       0},
+      {"Después de la primera rotación (a la izquierda sobre el 10): el 20 ocupa el lugar del 10", {"20", "10"}, 1},
+      {"Después de la segunda rotación (a la derecha sobre el 30): el 20 ocupa el lugar del 30", {"20", "30"}, 2},
+      {"El árbol queda balanceado. En total: 2 rotaciones", {}, 2}}},
+    {"doble_con_subarboles_que_cambian_de_padre",
+     {50, 20, 60, 10, 30, 25, 35},
+     {},
+     OrdenAVL::Balancear,
+     25,
+     1,
+     {{"Balanceo por el camino del 25, desde abajo hacia la raíz", {"25"}, 0},
+      {"El 50 está desbalanceado (factor 2); su hijo izquierdo tiene factor -1: rotación doble izquierda-derecha "
+       "sobre el 50 (primero a la izquierda sobre el 20)",
+       {"50", "20"},
+       0},
+      {"Después de la primera rotación (a la izquierda sobre el 20): el 25 pasa a ser hijo derecho del 20",
+       {"25", "20"},
+       1},
+      {"Después de la segunda rotación (a la derecha sobre el 50): el 35 pasa a ser hijo izquierdo del 50",
+       {"35", "50"},
+       2},
+      {"El árbol queda balanceado. En total: 2 rotaciones", {}, 2}}},
     {"ya_balanceado",
      {2, 1, 3},
      {},
@@ -685,21 +736,25 @@ TEST(PasosAVL, BalancearEndsWithTheTreeTheCommandLeaves)
     }
 }
 
-// A complete tree of 7 levels, the first leaves each with a chain of two below it: one walk makes
-// a rotation per chain. The first are shown, the rest are made and counted (the copies allow 62),
-// and the tree still ends as the command leaves it.
+// A complete tree, its first leaves each with a chain of two below it: one walk makes a rotation
+// per chain. The first are shown, each with its tree; the rest are made and counted, and the tree
+// still ends as the command leaves it.
 TEST(PasosAVL, AManyRotationsRepairShowsTheFirstAndCountsTheRest)
 {
+    struct Contador : AVL::Testigo
+    {
+        int Rotaciones = 0;
+        void Rotado(const AVL*, const AVL&, const AVL&, const AVL*) override { ++Rotaciones; }
+    };
     struct Caso
     {
+        int Niveles;
         int Cadenas;
-        std::string Resumen;
     };
-    for (const Caso& caso :
-         {Caso{63, "Hago 1 rotación más; así queda el árbol"}, Caso{64, "Hago 2 rotaciones más; así queda el árbol"}}) {
+    for (const Caso& caso : {Caso{8, 70}, Caso{8, 128}}) {
         SCOPED_TRACE(caso.Cadenas);
         std::vector<int> elementos;
-        for (int e : ArbolesDePrueba::Completo(7))
+        for (int e : ArbolesDePrueba::Completo(caso.Niveles))
             elementos.push_back(4 * e);
         for (int hoja = 1; hoja < 2 * caso.Cadenas; hoja += 2) {
             elementos.push_back(4 * hoja + 1);
@@ -708,14 +763,22 @@ TEST(PasosAVL, AManyRotationsRepairShowsTheFirstAndCountsTheRest)
         const AVL::Arbol arbol = ArbolesDePrueba::Construir<AVL>(elementos);
         const Pasos<AVL> pasos = PasosDe::Balancear(arbol.get(), 0, 0);
         Ver(pasos, arbol.get());
-        EXPECT_LE(pasos.Copias.size(), 64u);
-        ASSERT_GE(pasos.Lista.size(), 2u);
-        EXPECT_EQ(pasos.Lista[pasos.Lista.size() - 2].Texto, caso.Resumen);
+        EXPECT_LE(pasos.Copias.size(), 65u);
         AVL::Arbol real = ArbolesDePrueba::Construir<AVL>(elementos);
         ASSERT_FALSE(AVL::Balanceado(real.get()));
-        real = AVL::BalancearTras(std::move(real), 0, 0);
+        Contador contador;
+        real = AVL::BalancearTras(std::move(real), 0, 0, &contador);
+        ASSERT_EQ(contador.Rotaciones, caso.Cadenas);
+        const auto mostradas = std::count_if(pasos.Lista.begin(), pasos.Lista.end(),
+                                             [](const auto& paso) { return paso.Texto.starts_with("Después de"); });
+        ASSERT_GT(mostradas, 10);
+        ASSERT_LT(mostradas, caso.Cadenas);
+        ASSERT_GE(pasos.Lista.size(), 2u);
+        EXPECT_EQ(pasos.Lista[pasos.Lista.size() - 2].Texto,
+                  "Hago " + std::to_string(caso.Cadenas - mostradas) + " rotaciones más; así queda el árbol");
         EXPECT_EQ(Estado(pasos.Copias.back().get()), Estado(real.get()));
-        EXPECT_EQ(pasos.Lista.back().Texto, "El árbol queda balanceado");
+        EXPECT_EQ(pasos.Lista.back().Texto,
+                  "El árbol queda balanceado. En total: " + std::to_string(caso.Cadenas) + " rotaciones");
     }
 }
 

@@ -451,6 +451,7 @@ private:
         tablaMostrada_ = nullptr;
         marcados_.clear();
         vacio_.reset();
+        MostrarDatosDePaso(-1, 0, {});
     }
 
     std::vector<QRect> ZonasDePaso() const override

@@ -127,10 +127,10 @@ Pasos<A123> Insertar(const A123* raiz, std::int32_t e);
 Pasos<A123> Buscar(const A123* raiz, std::int32_t e);
 Pasos<A123> Eliminar(const A123* raiz, std::int32_t e);
 
-// The syntax window: Armar over the expression's tokens (the tokens as read and the node each
-// makes, in the built tree, a working copy with its table) and Evaluar (each operator node with
-// its operands and its value, in the order the evaluation computes them). An evaluation that
-// would fail describes the steps up to the failure.
+// The syntax window, told by ArbSin::Armar and ArbSin::Evaluar as they run: Armar node by node,
+// each step with a copy of the tree and table built so far and the characters it reads; Evaluar
+// each value as it is computed, the values so far beside their nodes. An evaluation that fails
+// ends at the failure.
 Pasos<ArbSin, CopiaSintaxis> Armar(const Lista& expresion);
 Pasos<ArbSin, CopiaSintaxis> Evaluar(const ArbSin* raiz, const TabSim* tabla);
 

@@ -106,6 +106,45 @@ QSize TForm5::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion dispos
 
 TForm5::~TForm5() = default;
 
+void TForm5::MostrarDatosDePaso(int leidoDesde, int leidoCuantos,
+                                const std::vector<std::pair<const ArbSin*, std::int32_t>>& valores)
+{
+    valoresDePaso_ = valores;
+    if (!ui)
+        return;
+    QLineEdit* campo = ui->Edit1;
+    if (leidoDesde < 0) {
+        campo->deselect();
+        return;
+    }
+    // The steps count characters; the field counts UTF-16 units.
+    const QString texto = campo->text();
+    const auto unidad = [&texto](int caracter) {
+        int i = 0;
+        for (int k = 0; k < caracter && i < texto.size(); ++k)
+            i += texto.at(i).isHighSurrogate() ? 2 : 1;
+        return std::min<int>(i, static_cast<int>(texto.size()));
+    };
+    const int desde = unidad(leidoDesde);
+    campo->setSelection(desde, unidad(leidoDesde + leidoCuantos) - desde);
+}
+
+void TForm5::DibujarPaso(Lienzo& lienzo) const
+{
+    if (valoresDePaso_.empty())
+        return;
+    lienzo.FuentePuntos(10);
+    lienzo.Negrita(true);
+    lienzo.ColorBrocha(Color{255, 248, 220});
+    lienzo.Brocha(EstiloBrocha::Solida);
+    for (const auto& [nodo, valor] : valoresDePaso_) {
+        if (nodo)
+            lienzo.Texto(nodo->X + 36, nodo->Y + 8, "= " + std::to_string(valor));
+    }
+    lienzo.Negrita(false);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+}
+
 void TForm5::EmpezarVisita()
 {
     VentanaDeArbol::EmpezarVisita();

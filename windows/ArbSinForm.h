@@ -7,8 +7,10 @@
 #include "trees/Tabsim.h"
 
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -40,6 +42,9 @@ protected:
 
     // The symbol table goes with the tree, and with its history.
     void LiberarArbol() override;
+    void MostrarDatosDePaso(int leidoDesde, int leidoCuantos,
+                            const std::vector<std::pair<const ArbSin*, std::int32_t>>& valores) override;
+    void DibujarPaso(Lienzo& lienzo) const override;
     void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
     void DevolverEstado(const Historial::Estado& estado, const std::string* extra) override;
 
@@ -50,6 +55,8 @@ private:
 
     std::unique_ptr<Ui::TForm5> ui;
     std::unique_ptr<Lista> Expresion; // the last expression read; kept while the window is closed
+    // The values the step shown has computed, each written beside its node.
+    std::vector<std::pair<const ArbSin*, std::int32_t>> valoresDePaso_;
     TabSim::Tabla Tabla;
 };
 

@@ -255,6 +255,9 @@ public:
         Registrar(Historial::Orden::Abrir, std::move(antes));
         VaciarRecorridos();
         DibujarArbol();
+        // The tree opened shows its root, wherever the layout puts it.
+        if (Raiz())
+            vista_->Centrar(ZonaDe(*Raiz()));
         return true;
     }
 

@@ -70,7 +70,7 @@ struct A123
     template<class T>
     static const A123* BuscarNodoEn(const A123* raiz, std::int32_t e, T& testigo);
 
-    // The link a search for e, not a key of nodo, goes on into, and that link.
+    // The side a search for e, not a key of nodo, goes on into (as Rama chooses it); a child link.
     static Lado LadoHacia(const A123& nodo, std::int32_t e)
     {
         if (e < nodo.Info1)
@@ -201,8 +201,8 @@ struct A123::Testigo
     void Puesta(const A123& /*nodo*/, std::int32_t /*e*/) { }
     void Creado(const A123& /*nodo*/, const A123* /*padre*/, Lado /*rama*/) { }
     // A deletion, before it changes anything: clave is about to leave nodo, no key taking its place;
-    // clave is to give way to valor, the key of vecino that moves up from nodo's subtree rama; the
-    // deletion goes on for valor in that subtree.
+    // clave is to give way to valor, the key of vecino that moves up from nodo's subtree rama. Once
+    // valor stands in nodo (Sobrescrito), the deletion goes on for valor in that subtree.
     void Quitando(const A123& /*nodo*/, std::int32_t /*clave*/) { }
     void Vecino(const A123& /*nodo*/, std::int32_t /*clave*/, const A123& /*vecino*/, std::int32_t /*valor*/,
                 Lado /*rama*/)

@@ -27,17 +27,6 @@ auto Rama(Nodo& nodo, std::int32_t e) -> decltype((nodo.Izq))
     return nodo.Der;
 }
 
-// Takes Info1 out of a node without middle or right child: a node with one key gives way to its
-// left child (empty for a leaf), one with two keeps Info2 as its only key.
-A123::Arbol QuitarPrimera(A123::Arbol nodo)
-{
-    if (!nodo->TieneDosClaves())
-        return std::move(nodo->Izq);
-    nodo->Info1 = nodo->Info2;
-    nodo->Info2 = A123::Vacio;
-    return nodo;
-}
-
 std::int32_t CursorDe(const A123::Arbol& hijo)
 {
     return hijo ? hijo->Cursor : -1;
@@ -52,97 +41,19 @@ bool Admisible(const TipoCursor123& registro)
     return registro.DarInfo2() != A123::Vacio || (registro.DarDer() == -1 && registro.DarDer2() == -1);
 }
 
-// Insertion of an element other than -1 into the subtree raiz, which stands at level nivel.
-A123::Arbol InsertarEnNivel(A123::Arbol raiz, std::int32_t e, const Avisos& avisos, int nivel)
-{
-    if (!raiz) {
-        if (!Registros::NivelAdmisible(nivel)) {
-            avisos(MensajeProfundidad);
-            return nullptr;
-        }
-        auto nodo = std::make_unique<A123>();
-        nodo->Info1 = e;
-        return nodo;
-    }
-    A123& nodo = *raiz;
-    if (!nodo.TieneDosClaves()) {
-        if (e == nodo.Info1)
-            return raiz;
-        if (e < nodo.Info1 && nodo.Izq) {
-            // The node kept a left child after a deletion: a smaller key in Info1 would stand above
-            // keys larger than itself, and searches would miss them.
-            nodo.Izq = InsertarEnNivel(std::move(nodo.Izq), e, avisos, nivel + 1);
-        } else if (e < nodo.Info1) {
-            nodo.Info2 = nodo.Info1;
-            nodo.Info1 = e;
-        } else {
-            nodo.Info2 = e;
-        }
-        return raiz;
-    }
-    if (nodo.EsClave(e)) {
-        avisos(MensajeRepetido);
-        return raiz;
-    }
-    A123::Arbol& rama = Rama(nodo, e);
-    rama = InsertarEnNivel(std::move(rama), e, avisos, nivel + 1);
-    return raiz;
-}
-
 } // namespace
 
 A123::Arbol A123::Insertar(Arbol raiz, std::int32_t e, const Avisos& avisos)
 {
-    if (e == Vacio) {
-        avisos(MensajeMenosUno);
-        return raiz;
-    }
-    return InsertarEnNivel(std::move(raiz), e, avisos, 1);
+    Testigo testigo;
+    InsertarEn(raiz, e, avisos, testigo);
+    return raiz;
 }
 
 A123::Arbol A123::Eliminar(Arbol raiz, std::int32_t e)
 {
-    if (!raiz)
-        return nullptr;
-    A123& nodo = *raiz;
-    if (e == nodo.Info1) {
-        if (nodo.EsHoja())
-            return QuitarPrimera(std::move(raiz));
-        if (nodo.Centro) {
-            const std::int32_t m = Menor(nodo.Centro.get(), 0);
-            Reemplazar(&nodo, e, m);
-            nodo.Centro = Eliminar(std::move(nodo.Centro), m);
-        } else if (nodo.Der) {
-            // Only a node with two keys has a right child: Info2 moves up and the right subtree's
-            // smallest key takes its place.
-            const std::int32_t segunda = nodo.Info2;
-            const std::int32_t m = Menor(nodo.Der.get(), 0);
-            Reemplazar(&nodo, segunda, m);
-            Reemplazar(&nodo, e, segunda);
-            nodo.Der = Eliminar(std::move(nodo.Der), m);
-        } else {
-            return QuitarPrimera(std::move(raiz)); // only a left child, which stays
-        }
-        return raiz;
-    }
-    if (nodo.TieneDosClaves() && e == nodo.Info2) {
-        if (nodo.EsHoja()) {
-            nodo.Info2 = Vacio;
-        } else if (nodo.Der) {
-            const std::int32_t m = Menor(nodo.Der.get(), 0);
-            Reemplazar(&nodo, e, m);
-            nodo.Der = Eliminar(std::move(nodo.Der), m);
-        } else if (nodo.Centro) {
-            const std::int32_t m = Mayor(nodo.Centro.get(), 0);
-            Reemplazar(&nodo, e, m);
-            nodo.Centro = Eliminar(std::move(nodo.Centro), m);
-        } else {
-            nodo.Info2 = Vacio; // only a left child, which stays
-        }
-        return raiz;
-    }
-    Arbol& rama = Rama(nodo, e);
-    rama = Eliminar(std::move(rama), e);
+    Testigo testigo;
+    EliminarEn(raiz, e, testigo);
     return raiz;
 }
 
@@ -158,28 +69,22 @@ const A123::Arbol& A123::Rama(const A123& nodo, std::int32_t e)
 
 A123* A123::BuscarNodo(A123* raiz, std::int32_t e)
 {
-    A123* p = raiz;
-    while (p && !p->EsClave(e))
-        p = Rama(*p, e).get();
-    return p;
+    Testigo testigo;
+    // The node found is one of raiz's tree, which the caller may change.
+    return const_cast<A123*>(BuscarNodoEn(raiz, e, testigo));
 }
 
 std::int32_t A123::Menor(const A123* raiz, std::int32_t v)
 {
-    if (!raiz)
-        return v;
-    while (raiz->Izq)
-        raiz = raiz->Izq.get();
-    return raiz->Info1;
+    return raiz ? NodoMenor(raiz)->Info1 : v;
 }
 
 std::int32_t A123::Mayor(const A123* raiz, std::int32_t v)
 {
     if (!raiz)
         return v;
-    while (raiz->TieneDosClaves() && raiz->Der)
-        raiz = raiz->Der.get();
-    return raiz->TieneDosClaves() ? raiz->Info2 : raiz->Info1;
+    const A123* nodo = NodoMayor(raiz);
+    return nodo->TieneDosClaves() ? nodo->Info2 : nodo->Info1;
 }
 
 A123* A123::Reemplazar(A123* raiz, std::int32_t a, std::int32_t b)

@@ -2,12 +2,14 @@
 
 #include "trees/Avisos.h"
 #include "trees/Rasgos.h"
+#include "trees/Registros.h"
 
 #include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Lienzo;
 template<class Nodo>
@@ -57,6 +59,46 @@ struct A123
     // removed further down. An absent e changes nothing.
     static Arbol Eliminar(Arbol raiz, std::int32_t e);
     static A123* BuscarNodo(A123* raiz, std::int32_t e);
+
+    // The same three operations told to a listener as they go (Testigo, below, hears nothing), on
+    // the tree in place: raiz is the link that holds the root, and stays the tree's root link.
+    struct Testigo;
+    template<class T>
+    static void InsertarEn(Arbol& raiz, std::int32_t e, const Avisos& avisos, T& testigo);
+    template<class T>
+    static void EliminarEn(Arbol& raiz, std::int32_t e, T& testigo);
+    template<class T>
+    static const A123* BuscarNodoEn(const A123* raiz, std::int32_t e, T& testigo);
+
+    // The side a search for e, not a key of nodo, goes on into (as Rama chooses it); a child link.
+    static Lado LadoHacia(const A123& nodo, std::int32_t e)
+    {
+        if (e < nodo.Info1)
+            return Lado::Izq;
+        return nodo.TieneDosClaves() && e < nodo.Info2 ? Lado::Centro : Lado::Der;
+    }
+    static Arbol& Hijo(A123& nodo, Lado lado)
+    {
+        return lado == Lado::Izq ? nodo.Izq : lado == Lado::Centro ? nodo.Centro : nodo.Der;
+    }
+    static const Arbol& Hijo(const A123& nodo, Lado lado)
+    {
+        return lado == Lado::Izq ? nodo.Izq : lado == Lado::Centro ? nodo.Centro : nodo.Der;
+    }
+    // The node that holds the smallest (largest) key of a subtree that is not empty, as Menor and
+    // Mayor find it.
+    static const A123* NodoMenor(const A123* raiz)
+    {
+        while (raiz->Izq)
+            raiz = raiz->Izq.get();
+        return raiz;
+    }
+    static const A123* NodoMayor(const A123* raiz)
+    {
+        while (raiz->TieneDosClaves() && raiz->Der)
+            raiz = raiz->Der.get();
+        return raiz;
+    }
     // The child link that a search for e, not a key of nodo, goes on into.
     static Arbol& Rama(A123& nodo, std::int32_t e);
     static const Arbol& Rama(const A123& nodo, std::int32_t e);
@@ -105,6 +147,19 @@ struct A123
     // a node this tree cannot hold (the key -1, or one key with a middle or right child), gives
     // nothing at all; a zero-length file gives the empty tree.
     static std::optional<Arbol> Abrir(std::istream& archivo);
+
+private:
+    // The recursions of InsertarEn and EliminarEn at enlace, the link rama of padre (padre null:
+    // the root's link); the insertion's enlace stands at level nivel.
+    template<class T>
+    static void InsertarEnNivel(Arbol& enlace, const A123* padre, Lado rama, std::int32_t e, const Avisos& avisos,
+                                int nivel, T& testigo);
+    template<class T>
+    static void EliminarBajo(Arbol& enlace, const A123* padre, Lado rama, std::int32_t e, T& testigo);
+    // Takes Info1 out of the node at enlace, which has no middle or right child: a node with one
+    // key gives way to its left child (none for a leaf), one with two keeps Info2 as its only key.
+    template<class T>
+    static void QuitarPrimera(Arbol& enlace, const A123* padre, Lado rama, T& testigo);
 };
 
 template<>
@@ -123,3 +178,218 @@ struct Rasgos<A123>
 
 inline constexpr const char* MensajeMenosUno
     = "No se puede insertar el -1: el arbol 123 lo usa para marcar un lugar vacio";
+
+// What InsertarEn, EliminarEn and BuscarNodoEn tell whoever watches them, as they go: this one hears
+// nothing. A listener of one's own hides the events it wants to hear (the operations take it as a
+// template argument, so this one costs nothing). At every event the whole tree stands in place, and
+// the nodes told are nodes of it.
+struct A123::Testigo
+{
+    // On the way down for e: e compared with claves of nodo's keys (1 or 2), each key counted once
+    // however many times it is compared; e found to be a key of nodo; the way going on into nodo's
+    // child rama; the way ending at the empty link rama of padre (padre null: the empty tree).
+    void Comparado(const A123& /*nodo*/, std::int32_t /*e*/, int /*claves*/) { }
+    void Encontrado(const A123& /*nodo*/, std::int32_t /*e*/) { }
+    void Bajando(const A123& /*nodo*/, Lado /*rama*/) { }
+    void Vacio(const A123* /*padre*/, Lado /*rama*/, std::int32_t /*e*/) { }
+    // An insertion refused because the new node would stand too deep, at the link rama of padre.
+    void Profundo(const A123* /*padre*/, Lado /*rama*/, std::int32_t /*e*/) { }
+    // The tree is about to change.
+    void Cambiando() { }
+    // An insertion, done: e put into nodo, which held one key; nodo made for e at the link rama of
+    // padre (padre null: the root).
+    void Puesta(const A123& /*nodo*/, std::int32_t /*e*/) { }
+    void Creado(const A123& /*nodo*/, const A123* /*padre*/, Lado /*rama*/) { }
+    // A deletion, before it changes anything: clave is about to leave nodo, no key taking its place;
+    // clave is to give way to valor, the key of vecino that moves up from nodo's subtree rama. Once
+    // valor stands in nodo (Sobrescrito), the deletion goes on for valor in that subtree.
+    void Quitando(const A123& /*nodo*/, std::int32_t /*clave*/) { }
+    void Vecino(const A123& /*nodo*/, std::int32_t /*clave*/, const A123& /*vecino*/, std::int32_t /*valor*/,
+                Lado /*rama*/)
+    { }
+    void Siguiendo(const A123& /*nodo*/, std::int32_t /*valor*/, Lado /*rama*/) { }
+    // A deletion, done: the key antes of nodo overwritten with despues, a key of vecino (nodo itself
+    // when a node's key moves to its other place); clave removed from nodo, which keeps its other
+    // key; the node that held only clave removed from the link rama of padre (padre null: the
+    // root), now empty; hijo, that node's only child, standing in its place.
+    void Sobrescrito(const A123& /*nodo*/, std::int32_t /*antes*/, std::int32_t /*despues*/, const A123& /*vecino*/) { }
+    void ClaveQuitada(const A123& /*nodo*/, std::int32_t /*clave*/) { }
+    void NodoQuitado(const A123* /*padre*/, Lado /*rama*/, std::int32_t /*clave*/) { }
+    void HijoEnSuLugar(const A123* /*padre*/, Lado /*rama*/, const A123& /*hijo*/) { }
+};
+
+template<class T>
+void A123::InsertarEn(Arbol& raiz, std::int32_t e, const Avisos& avisos, T& testigo)
+{
+    if (e == Vacio) {
+        avisos(MensajeMenosUno);
+        return;
+    }
+    InsertarEnNivel(raiz, nullptr, Lado::Izq, e, avisos, 1, testigo);
+}
+
+template<class T>
+void A123::InsertarEnNivel(Arbol& enlace, const A123* padre, Lado rama, std::int32_t e, const Avisos& avisos, int nivel,
+                           T& testigo)
+{
+    if (!enlace) {
+        if (!Registros::NivelAdmisible(nivel)) {
+            testigo.Profundo(padre, rama, e);
+            avisos(MensajeProfundidad);
+            return;
+        }
+        testigo.Vacio(padre, rama, e);
+        testigo.Cambiando();
+        enlace = std::make_unique<A123>();
+        enlace->Info1 = e;
+        testigo.Creado(*enlace, padre, rama);
+        return;
+    }
+    A123& nodo = *enlace;
+    if (!nodo.TieneDosClaves()) {
+        testigo.Comparado(nodo, e, 1);
+        if (e == nodo.Info1) {
+            testigo.Encontrado(nodo, e);
+            return;
+        }
+        if (e < nodo.Info1 && nodo.Izq) {
+            // The node kept a left child after a deletion: a smaller key in Info1 would stand above
+            // keys larger than itself, and searches would miss them.
+            testigo.Bajando(nodo, Lado::Izq);
+            InsertarEnNivel(nodo.Izq, &nodo, Lado::Izq, e, avisos, nivel + 1, testigo);
+            return;
+        }
+        testigo.Cambiando();
+        if (e < nodo.Info1) {
+            nodo.Info2 = nodo.Info1;
+            nodo.Info1 = e;
+        } else {
+            nodo.Info2 = e;
+        }
+        testigo.Puesta(nodo, e);
+        return;
+    }
+    if (nodo.EsClave(e)) {
+        testigo.Comparado(nodo, e, e == nodo.Info1 ? 1 : 2);
+        testigo.Encontrado(nodo, e);
+        avisos(MensajeRepetido);
+        return;
+    }
+    testigo.Comparado(nodo, e, 2);
+    const Lado lado = LadoHacia(nodo, e);
+    testigo.Bajando(nodo, lado);
+    InsertarEnNivel(Hijo(nodo, lado), &nodo, lado, e, avisos, nivel + 1, testigo);
+}
+
+template<class T>
+void A123::EliminarEn(Arbol& raiz, std::int32_t e, T& testigo)
+{
+    EliminarBajo(raiz, nullptr, Lado::Izq, e, testigo);
+}
+
+template<class T>
+void A123::QuitarPrimera(Arbol& enlace, const A123* padre, Lado rama, T& testigo)
+{
+    A123& nodo = *enlace;
+    const std::int32_t clave = nodo.Info1;
+    testigo.Quitando(nodo, clave);
+    testigo.Cambiando();
+    if (!nodo.TieneDosClaves()) {
+        Arbol hijo = std::move(nodo.Izq);
+        enlace = std::move(hijo);
+        if (enlace)
+            testigo.HijoEnSuLugar(padre, rama, *enlace);
+        else
+            testigo.NodoQuitado(padre, rama, clave);
+        return;
+    }
+    nodo.Info1 = nodo.Info2;
+    nodo.Info2 = Vacio;
+    testigo.ClaveQuitada(nodo, clave);
+}
+
+template<class T>
+void A123::EliminarBajo(Arbol& enlace, const A123* padre, Lado rama, std::int32_t e, T& testigo)
+{
+    if (!enlace) {
+        testigo.Vacio(padre, rama, e);
+        return;
+    }
+    A123& nodo = *enlace;
+    // The key e gives way to the key m of vecino, in the subtree lado, which is then removed there.
+    const auto subir = [&](const A123& vecino, std::int32_t m, Lado lado) {
+        testigo.Vecino(nodo, e, vecino, m, lado);
+        testigo.Cambiando();
+        Reemplazar(&nodo, e, m);
+        testigo.Sobrescrito(nodo, e, m, vecino);
+        testigo.Siguiendo(nodo, m, lado);
+        EliminarBajo(Hijo(nodo, lado), &nodo, lado, m, testigo);
+    };
+    if (e == nodo.Info1) {
+        testigo.Comparado(nodo, e, 1);
+        testigo.Encontrado(nodo, e);
+        if (nodo.Centro) {
+            const A123& menor = *NodoMenor(nodo.Centro.get());
+            subir(menor, menor.Info1, Lado::Centro);
+        } else if (nodo.Der) {
+            // Only a node with two keys has a right child: Info2 moves up and the right subtree's
+            // smallest key takes its place.
+            const std::int32_t segunda = nodo.Info2;
+            const A123& menor = *NodoMenor(nodo.Der.get());
+            const std::int32_t m = menor.Info1;
+            testigo.Vecino(nodo, e, menor, m, Lado::Der);
+            testigo.Cambiando();
+            Reemplazar(&nodo, segunda, m);
+            testigo.Sobrescrito(nodo, segunda, m, menor);
+            testigo.Cambiando();
+            Reemplazar(&nodo, e, segunda);
+            testigo.Sobrescrito(nodo, e, segunda, nodo);
+            testigo.Siguiendo(nodo, m, Lado::Der);
+            EliminarBajo(nodo.Der, &nodo, Lado::Der, m, testigo);
+        } else {
+            QuitarPrimera(enlace, padre, rama, testigo); // a leaf, or only a left child, which stays
+        }
+        return;
+    }
+    if (nodo.TieneDosClaves() && e == nodo.Info2) {
+        testigo.Comparado(nodo, e, 2);
+        testigo.Encontrado(nodo, e);
+        if (nodo.Der) {
+            const A123& menor = *NodoMenor(nodo.Der.get());
+            subir(menor, menor.Info1, Lado::Der);
+        } else if (nodo.Centro) {
+            const A123& mayor = *NodoMayor(nodo.Centro.get());
+            subir(mayor, mayor.TieneDosClaves() ? mayor.Info2 : mayor.Info1, Lado::Centro);
+        } else {
+            testigo.Quitando(nodo, e); // a leaf, or only a left child, which stays
+            testigo.Cambiando();
+            nodo.Info2 = Vacio;
+            testigo.ClaveQuitada(nodo, e);
+        }
+        return;
+    }
+    testigo.Comparado(nodo, e, nodo.TieneDosClaves() ? 2 : 1);
+    const Lado lado = LadoHacia(nodo, e);
+    testigo.Bajando(nodo, lado);
+    EliminarBajo(Hijo(nodo, lado), &nodo, lado, e, testigo);
+}
+
+template<class T>
+const A123* A123::BuscarNodoEn(const A123* raiz, std::int32_t e, T& testigo)
+{
+    const A123* padre = nullptr;
+    Lado rama = Lado::Izq;
+    for (const A123* p = raiz; p; p = Hijo(*p, rama).get()) {
+        if (p->EsClave(e)) {
+            testigo.Comparado(*p, e, e == p->Info1 ? 1 : 2);
+            testigo.Encontrado(*p, e);
+            return p;
+        }
+        testigo.Comparado(*p, e, p->TieneDosClaves() ? 2 : 1);
+        padre = p;
+        rama = LadoHacia(*p, e);
+        testigo.Bajando(*p, rama);
+    }
+    testigo.Vacio(padre, rama, e);
+    return nullptr;
+}

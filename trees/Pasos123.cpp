@@ -1,167 +1,219 @@
 #include "trees/A123.h"
+#include "trees/Grabadora.h"
 #include "trees/Pasos.h"
 #include "trees/PasosComunes.h"
 #include "trees/Registros.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using namespace PasosComunes;
 
-template<class Nodo, class Copia>
-void Anotar(Pasos<Nodo, Copia>& pasos, std::string texto, std::vector<const Nodo*> nodos = {}, int copia = -1)
+// A node by its keys: "[40]", "[40 50]".
+std::string Nombre(const A123& nodo)
 {
-    typename Pasos<Nodo, Copia>::Paso paso;
-    paso.Texto = std::move(texto);
-    paso.Nodos = std::move(nodos);
-    paso.Copia = copia;
-    pasos.Lista.push_back(std::move(paso));
+    return "[" + Num(nodo.Info1) + (nodo.TieneDosClaves() ? " " + Num(nodo.Info2) : "") + "]";
 }
 
-// The 2-3 tree.
-
-// The node's keys in words: "nodo del 40", "nodo del 40 y el 50".
-std::string NodoDe(const A123& nodo)
+// Where a new node goes: "hijo izquierdo del nodo [40 50]".
+std::string HijoDe(const A123& padre, Lado rama)
 {
-    return "nodo del " + Num(nodo.Info1) + (nodo.TieneDosClaves() ? " y el " + Num(nodo.Info2) : "");
+    const char* hijo = rama == Lado::Izq ? "hijo izquierdo" : rama == Lado::Centro ? "hijo del centro" : "hijo derecho";
+    return std::string(hijo) + " del nodo " + Nombre(padre);
 }
 
-// The comparisons of a search for e (not a key of the node) and the child it goes on into, as
-// A123's own searches choose it.
-const A123* Rama(Pasos<A123>& pasos, const A123* nodo, std::int32_t e)
+std::string Subarbol(Lado rama)
 {
-    if (!nodo->TieneDosClaves()) {
-        Anotar(pasos, Comparacion(e, nodo->Info1), {nodo});
-        return e < nodo->Info1 ? nodo->Izq.get() : nodo->Der.get();
+    return rama == Lado::Centro ? "subárbol central" : rama == Lado::Izq ? "subárbol izquierdo" : "subárbol derecho";
+}
+
+std::string Total(int comparaciones)
+{
+    return ". En total: " + (comparaciones == 1 ? std::string("1 comparación") : Num(comparaciones) + " comparaciones");
+}
+
+enum class Comando
+{
+    Insertar,
+    Buscar,
+    Eliminar
+};
+
+// Tells the steps of A123's own insertion, search or deletion as it runs (an A123::Testigo), to
+// the recorder, and counts the keys compared.
+class Narrador
+{
+public:
+    Narrador(Grabadora<A123>& grabadora, Comando comando, std::int32_t e)
+        : g_(grabadora)
+        , comando_(comando)
+        , e_(e)
+    { }
+
+    int Comparaciones() const { return comparaciones_; }
+
+    void Comparado(const A123& /*nodo*/, std::int32_t /*e*/, int claves) { comparaciones_ += claves; }
+
+    void Encontrado(const A123& nodo, std::int32_t e)
+    {
+        if (comando_ == Comando::Insertar)
+            g_.Anotar("El " + Num(e) + " ya está en el árbol", {&nodo});
+        else if (comando_ == Comando::Buscar)
+            g_.Anotar("El " + Num(e) + " está en el árbol", {&nodo});
     }
-    const std::string comparo = "Comparo " + Num(e) + " con " + Num(nodo->Info1) + " y " + Num(nodo->Info2);
-    if (e < nodo->Info1) {
-        Anotar(pasos, comparo + ": es menor que el " + Num(nodo->Info1) + ", sigo por la izquierda", {nodo});
-        return nodo->Izq.get();
+
+    // The way on from nodo, the comparisons that chose it.
+    void Bajando(const A123& nodo, Lado rama)
+    {
+        if (!nodo.TieneDosClaves()) {
+            g_.Anotar(Comparacion(e_, nodo.Info1), {&nodo});
+            return;
+        }
+        const std::string comparo = "Comparo " + Num(e_) + " con " + Num(nodo.Info1) + " y " + Num(nodo.Info2);
+        if (rama == Lado::Izq)
+            g_.Anotar(comparo + ": es menor que el " + Num(nodo.Info1) + ", sigo por la izquierda", {&nodo});
+        else if (rama == Lado::Centro)
+            g_.Anotar(comparo + ": está entre los dos, sigo por el centro", {&nodo});
+        else
+            g_.Anotar(comparo + ": es mayor que el " + Num(nodo.Info2) + ", sigo por la derecha", {&nodo});
     }
-    if (e < nodo->Info2) {
-        Anotar(pasos, comparo + ": está entre los dos, sigo por el centro", {nodo});
-        return nodo->Centro.get();
-    }
-    Anotar(pasos, comparo + ": es mayor que el " + Num(nodo->Info2) + ", sigo por la derecha", {nodo});
-    return nodo->Der.get();
-}
 
-std::string LugarDe(const A123& nodo, std::int32_t e)
-{
-    if (e < nodo.Info1)
-        return "a la izquierda del ";
-    if (nodo.TieneDosClaves() && e < nodo.Info2)
-        return "en el centro del ";
-    return "a la derecha del ";
-}
-
-// The node holding the smallest key of the subtree, as A123::Menor finds it.
-const A123* NodoMenor(const A123* nodo)
-{
-    while (nodo->Izq)
-        nodo = nodo->Izq.get();
-    return nodo;
-}
-
-// The node holding the largest key of the subtree, as A123::Mayor finds it, and that key.
-std::pair<const A123*, std::int32_t> NodoMayor(const A123* nodo)
-{
-    while (nodo->TieneDosClaves() && nodo->Der)
-        nodo = nodo->Der.get();
-    return {nodo, nodo->TieneDosClaves() ? nodo->Info2 : nodo->Info1};
-}
-
-// The steps of A123::Eliminar in the subtree nodo; anidada when e is the neighbour that moved up.
-void DescribirEliminacion123(Pasos<A123>& pasos, const A123* nodo, std::int32_t e, bool anidada)
-{
-    while (nodo) {
-        if (e == nodo->Info1) {
-            const std::string clave = "El " + Num(e);
-            if (nodo->EsHoja()) {
-                if (nodo->TieneDosClaves())
-                    Anotar(pasos, clave + " sale de su nodo, que se queda con el " + Num(nodo->Info2), {nodo});
-                else
-                    Anotar(pasos, clave + " está solo en una hoja: el nodo se quita del árbol", {nodo});
-                return;
-            }
-            if (nodo->Centro) {
-                const A123* menor = NodoMenor(nodo->Centro.get());
-                Anotar(pasos,
-                       clave + " tiene subárbol central: lo reemplaza el menor de ese subárbol, el "
-                           + Num(menor->Info1),
-                       {nodo, menor});
-                Anotar(pasos,
-                       clave + " toma el valor " + Num(menor->Info1) + "; ahora elimino el " + Num(menor->Info1)
-                           + " del subárbol central",
-                       {nodo});
-                e = menor->Info1;
-                nodo = nodo->Centro.get();
-                anidada = true;
-                continue;
-            }
-            if (nodo->Der) {
-                const A123* menor = NodoMenor(nodo->Der.get());
-                Anotar(pasos,
-                       clave + " no tiene subárbol central pero sí derecho: el " + Num(nodo->Info2)
-                           + " pasa a su lugar y el menor del subárbol derecho, el " + Num(menor->Info1) + ", al del "
-                           + Num(nodo->Info2),
-                       {nodo, menor});
-                Anotar(pasos, "Ahora elimino el " + Num(menor->Info1) + " del subárbol derecho", {nodo});
-                e = menor->Info1;
-                nodo = nodo->Der.get();
-                anidada = true;
-                continue;
-            }
-            if (nodo->TieneDosClaves())
-                Anotar(pasos,
-                       clave + " sale de su nodo, que se queda con el " + Num(nodo->Info2) + " y su hijo izquierdo",
-                       {nodo});
+    void Vacio(const A123* padre, Lado rama, std::int32_t e)
+    {
+        if (comando_ == Comando::Insertar) {
+            if (!padre)
+                g_.AnotarVacio("El árbol está vacío: el " + Num(e) + " será la raíz", nullptr, rama);
             else
-                Anotar(pasos, clave + " solo tiene hijo izquierdo: ese hijo ocupa el lugar de su nodo",
-                       {nodo, nodo->Izq.get()});
-            return;
+                g_.AnotarVacio("Aquí no hay nodo: el " + Num(e) + " va en un nodo nuevo, " + HijoDe(*padre, rama),
+                               padre, rama);
+        } else if (!padre) {
+            g_.AnotarVacio("El árbol está vacío: el " + Num(e) + " no está en el árbol", nullptr, rama);
+        } else {
+            g_.AnotarVacio("El " + Num(e) + (anidada_ ? " no está en ese subárbol" : " no está en el árbol"), padre,
+                           rama);
         }
-        if (nodo->TieneDosClaves() && e == nodo->Info2) {
-            const std::string clave = "El " + Num(e);
-            if (nodo->Der) {
-                const A123* menor = NodoMenor(nodo->Der.get());
-                Anotar(pasos,
-                       clave + " tiene subárbol derecho: lo reemplaza el menor de ese subárbol, el "
-                           + Num(menor->Info1),
-                       {nodo, menor});
-                Anotar(pasos,
-                       clave + " toma el valor " + Num(menor->Info1) + "; ahora elimino el " + Num(menor->Info1)
-                           + " del subárbol derecho",
-                       {nodo});
-                e = menor->Info1;
-                nodo = nodo->Der.get();
-                anidada = true;
-                continue;
-            }
-            if (nodo->Centro) {
-                const auto [mayor, m] = NodoMayor(nodo->Centro.get());
-                Anotar(pasos,
-                       clave + " no tiene subárbol derecho: lo reemplaza el mayor de su subárbol central, el " + Num(m),
-                       {nodo, mayor});
-                Anotar(pasos,
-                       clave + " toma el valor " + Num(m) + "; ahora elimino el " + Num(m) + " del subárbol central",
-                       {nodo});
-                e = m;
-                nodo = nodo->Centro.get();
-                anidada = true;
-                continue;
-            }
-            Anotar(pasos,
-                   clave + " sale de su nodo, que se queda con el " + Num(nodo->Info1)
-                       + (nodo->EsHoja() ? "" : " y su hijo izquierdo"),
-                   {nodo});
-            return;
-        }
-        nodo = Rama(pasos, nodo, e);
     }
-    Anotar(pasos, "El " + Num(e) + (anidada ? " no está en ese subárbol" : " no está en el árbol"));
+
+    void Profundo(const A123* padre, Lado /*rama*/, std::int32_t e)
+    {
+        g_.Anotar("El " + Num(e) + " quedaría a más de " + Num(Registros::ProfundidadMaxima)
+                      + " niveles de la raíz: no se inserta",
+                  {padre});
+    }
+
+    void Cambiando() { g_.AntesDeCambiar(); }
+
+    void Puesta(const A123& nodo, std::int32_t e)
+    {
+        const std::int32_t otra = e == nodo.Info1 ? nodo.Info2 : nodo.Info1;
+        g_.Anotar("El nodo del " + Num(otra) + " tiene una sola clave: el " + Num(e)
+                      + (e < otra ? " entra en él, antes del " : " entra en él, después del ") + Num(otra),
+                  {&nodo}, Efecto::Creacion);
+    }
+
+    void Creado(const A123& nodo, const A123* /*padre*/, Lado /*rama*/)
+    {
+        g_.Anotar("Se crea el nodo " + Nombre(nodo), {&nodo}, Efecto::Creacion);
+    }
+
+    void Quitando(const A123& nodo, std::int32_t clave)
+    {
+        nombre_ = Nombre(nodo);
+        const std::string texto = "El " + Num(clave);
+        if (nodo.TieneDosClaves()) {
+            const std::int32_t otra = clave == nodo.Info1 ? nodo.Info2 : nodo.Info1;
+            g_.Anotar(texto + " sale de su nodo, que se queda con el " + Num(otra)
+                          + (nodo.EsHoja() ? "" : " y su hijo izquierdo"),
+                      {&nodo});
+        } else if (nodo.EsHoja()) {
+            g_.Anotar(texto + " está solo en una hoja: el nodo se quita del árbol", {&nodo});
+        } else {
+            g_.Anotar(texto + " solo tiene hijo izquierdo: ese hijo ocupa el lugar de su nodo",
+                      {&nodo, nodo.Izq.get()});
+        }
+    }
+
+    void Vecino(const A123& nodo, std::int32_t clave, const A123& vecino, std::int32_t valor, Lado rama)
+    {
+        nombre_ = Nombre(nodo);
+        const std::string texto = "El " + Num(clave);
+        doble_ = false;
+        if (clave == nodo.Info1 && rama == Lado::Centro) {
+            g_.Anotar(texto + " tiene subárbol central: lo reemplaza el menor de ese subárbol, el " + Num(valor),
+                      {&nodo, &vecino});
+        } else if (clave == nodo.Info1) {
+            // Info2 takes the neighbour's value, then moves to Info1.
+            doble_ = true;
+            g_.Anotar(texto + " no tiene subárbol central pero sí derecho: el " + Num(nodo.Info2)
+                          + " pasa a su lugar y el menor del subárbol derecho, el " + Num(valor) + ", al del "
+                          + Num(nodo.Info2),
+                      {&nodo, &vecino});
+        } else if (rama == Lado::Der) {
+            g_.Anotar(texto + " tiene subárbol derecho: lo reemplaza el menor de ese subárbol, el " + Num(valor),
+                      {&nodo, &vecino});
+        } else {
+            g_.Anotar(texto + " no tiene subárbol derecho: lo reemplaza el mayor de su subárbol central, el "
+                          + Num(valor),
+                      {&nodo, &vecino});
+        }
+    }
+
+    void Sobrescrito(const A123& nodo, std::int32_t antes, std::int32_t despues, const A123& vecino)
+    {
+        std::vector<const A123*> marcados{&nodo};
+        if (&vecino != &nodo)
+            marcados.push_back(&vecino);
+        g_.Anotar("El nodo " + nombre_ + " toma el valor " + Num(despues)
+                      + (doble_ ? " en lugar del " + Num(antes) : ""),
+                  std::move(marcados), Efecto::Sobrescritura);
+        nombre_ = Nombre(nodo);
+    }
+
+    void Siguiendo(const A123& nodo, std::int32_t valor, Lado rama)
+    {
+        if (doble_)
+            g_.Anotar("Ahora elimino el " + Num(valor) + " del " + Subarbol(rama), {&nodo});
+        else
+            g_.Ultimo().Texto += "; ahora elimino el " + Num(valor) + " de su " + Subarbol(rama);
+        e_ = valor;
+        anidada_ = true;
+        doble_ = false;
+    }
+
+    void ClaveQuitada(const A123& nodo, std::int32_t clave)
+    {
+        g_.Anotar("Sin el " + Num(clave) + ", el nodo queda " + Nombre(nodo), {&nodo}, Efecto::Quita);
+    }
+
+    void NodoQuitado(const A123* padre, Lado rama, std::int32_t /*clave*/)
+    {
+        g_.AnotarVacio("Se quita el nodo " + nombre_, padre, rama).Hecho = Efecto::Quita;
+    }
+
+    void HijoEnSuLugar(const A123* /*padre*/, Lado /*rama*/, const A123& hijo)
+    {
+        g_.Anotar("Se quita el nodo " + nombre_ + ": el nodo " + Nombre(hijo) + " ocupa su lugar", {&hijo},
+                  Efecto::Quita);
+    }
+
+private:
+    Grabadora<A123>& g_;
+    Comando comando_;
+    std::int32_t e_; // the key sought: e, then the neighbour that moved up
+    int comparaciones_ = 0;
+    bool anidada_ = false; // deleting the neighbour that moved up
+    bool doble_ = false; // both keys of a node move: Info2 takes the neighbour's value, Info1 Info2's
+    std::string nombre_; // the node that changes, by its keys before the change
+};
+
+// The steps recorded, the last one ending with the total.
+Pasos<A123> Terminar(Grabadora<A123>& g, const Narrador& narrador)
+{
+    g.Ultimo().Texto += Total(narrador.Comparaciones());
+    return g.Terminar();
 }
 
 } // namespace
@@ -170,82 +222,30 @@ namespace PasosDe {
 
 Pasos<A123> Insertar(const A123* raiz, std::int32_t e)
 {
-    Pasos<A123> pasos;
-    if (e == A123::Vacio) {
-        Anotar(pasos, std::string("El -1 no se puede insertar: el árbol lo usa para marcar un lugar vacío"));
-        return pasos;
-    }
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " será la raíz");
-        return pasos;
-    }
-    const A123* p = raiz;
-    int nivel = 1; // of p
-    while (true) {
-        if (!p->TieneDosClaves()) {
-            if (e == p->Info1) {
-                Anotar(pasos, "El " + Num(e) + " ya está en el árbol", {p});
-                return pasos;
-            }
-            if (e < p->Info1 && p->Izq) {
-                Anotar(pasos, Comparacion(e, p->Info1), {p});
-                p = p->Izq.get();
-                ++nivel;
-                continue;
-            }
-            Anotar(pasos,
-                   "El nodo del " + Num(p->Info1) + " tiene una sola clave: el " + Num(e)
-                       + (e < p->Info1 ? " entra en él, antes del " : " entra en él, después del ") + Num(p->Info1),
-                   {p});
-            return pasos;
-        }
-        if (p->EsClave(e)) {
-            Anotar(pasos, "El " + Num(e) + " ya está en el árbol", {p});
-            return pasos;
-        }
-        const A123* siguiente = Rama(pasos, p, e);
-        if (!siguiente)
-            break;
-        p = siguiente;
-        ++nivel;
-    }
-    if (!Registros::NivelAdmisible(nivel + 1)) {
-        Anotar(pasos,
-               "El " + Num(e) + " quedaría a más de " + Num(Registros::ProfundidadMaxima)
-                   + " niveles de la raíz: no se inserta",
-               {p});
-        return pasos;
-    }
-    Anotar(pasos, "Aquí no hay nodo: el " + Num(e) + " va en un nodo nuevo, " + LugarDe(*p, e) + NodoDe(*p), {p});
-    return pasos;
+    Grabadora<A123> g(raiz, Grabadora<A123>::SobreCopia{});
+    Narrador narrador(g, Comando::Insertar, e);
+    const Avisos avisos = [&g](const std::string& texto) {
+        if (texto == MensajeMenosUno)
+            g.Anotar("El -1 no se puede insertar: el árbol lo usa para marcar un lugar vacío");
+    };
+    A123::InsertarEn(g.Trabajo(), e, avisos, narrador);
+    return Terminar(g, narrador);
 }
 
 Pasos<A123> Buscar(const A123* raiz, std::int32_t e)
 {
-    Pasos<A123> pasos;
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " no está en el árbol");
-        return pasos;
-    }
-    const A123* p = raiz;
-    while (p && !p->EsClave(e))
-        p = Rama(pasos, p, e);
-    if (p)
-        Anotar(pasos, "El " + Num(e) + " está en el árbol", {p});
-    else
-        Anotar(pasos, "El " + Num(e) + " no está en el árbol");
-    return pasos;
+    Grabadora<A123> g(raiz);
+    Narrador narrador(g, Comando::Buscar, e);
+    A123::BuscarNodoEn(raiz, e, narrador);
+    return Terminar(g, narrador);
 }
 
 Pasos<A123> Eliminar(const A123* raiz, std::int32_t e)
 {
-    Pasos<A123> pasos;
-    if (!raiz) {
-        Anotar(pasos, "El árbol está vacío: el " + Num(e) + " no está en el árbol");
-        return pasos;
-    }
-    DescribirEliminacion123(pasos, raiz, e, false);
-    return pasos;
+    Grabadora<A123> g(raiz, Grabadora<A123>::SobreCopia{});
+    Narrador narrador(g, Comando::Eliminar, e);
+    A123::EliminarEn(g.Trabajo(), e, narrador);
+    return Terminar(g, narrador);
 }
 
 } // namespace PasosDe

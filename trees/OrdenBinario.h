@@ -493,13 +493,14 @@ Arbol<N> Destruir(Arbol<N> raiz)
     return nullptr;
 }
 
-// The leaves of the subtree at enlace, the link below padre, go.
+// The leaves of the subtree at enlace, the link below padre, go; every node of it is visited.
 template<Nodo N, class T>
 void EliminarHojasEn(Arbol<N>& enlace, const N* padre, T& testigo)
 {
     if (!enlace)
         return;
     N& nodo = *enlace;
+    testigo.Visitado(nodo);
     if (!nodo.Izq && !nodo.Der) {
         testigo.Hoja(nodo);
         testigo.Cambiando();

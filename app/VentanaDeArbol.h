@@ -52,13 +52,15 @@ protected:
             return true;
         auto pasos = describir();
         vista_->OlvidarMarca();
-        const bool seguir = pasos_->Reproducir(static_cast<int>(pasos.Lista.size()), [this, &pasos](int i) {
-            const auto& paso = pasos.Lista[static_cast<std::size_t>(i)];
-            MostrarCopia(paso.Copia >= 0 ? &pasos.Copias[static_cast<std::size_t>(paso.Copia)] : nullptr);
-            marcados_ = paso.Nodos;
-            Repintar();
-            return QString::fromStdString(paso.Texto);
-        });
+        const bool seguir = pasos_->Reproducir(
+            QString(), static_cast<int>(pasos.Lista.size()),
+            [&pasos](int i) { return QString::fromStdString(pasos.Lista[static_cast<std::size_t>(i)].Texto); },
+            [this, &pasos](int i) {
+                const auto& paso = pasos.Lista[static_cast<std::size_t>(i)];
+                MostrarCopia(paso.Copia >= 0 ? &pasos.Copias[static_cast<std::size_t>(paso.Copia)] : nullptr);
+                marcados_ = paso.Nodos;
+                Repintar();
+            });
         DejarDeMostrarPasos();
         if (seguir)
             Repintar();

@@ -201,7 +201,8 @@ public:
             return {};
         const auto [grupo, paso] = Lugar(indice.row());
         const Grupo& g = grupos_[grupo];
-        if (papel == Qt::DisplayRole || papel == Qt::AccessibleTextRole) {
+        // The whole text in a tip too, for a row wider than the log.
+        if (papel == Qt::DisplayRole || papel == Qt::AccessibleTextRole || papel == Qt::ToolTipRole) {
             if (paso < 0)
                 return g.Orden;
             return QStringLiteral("%1. %2").arg(paso + 1).arg(Texto(g, paso));
@@ -754,11 +755,14 @@ void PasoAPaso::Suspender(bool suspender)
 void PasoAPaso::ActualizarControles()
 {
     anterior_->setEnabled(reproduciendo_ && paso_ > 0);
-    pausar_->setEnabled(reproduciendo_ && VelocidadElegida() != Velocidad::Manual);
-    const QString pausar = pausado_ ? QStringLiteral("Continuar") : QStringLiteral("Pausar");
+    // In Manual every step waits: there is nothing to pause.
+    const bool manual = VelocidadElegida() == Velocidad::Manual;
+    pausar_->setEnabled(reproduciendo_ && !manual);
+    const bool pausado = pausado_ && !manual;
+    const QString pausar = pausado ? QStringLiteral("Continuar") : QStringLiteral("Pausar");
     pausar_->setText(pausar);
     if (botonPausar_) {
-        botonPausar_->setIcon(Icono(pausado_ ? Figura::Continuar : Figura::Pausar));
+        botonPausar_->setIcon(Icono(pausado ? Figura::Continuar : Figura::Pausar));
         botonPausar_->setToolTip(pausar);
         botonPausar_->setAccessibleName(pausar);
     }
@@ -786,6 +790,9 @@ void PasoAPaso::AplicarLetra()
         Colocar();
     if (registro_ && registro_->isVisible())
         ColocarRegistro();
+    // The rows' new height moves them: the step shown stays in view.
+    if (lista_ && paso_ >= 0)
+        lista_->scrollTo(lista_->currentIndex());
 }
 
 int PasoAPaso::Fondo() const

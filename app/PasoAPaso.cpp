@@ -536,12 +536,13 @@ void PasoAPaso::CrearControles()
 
 void PasoAPaso::CrearRegistro()
 {
-    registro_ = new QFrame(area_);
-    registro_->setObjectName(QStringLiteral("RegistroPasos"));
-    registro_->setAccessibleName(QStringLiteral("Pasos"));
-    registro_->setFrameShape(QFrame::StyledPanel);
-    registro_->setAutoFillBackground(true);
-    auto* columna = new QVBoxLayout(registro_);
+    auto* marco = new QFrame(area_);
+    registro_ = marco;
+    marco->setObjectName(QStringLiteral("RegistroPasos"));
+    marco->setAccessibleName(QStringLiteral("Pasos"));
+    marco->setFrameShape(QFrame::StyledPanel);
+    marco->setAutoFillBackground(true);
+    auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(1, 1, 1, 1);
     columna->setSpacing(0);
 
@@ -885,9 +886,15 @@ std::vector<QRect> PasoAPaso::ZonasCubiertas() const
 bool PasoAPaso::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    // Nothing else concerns the player (the area's children come and go as the window goes).
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove && tipo != QEvent::Resize
+        && tipo != QEvent::LayoutRequest && tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::Move)
+        return QObject::eventFilter(objeto, evento);
     if (objeto == tituloRegistro_ && registro_) {
         // The log's title bar moves it about the area.
-        auto* raton = static_cast<QMouseEvent*>(evento);
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove)
+            return QObject::eventFilter(objeto, evento);
+        const auto* raton = static_cast<QMouseEvent*>(evento);
         if (tipo == QEvent::MouseButtonPress && raton->button() == Qt::LeftButton) {
             agarre_ = registro_->mapFromGlobal(raton->globalPosition().toPoint());
             return true;

@@ -12,7 +12,6 @@ class QAction;
 class QActionGroup;
 class QEvent;
 class QEventLoop;
-class QFrame;
 class QLabel;
 class QListView;
 class QMenu;
@@ -123,7 +122,7 @@ private:
     QPointer<QWidget> controles_;
     QPointer<QLabel> cuenta_;
     QPointer<QToolButton> botonPausar_;
-    QPointer<QFrame> registro_;
+    QPointer<QWidget> registro_;
     QPointer<QWidget> tituloRegistro_;
     QPointer<Lista> lista_;
     Modelo* modelo_;

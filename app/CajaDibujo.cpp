@@ -1,5 +1,7 @@
 #include "app/CajaDibujo.h"
 
+#include "app/Ajustes.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFileInfo>
@@ -415,6 +417,7 @@ LienzoQt::LienzoQt(CajaDibujo& caja)
     : LienzoQt(caja.ImagenParaDibujar(), caja, caja.size())
 {
     mostrar_ = &caja;
+    factor_ = Ajustes::Programa().FactorDeLetra();
 }
 
 LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano)
@@ -422,6 +425,7 @@ LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano)
     , tamano_(tamano)
     , pintor_(std::make_unique<QPainter>(&destino))
     , fuente_(caja.font())
+    , medida_(caja.font())
 {
     pintor_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     pintor_->setFont(fuente_);
@@ -487,19 +491,20 @@ void LienzoQt::Brocha(EstiloBrocha estilo)
 
 void LienzoQt::FuentePixeles(int alto)
 {
-    fuente_.setPixelSize(alto);
+    medida_.setPixelSize(alto);
+    fuente_.setPixelSize(std::max(1, static_cast<int>(std::lround(alto * factor_))));
     pintor_->setFont(fuente_);
 }
 
 void LienzoQt::FuentePuntos(int puntos)
 {
     // Sizes in points are meant for the usual 96 pixels per inch, whatever the screen reports.
-    fuente_.setPixelSize(puntos * 96 / 72);
-    pintor_->setFont(fuente_);
+    FuentePixeles(puntos * 96 / 72);
 }
 
 void LienzoQt::Negrita(bool negrita)
 {
+    medida_.setBold(negrita);
     fuente_.setBold(negrita);
     pintor_->setFont(fuente_);
 }
@@ -545,7 +550,9 @@ void LienzoQt::Texto(int x, int y, const std::string& texto)
 
 int LienzoQt::AnchoTexto(const std::string& texto) const
 {
-    return pintor_->fontMetrics().horizontalAdvance(QString::fromStdString(texto));
+    if (factor_ == 1.0)
+        return pintor_->fontMetrics().horizontalAdvance(QString::fromStdString(texto));
+    return QFontMetrics(medida_, pintor_->device()).horizontalAdvance(QString::fromStdString(texto));
 }
 
 void LienzoQt::DibujarPixmap(const QPixmap& pixmap, int x, int y)

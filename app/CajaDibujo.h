@@ -188,6 +188,10 @@ private:
     QColor brocha_{Qt::white};
     EstiloBrocha estiloBrocha_ = EstiloBrocha::Solida;
     QFont fuente_;
+    // On the box, labels are drawn Letra Grande's factor larger, but measured (and so laid out) at
+    // the size the drawing asks for, so that no node moves.
+    double factor_ = 1.0;
+    QFont medida_;
     QPoint posicion_;
 };
 

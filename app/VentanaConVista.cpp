@@ -1,5 +1,6 @@
 #include "app/VentanaConVista.h"
 
+#include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
@@ -48,6 +49,8 @@ void VentanaConVista::PrepararDibujo(CajaDibujo* caja, QAction* dibujar)
         return DescribirDibujo([this](Lienzo& lienzo) { vista_->DibujoCompleto(lienzo, DisposicionElegida()); });
     });
     pasos_ = new PasoAPaso(this, vista_->Menu().Menu(), caja_);
+    // Letra Grande changes the node labels of every window at once.
+    connect(&Ajustes::Programa(), &Ajustes::LetraGrandeCambiada, this, [this] { Proteger([this] { Repintar(); }); });
     historial_ = new Historial(this);
     connect(historial_, &Historial::Deshacer, this, [this] { Proteger([this] { Volver(true); }); });
     connect(historial_, &Historial::Rehacer, this, [this] { Proteger([this] { Volver(false); }); });

@@ -46,11 +46,20 @@ constexpr Zona Caja(int x1, int y1, int x2, int y2)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
 }
 
-// What a text of this many bytes written at (x, y) in a font alto pixels high can touch: no
-// character is wider than a quarter more than the font's height (a byte of a character written in
-// several bytes counts as a character), with room for overhangs on every side.
-constexpr Zona CajaDeTexto(int x, int y, int bytes, int alto)
+// The character height a screen may draw a font of this height at: up to half as large again, for
+// a classroom's projector.
+constexpr int AltoEnPantalla(int alto)
 {
+    return alto + (alto + 1) / 2;
+}
+
+// What a text of this many bytes written at (x, y) in a font pedido pixels high can touch, even drawn
+// larger (AltoEnPantalla): no character is wider than a quarter more than the font's height (a byte
+// of a character written in several bytes counts as a character), with room for overhangs on every
+// side.
+constexpr Zona CajaDeTexto(int x, int y, int bytes, int pedido)
+{
+    const int alto = AltoEnPantalla(pedido);
     const int holgura = alto / 4 + 1;
     return {x - holgura, y - holgura, x + bytes * (alto + alto / 4) + holgura, y + AltoDeLinea(alto) + holgura};
 }

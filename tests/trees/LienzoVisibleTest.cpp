@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLlamada{"texto_arriba_segun_la_fuente",
                     [](Lienzo& l) {
                         l.FuentePuntos(24);
-                        l.Texto(150, 70, "-");
+                        l.Texto(150, 60, "-");
                         l.FuentePuntos(10);
-                        l.Texto(150, 70, "-");
+                        l.Texto(150, 60, "-");
                     },
-                    {"texto 150,70 -"}},
+                    {"texto 150,60 -"}},
         CasoLlamada{
             "rectangulo_que_cruza", [](Lienzo& l) { l.Rectangulo(0, 150, 400, 160); }, {"rectangulo 0,150 400,160"}},
         CasoLlamada{"rectangulo_fuera", [](Lienzo& l) { l.Rectangulo(0, 0, 50, 50); }, {}},

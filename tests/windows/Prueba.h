@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Soporte.h"
+#include "app/Ajustes.h"
 #include "app/Aplicacion.h"
 #include "app/Reloj.h"
 #include "app/VentanaArbol.h"
@@ -22,14 +23,15 @@ inline Ventanas* LasVentanas = nullptr;
 
 // A window test runs with the program's application object and its six windows, made as start-up
 // makes them, under the offscreen platform, with the sweep, the animation and the steps' pauses
-// as short as the event loop allows (a test that needs the real durations sets them itself). A
-// test that sets the student's session up first (its home, say) calls EjecutarPrueba from a main
-// of its own.
+// as short as the event loop allows (a test that needs the real durations sets them itself), and
+// the program's settings as every run starts with them (Ajustes.h). A test that sets the student's
+// session up first (its home, say) calls EjecutarPrueba from a main of its own.
 template<class Clase>
 int EjecutarPrueba(int argc, char** argv)
 {
     Aplicacion aplicacion(argc, argv);
     Reloj::FijarEscala(0);
+    Ajustes::Programa().Restablecer();
     Ventanas ventanas;
     LasVentanas = &ventanas;
     Form1 = ventanas.Form1();

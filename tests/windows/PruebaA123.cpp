@@ -163,6 +163,9 @@ private slots:
             "&Ver > &Velocidad > &Rápida",
             "&Ver > &Velocidad > &Manual",
             "&Ver > &Siguiente Paso (off)",
+            "&Ver > Paso Anteri&or (off)",
+            "&Ver > &Mostrar los Pasos",
+            "&Ver > Letra &Grande",
             "Ay&uda > &Contenido",
             "Ay&uda > &Acercade...\tF5",
         };

@@ -1,20 +1,29 @@
 #include "Dialogos.h"
 #include "Prueba.h"
+#include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/CajaDibujo.h"
+#include "app/PasoAPaso.h"
+#include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/ArbSinForm.h"
 #include "windows/Arboles.h"
+#include "windows/Examen.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 // "Paso a Paso" as a student uses it: the steps of a command shown one by one before its result,
 // the speeds, F6 and Escape, the commands that wait meanwhile, and leaving the window mid-steps.
@@ -81,6 +90,53 @@ void Elegir(QWidget* ventana, const char* velocidad, bool pasoAPaso = true)
     Accion(ventana, QLatin1String("Velocidad") + QLatin1String(velocidad))->setChecked(true);
 }
 
+PasoAPaso* Reproductor(const QWidget* ventana)
+{
+    return ventana->findChild<PasoAPaso*>();
+}
+
+QListView* ListaPasos(const QWidget* ventana)
+{
+    return Hijo<QListView>(ventana, "ListaPasos");
+}
+
+QStringList Filas(const QListView* lista)
+{
+    QStringList filas;
+    for (int fila = 0; fila < lista->model()->rowCount(); ++fila)
+        filas << lista->model()->index(fila, 0).data().toString();
+    return filas;
+}
+
+// A key as the student presses it, the window active (a box that closed may have left it not).
+void Tecla(QWidget* ventana, Qt::Key tecla, Qt::KeyboardModifiers modificadores = {})
+{
+    QVERIFY(Activar(ventana));
+    QTest::keyClick(ventana, tecla, modificadores);
+}
+
+// Runs a script as the steps play: at each step shown, en(paso) runs from the event loop, once the
+// player waits, as a student's key or click comes; it also sees what the window then shows.
+class Guion : public QObject
+{
+public:
+    Guion(QWidget* ventana, std::function<void(int)> en)
+        : ventana_(ventana)
+    {
+        connect(Reproductor(ventana), &PasoAPaso::PasoMostrado, this, [this, en = std::move(en)](int paso) {
+            Mostrados << paso;
+            Imagenes << Caja(ventana_)->Imagen().copy();
+            QTimer::singleShot(0, this, [en, paso] { en(paso); });
+        });
+    }
+
+    QList<int> Mostrados;
+    QList<QImage> Imagenes;
+
+private:
+    QWidget* ventana_;
+};
+
 } // namespace
 
 class PruebaPasos : public QObject
@@ -107,13 +163,20 @@ private slots:
         QStringList items;
         for (QAction* item : ver->actions())
             items << (item->isSeparator() ? QStringLiteral("|") : item->text());
-        QCOMPARE(items.mid(items.size() - 4), (QStringList{"|", "&Paso a Paso", "&Velocidad", "&Siguiente Paso"}));
+        QCOMPARE(items.mid(items.size() - 8),
+                 (QStringList{"|", "&Paso a Paso", "&Velocidad", "&Siguiente Paso", "Paso Anteri&or", "|",
+                              "&Mostrar los Pasos", "Letra &Grande"}));
         QMenu* velocidad = Form1->findChild<QMenu*>(QStringLiteral("MenuVelocidad"));
         QStringList velocidades;
         for (QAction* item : velocidad->actions())
             velocidades << item->text() + (item->isChecked() ? "*" : "");
         QCOMPARE(velocidades, (QStringList{"&Lenta", "&Normal*", "&Rápida", "&Manual"}));
         QCOMPARE(Accion(Form1, "SiguientePaso")->shortcut(), QKeySequence(Qt::Key_F6));
+        QCOMPARE(Accion(Form1, "PasoAnterior")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(Accion(Form1, "PausarPasos")->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(Accion(Form1, "TerminarPasos")->shortcut(), QKeySequence(Qt::Key_Escape));
+        QVERIFY(Accion(Form1, "MostrarPasos")->isCheckable());
+        QVERIFY(!Accion(Form1, "LetraGrande")->isChecked());
         QVERIFY(!Accion(Form1, "PasoAPaso")->isChecked());
         QCOMPARE(PasoAPaso::Pausa(PasoAPaso::Velocidad::Lenta), 1200);
         QCOMPARE(PasoAPaso::Pausa(PasoAPaso::Velocidad::Normal), 600);
@@ -168,9 +231,15 @@ private slots:
         const QSize caja = Caja(Form1)->size();
         Observador observador(Form1);
         QList<QRect> franjas;
+        QList<QRect> controles;
+        QList<std::vector<QRect>> cubiertas;
+        QList<QRect> registros;
         observador.EnCadaPaso = [&] {
             QCOMPARE(Caja(Form1)->size(), caja);
             franjas << Franja(Form1)->geometry();
+            controles << Hijo<QWidget>(Form1, "ControlesPasos")->geometry();
+            cubiertas << Reproductor(Form1)->ZonasCubiertas();
+            registros << Hijo<QWidget>(Form1, "RegistroPasos")->geometry();
         };
         principal.Insertar(10);
         QVERIFY(!franjas.isEmpty());
@@ -179,7 +248,345 @@ private slots:
         const QRect boton(Caja(Form1)->mapFromGlobal(Hijo<QWidget>(Form1, "Button1")->mapToGlobal(QPoint())),
                           Hijo<QWidget>(Form1, "Button1")->size());
         QVERIFY(!franjas.first().intersects(boton));
-        QCOMPARE(franjas.first().right(), caja.width() - 1);
+        // The controls take the rest of the bottom edge, beside the strip.
+        QCOMPARE(controles.first().left(), franjas.first().right() + 1);
+        QCOMPARE(controles.first().right(), caja.width() - 1);
+        QCOMPARE(controles.first().bottom(), caja.height() - 1);
+        // The log, over the right part, stays above them.
+        QCOMPARE(cubiertas.first(), (std::vector<QRect>{franjas.first(), controles.first(), registros.first()}));
+        QVERIFY(registros.first().bottom() < controles.first().top());
+        QVERIFY(registros.first().left() > caja.width() / 2);
+        QCOMPARE(Caja(Form1)->size(), caja);
+        const QRect registro = Hijo<QWidget>(Form1, "RegistroPasos")->geometry();
+        QVERIFY(Reproductor(Form1)->ZonasCubiertas() == std::vector<QRect>{registro});
+    }
+
+    // The log floats over the drawing: showing it, dragging it by its title bar (never out of the
+    // area) and closing it leave the box's size and its drawing as they were.
+    void theLogNeverChangesThePaintBox()
+    {
+        QAction* mostrar = Accion(Form1, "MostrarPasos");
+        mostrar->setChecked(false);
+        auto* registro = Hijo<QFrame>(Form1, "RegistroPasos");
+        QVERIFY(!registro->isVisible());
+        const QSize caja = Caja(Form1)->size();
+        const QImage dibujo = Caja(Form1)->Imagen().copy();
+        // Turning Paso a Paso on brings the log, over the right part of the box.
+        Elegir(Form1, "Manual");
+        QVERIFY(mostrar->isChecked());
+        QVERIFY(registro->isVisible());
+        QCOMPARE(registro->parentWidget(), Caja(Form1));
+        QVERIFY(registro->geometry().left() > caja.width() / 2);
+        QVERIFY(QRect(QPoint(), caja).contains(registro->geometry()));
+        QCOMPARE(Caja(Form1)->size(), caja);
+
+        auto* titulo = Hijo<QWidget>(Form1, "TituloPasos");
+        const auto arrastrar = [&](QPoint desde, QPoint hasta) {
+            const QPoint global = titulo->mapToGlobal(desde);
+            QMouseEvent pulsar(QEvent::MouseButtonPress, desde, global, Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(titulo, &pulsar);
+            QMouseEvent mover(QEvent::MouseMove, desde + hasta, global + hasta, Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(titulo, &mover);
+            QMouseEvent soltar(QEvent::MouseButtonRelease, desde + hasta, global + hasta, Qt::LeftButton, Qt::NoButton,
+                               {});
+            QApplication::sendEvent(titulo, &soltar);
+        };
+        const QPoint antes = registro->pos();
+        // As high as the area lets it be, it goes down only to the area's bottom edge.
+        arrastrar(QPoint(10, 5), QPoint(-200, 40));
+        QCOMPARE(registro->x(), antes.x() - 200);
+        QCOMPARE(registro->geometry().bottom(), caja.height() - 1);
+        arrastrar(QPoint(10, 5), QPoint(-5000, -5000));
+        QCOMPARE(registro->pos(), QPoint(0, 0));
+        QCOMPARE(Caja(Form1)->size(), caja);
+        QVERIFY(Caja(Form1)->Imagen() == dibujo);
+
+        // Its close button unchecks the menu item; the item shows it again where it was.
+        QTest::mouseClick(Hijo<QToolButton>(Form1, "CerrarPasos"), Qt::LeftButton);
+        QVERIFY(!mostrar->isChecked());
+        QVERIFY(!registro->isVisible());
+        mostrar->trigger();
+        QVERIFY(registro->isVisible());
+        QCOMPARE(registro->pos(), QPoint(0, 0));
+        QCOMPARE(Caja(Form1)->size(), caja);
+        QVERIFY(Caja(Form1)->Imagen() == dibujo);
+    }
+
+    // The controls show only while steps play, and go forward, back, to the first step and to the
+    // end; going back shows that step's drawing again, exactly as it was.
+    void theControlsGoBackAndForth()
+    {
+        Elegir(Form1, "Manual");
+        QVERIFY(Activar(Form1));
+        auto* controles = Hijo<QWidget>(Form1, "ControlesPasos");
+        QVERIFY(!controles->isVisible());
+        const auto boton = [](const char* nombre) { return Hijo<QToolButton>(Form1, nombre); };
+        QStringList nombres;
+        for (const QToolButton* b : controles->findChildren<QToolButton*>())
+            nombres << b->accessibleName() + "/" + b->toolTip();
+        QCOMPARE(nombres,
+                 (QStringList{"Primer Paso/Primer Paso", "Paso Anterior/Paso Anterior", "Pausar/Pausar",
+                              "Siguiente Paso/Siguiente Paso", "Terminar los Pasos/Terminar los Pasos"}));
+        QStringList cuentas;
+        QList<bool> visibles;
+        QList<bool> atras;
+        // From each step: what the student does next.
+        const QList<std::function<void()>> hacer{
+            [] { Tecla(Form1, Qt::Key_F6); }, // 0 -> 1
+            [] { Tecla(Form1, Qt::Key_F6); }, // 1 -> 2
+            [] { Tecla(Form1, Qt::Key_F6, Qt::ShiftModifier); }, // 2 -> 1
+            [&] { QTest::mouseClick(boton("BotonPasoAnterior"), Qt::LeftButton); }, // 1 -> 0
+            [&] { QTest::mouseClick(boton("BotonSiguientePaso"), Qt::LeftButton); }, // 0 -> 1
+            [&] { QTest::mouseClick(boton("BotonSiguientePaso"), Qt::LeftButton); }, // 1 -> 2
+            [&] { QTest::mouseClick(boton("BotonPrimerPaso"), Qt::LeftButton); }, // 2 -> 0
+            [&] { QTest::mouseClick(boton("BotonTerminarPasos"), Qt::LeftButton); }, // the end
+        };
+        int hecho = 0;
+        Guion guion(Form1, [&](int) {
+            cuentas << Hijo<QLabel>(Form1, "CuentaPasos")->text();
+            visibles << controles->isVisible();
+            atras << boton("BotonPasoAnterior")->isEnabled();
+            if (hecho < hacer.size())
+                hacer[hecho++]();
+        });
+        principal.Insertar(45);
+        QCOMPARE(guion.Mostrados, (QList<int>{0, 1, 2, 1, 0, 1, 2, 0}));
+        QCOMPARE(cuentas,
+                 (QStringList{"Paso 1 de 5", "Paso 2 de 5", "Paso 3 de 5", "Paso 2 de 5", "Paso 1 de 5", "Paso 2 de 5",
+                              "Paso 3 de 5", "Paso 1 de 5"}));
+        QCOMPARE(visibles, QList<bool>(8, true));
+        QCOMPARE(atras, (QList<bool>{false, true, true, true, false, true, true, false}));
+        // Each step's drawing, shown again, is the one it had: its tree and its rings.
+        QVERIFY(guion.Imagenes[3] == guion.Imagenes[1]);
+        QVERIFY(guion.Imagenes[4] == guion.Imagenes[0]);
+        QVERIFY(guion.Imagenes[7] == guion.Imagenes[0]);
+        QVERIFY(guion.Imagenes[1] != guion.Imagenes[2]);
+        QVERIFY(!controles->isVisible());
+        QCOMPARE(Preorden(Form1->Raiz()), QStringLiteral("50 , 30 , 20 , 40 , 45 , 70 , "));
+    }
+
+    void pausingStopsTheSteps_data()
+    {
+        QTest::addColumn<int>("en");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QList<int>>("mostrados");
+        QTest::newRow("pause") << 1 << "BotonPausarPasos" << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("back") << 2 << "BotonPasoAnterior" << QList<int>{0, 1, 2, 1, 2, 3, 4};
+    }
+
+    // At a speed, pausing (or going back) stops the steps at the one shown: no pause is under way
+    // and, whatever comes meanwhile, the step stays; F7 goes on to the end.
+    void pausingStopsTheSteps()
+    {
+        QFETCH(int, en);
+        QFETCH(QString, boton);
+        QFETCH(QList<int>, mostrados);
+        Elegir(Form1, "Normal");
+        PasoAPaso* pasos = Reproductor(Form1);
+        const auto* pausa = Form1->findChild<QTimer*>(QStringLiteral("PausaPasos"));
+        QStringList pausados;
+        bool hecho = false;
+        // As the step shows, before its pause starts.
+        const auto parar = connect(pasos, &PasoAPaso::PasoMostrado, this, [&](int paso) {
+            if (hecho || paso != en)
+                return;
+            hecho = true;
+            QTest::mouseClick(Form1->findChild<QToolButton*>(boton), Qt::LeftButton);
+            QTimer::singleShot(0, Form1, [&] {
+                for (int i = 0; i < 10; ++i)
+                    QCoreApplication::processEvents();
+                pausados << QString::number(pasos->PasoActual()) + (pausa->isActive() ? " timer" : "")
+                        + (pasos->Pausado() ? " paused " : " ")
+                        + Hijo<QToolButton>(Form1, "BotonPausarPasos")->toolTip() + "/"
+                        + Accion(Form1, "PausarPasos")->text();
+                Tecla(Form1, Qt::Key_F7);
+            });
+        });
+        Guion guion(Form1, [](int) {});
+        principal.Insertar(45);
+        disconnect(parar);
+        QCOMPARE(guion.Mostrados, mostrados);
+        QCOMPARE(pausados, QStringList{QStringLiteral("1") + " paused Continuar/Continuar"});
+        QCOMPARE(Accion(Form1, "PausarPasos")->text(), QStringLiteral("Pausar"));
+    }
+
+    // The log lists the steps of each command of the visit, numbered under its name, the step shown
+    // selected; a click on one of the command playing goes to it; Ctrl+C copies the selected rows,
+    // or all of them when none is.
+    void theLogListsTheStepsAndGoesToOne()
+    {
+        Elegir(Form1, "Manual");
+        QListView* lista = ListaPasos(Form1);
+        QVERIFY(lista->uniformItemSizes());
+        const int antes = lista->model()->rowCount();
+        QStringList filas;
+        QList<int> actuales;
+        QStringList copias;
+        int hecho = 0;
+        Guion guion(Form1, [&](int) {
+            actuales << lista->currentIndex().row() - antes;
+            QVERIFY(lista->selectionModel()->isSelected(lista->currentIndex()));
+            switch (hecho++) {
+            case 0: {
+                filas = Filas(lista).mid(antes);
+                const QModelIndex tercero = lista->model()->index(antes + 3, 0);
+                lista->scrollTo(tercero);
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(tercero).center());
+                break;
+            }
+            case 1:
+                lista->selectionModel()->clearSelection();
+                for (int fila : {antes + 1, antes + 2})
+                    lista->selectionModel()->select(lista->model()->index(fila, 0), QItemSelectionModel::Select);
+                QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+                copias << QApplication::clipboard()->text();
+                Accion(Form1, "TerminarPasos")->trigger();
+                break;
+            }
+        });
+        principal.Insertar(45);
+        QCOMPARE(guion.Mostrados, (QList<int>{0, 2}));
+        QCOMPARE(actuales, (QList<int>{1, 3}));
+        QCOMPARE(filas.mid(1),
+                 (QStringList{"1. Comparo 45 con 50: es menor, sigo por la izquierda",
+                              "2. Comparo 45 con 30: es mayor, sigo por la derecha",
+                              "3. Comparo 45 con 40: es mayor, sigo por la derecha",
+                              "4. Aquí no hay nodo: el 45 va a la derecha del 40",
+                              "5. El 45 queda como hijo derecho del 40. En total: 3 comparaciones"}));
+        QVERIFY(!filas.first().isEmpty() && !filas.first().front().isDigit());
+        QCOMPARE(copias,
+                 QStringList{"1. Comparo 45 con 50: es menor, sigo por la izquierda\n"
+                             "2. Comparo 45 con 30: es mayor, sigo por la derecha\n"});
+
+        // The next command is listed after it, which keeps its steps.
+        Elegir(Form1, "Rapida");
+        principal.Insertar(10);
+        const QStringList todas = Filas(lista);
+        QCOMPARE(todas.mid(antes, 6), filas);
+        QVERIFY(todas.size() > antes + 7);
+        QCOMPARE(todas.constLast(),
+                 QStringLiteral("5. El 10 queda como hijo izquierdo del 20. En total: 3 comparaciones"));
+        lista->selectionModel()->clearSelection();
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), todas.join('\n') + '\n');
+    }
+
+    // A long command's log is a model asked only for the rows it shows: the player asks for no
+    // more texts than a screenful while the steps play.
+    void aLongLogAsksOnlyForWhatItShows()
+    {
+        Form6->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form6));
+        Elegir(Form6, "Manual");
+        PasoAPaso* pasos = Reproductor(Form6);
+        constexpr int Cuantos = 131071;
+        int pedidos = 0;
+        int mostrados = 0;
+        int filas = -1;
+        QTimer::singleShot(0, Form6, [&] {
+            filas = ListaPasos(Form6)->model()->rowCount();
+            QTest::mouseClick(Hijo<QToolButton>(Form6, "BotonTerminarPasos"), Qt::LeftButton);
+        });
+        const bool seguir = pasos->Reproducir(
+            QStringLiteral("Inorden"), Cuantos,
+            [&](int i) {
+                ++pedidos;
+                return QStringLiteral("Visito el %1").arg(i);
+            },
+            [&](int) { ++mostrados; });
+        QVERIFY(seguir);
+        QCOMPARE(filas, Cuantos + 1);
+        QCOMPARE(mostrados, 1);
+        QVERIFY2(pedidos < Cuantos + 500, qPrintable(QString::number(pedidos)));
+        Elegir(Form6, "Normal", false);
+        Form6->close();
+        QCOMPARE(ListaPasos(Form6)->model()->rowCount(), 0);
+    }
+
+    void theStripBoldsTheNumbers_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("rico");
+        QTest::newRow("keys") << "Comparo 45 con -3: es mayor"
+                              << "Comparo <b>45</b> con <b>-3</b>: es mayor";
+        QTest::newRow("operations") << "3 - 1 = 2, (3-1)"
+                                    << "<b>3</b> - <b>1</b> = <b>2</b>, (<b>3</b>-<b>1</b>)";
+        QTest::newRow("escaped") << "<b>7</b> & A123 \"x\""
+                                 << "&lt;b&gt;<b>7</b>&lt;/b&gt; &amp; A123 &quot;x&quot;";
+        QTest::newRow("factor") << "factor -2; hijo -1:"
+                                << "factor <b>-2</b>; hijo <b>-1</b>:";
+    }
+
+    // The strip's rich text: escaped first, then each integer in bold.
+    void theStripBoldsTheNumbers()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, rico);
+        QCOMPARE(PasoAPaso::ConNumerosEnNegrita(texto), rico);
+    }
+
+    // Letra Grande and Paso a Paso with its speed are the program's: set in one window, they hold in
+    // every other, open or opened later. Letra Grande makes the explanation, the log and the node
+    // labels half as large again, without moving a node.
+    void theSettingsHoldInEveryWindow()
+    {
+        QLabel* franja = Franja(Form1);
+        const double normal = franja->font().pointSizeF();
+        QVERIFY(normal >= 12);
+        QVERIFY(normal > QApplication::font().pointSizeF());
+        const double lista = ListaPasos(Form1)->font().pointSizeF();
+        const QImage antes = Caja(Form1)->Imagen().copy();
+        const QPoint raiz(Form1->Raiz()->X, Form1->Raiz()->Y);
+
+        Accion(Form1, "LetraGrande")->trigger();
+        Elegir(Form1, "Rapida");
+        QCOMPARE(PasoAPaso::FactorDeLetra(), 1.5);
+        QCOMPARE(franja->font().pointSizeF(), normal * 1.5);
+        QCOMPARE(ListaPasos(Form1)->font().pointSizeF(), lista * 1.5);
+        QVERIFY(Caja(Form1)->Imagen() != antes);
+        QCOMPARE(QPoint(Form1->Raiz()->X, Form1->Raiz()->Y), raiz);
+
+        for (QWidget* ventana : std::initializer_list<QWidget*>{Form4, Form6}) {
+            Construida(ventana);
+            QVERIFY(Accion(ventana, "LetraGrande")->isChecked());
+            QVERIFY(Accion(ventana, "PasoAPaso")->isChecked());
+            QVERIFY(Accion(ventana, "VelocidadRapida")->isChecked());
+            QVERIFY(Accion(ventana, "MostrarPasos")->isChecked());
+            QCOMPARE(Franja(ventana)->font().pointSizeF(), normal * 1.5);
+        }
+        // Back from another window.
+        Accion(Form6, "LetraGrande")->trigger();
+        Accion(Form6, "VelocidadManual")->setChecked(true);
+        Accion(Form6, "PasoAPaso")->setChecked(false);
+        QVERIFY(!Accion(Form1, "LetraGrande")->isChecked());
+        QVERIFY(Accion(Form1, "VelocidadManual")->isChecked());
+        QVERIFY(!Accion(Form1, "PasoAPaso")->isChecked());
+        QCOMPARE(franja->font().pointSizeF(), normal);
+        QVERIFY(Caja(Form1)->Imagen() == antes);
+        Ajustes::Programa().Restablecer();
+        QVERIFY(Accion(Form4, "VelocidadNormal")->isChecked());
+    }
+
+    // Every item of every Ver menu has an access letter of its own.
+    void theViewMenusAccessLettersAreUnique()
+    {
+        for (QWidget* ventana : std::initializer_list<QWidget*>{Form1, Form3, Form4, Form5, Form6}) {
+            auto* ver = Construida(ventana)->findChild<QMenu*>(QStringLiteral("MenuVer"));
+            QVERIFY(ver);
+            QStringList letras;
+            for (const QAction* item : ver->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QString texto = item->text();
+                const qsizetype y = texto.indexOf('&');
+                QVERIFY2(y >= 0 && y + 1 < texto.size(), qPrintable(texto));
+                const QString letra = texto.mid(y + 1, 1).toLower();
+                QVERIFY2(!letras.contains(letra), qPrintable(ventana->objectName() + ": " + texto));
+                letras << letra;
+            }
+            QCOMPARE(letras.size(), 13);
+        }
     }
 
     // Escape ends the steps at once; the command still finishes.
@@ -372,9 +779,21 @@ private slots:
         Elegir(Form4, "Manual");
         Observador observador(Form4);
         QStringList formas;
-        observador.EnCadaPaso = [&] { formas << Forma(Form4->Raiz()); };
+        QList<QRect> franjas;
+        QList<QRect> controles;
+        observador.EnCadaPaso = [&] {
+            formas << Forma(Form4->Raiz());
+            franjas << Franja(Form4)->geometry();
+            controles << Hijo<QWidget>(Form4, "ControlesPasos")->geometry();
+        };
         Accion(Form4, "BalancearAVL")->trigger();
         const QStringList& textos = observador.Textos;
+        // The rotation's long explanation takes two lines: the strip grows upwards, over the box.
+        const qsizetype rotacion = textos.indexOf(QRegularExpression("El 1 está desbalanceado.*"));
+        QVERIFY(rotacion >= 0);
+        QVERIFY(franjas[rotacion].height() > controles[rotacion].height());
+        QCOMPARE(franjas[rotacion].bottom(), controles[rotacion].bottom());
+        QCOMPARE(franjas[rotacion].bottom(), Caja(Form4)->height() - 1);
         QVERIFY2(textos.contains("El 1 está desbalanceado (factor -2); su hijo derecho tiene factor -1: "
                                  "rotación simple a la izquierda sobre el 1"),
                  qPrintable(textos.join('\n')));

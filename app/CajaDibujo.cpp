@@ -286,14 +286,32 @@ void CajaDibujo::CentrarZona(const QRect& enDibujo, const std::vector<QRect>& ta
             libre.setLeft(std::max(libre.left(), r.right() + 1));
         }
     }
-    if (libre.width() < zona.width() || libre.height() < zona.height())
-        libre = rect();
+    // Centred on each axis where it fits the part left clear, from that part's start where not.
+    const auto eje = [](int inicio, int largo, int libreInicio, int libreLargo) {
+        return largo <= libreLargo ? inicio + largo / 2 - (libreInicio + libreLargo / 2) : inicio - libreInicio;
+    };
     ajustando_ = true;
-    horizontal_->setValue(zona.center().x() - libre.center().x());
-    vertical_->setValue(zona.center().y() - libre.center().y());
+    horizontal_->setValue(eje(zona.x(), zona.width(), libre.x(), libre.width()));
+    vertical_->setValue(eje(zona.y(), zona.height(), libre.y(), libre.height()));
     ajustando_ = false;
     if (Desplazamiento() != desde)
         emit VistaCambiada();
+}
+
+QSize CajaDibujo::TapadoEnLosBordes() const
+{
+    int derecha = 0;
+    int abajo = 0;
+    for (const QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!hijo->isVisible() || hijo == horizontal_ || hijo == vertical_)
+            continue;
+        const QRect r = hijo->geometry();
+        if (r.width() > width() / 2)
+            abajo = std::max(abajo, height() - r.top());
+        else if (r.center().x() > width() / 2)
+            derecha = std::max(derecha, width() - r.left());
+    }
+    return {static_cast<int>(std::ceil(derecha / zoom_)), static_cast<int>(std::ceil(abajo / zoom_))};
 }
 
 void CajaDibujo::DescripcionCambiada()

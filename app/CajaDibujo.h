@@ -71,6 +71,10 @@ public:
     // nothing moves; otherwise it is centred in the part of the box left clear, as far as the
     // scroll bars reach.
     void CentrarZona(const QRect& enDibujo, const std::vector<QRect>& tapado = {});
+    // How much of the box the widgets over it cover from its right edge and from its bottom edge,
+    // in pixels of the drawing at 100 %: a drawing that leaves that much room past its end can
+    // bring its last nodes clear of them.
+    QSize TapadoEnLosBordes() const;
 
     // What the drawing shows, in words, for screen readers; worked out only when one asks. The box
     // tells them when it may have changed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/CajaDibujo.h"
 #include "app/DialogoArchivo.h"
@@ -79,10 +80,20 @@ protected:
     virtual QRect ZonaDeMarca(const Nodo& nodo) const
     {
         const QRect imagen = ZonaDe(nodo);
+        // The label's font is half a picture high (larger with Letra Grande); a digit is about
+        // two thirds as wide as it is high.
+        const int alto = static_cast<int>(imagen.height() / 2 * Ajustes::Programa().FactorDeLetra());
+        const auto debajo = [&imagen, alto](int x, std::int32_t clave) {
+            return QRect(x, imagen.bottom() + 3, Alcance::Caracteres(clave) * alto * 2 / 3, Alcance::AltoDeLinea(alto));
+        };
         if constexpr (Rasgos<Nodo>::Ordenado) {
-            const Zona etiqueta = Alcance::CajaDeEtiqueta(nodo.X + imagen.width() / 4, nodo.Y + imagen.height() + 2,
-                                                          Alcance::Caracteres(nodo.Info));
-            return imagen.united(QRect(QPoint(etiqueta.X1, etiqueta.Y1), QPoint(etiqueta.X2 - 1, etiqueta.Y2 - 1)));
+            return imagen.united(debajo(nodo.X + imagen.width() / 4, nodo.Info));
+        } else if constexpr (requires { nodo.Info2; }) {
+            // A 2-3 node's keys, each below its picture.
+            QRect zona = imagen.united(debajo(nodo.X + imagen.height() / 4, nodo.Info1));
+            if (nodo.TieneDosClaves())
+                zona = zona.united(debajo(nodo.X + Nodo::SegundaImagen + imagen.height() / 4, nodo.Info2));
+            return zona;
         }
         return imagen;
     }

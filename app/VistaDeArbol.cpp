@@ -39,6 +39,10 @@ void VistaDeArbol::Repintar()
             encima_(visible);
         DibujarMarcasDePaso(visible);
     }
+    // While a step marks nodes, the drawing leaves room past its ends for what stands over the box,
+    // so that the view can bring any node clear of it.
+    if (!dibujante_.ZonasDePaso().empty() || dibujante_.ZonaVaciaDePaso())
+        extension += caja_.TapadoEnLosBordes();
     // A smaller drawing may leave the view past its end: the box then asks for this again.
     caja_.FijarExtension(extension);
     caja_.DescripcionCambiada();

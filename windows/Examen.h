@@ -30,6 +30,8 @@ protected:
     QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
                       Posiciones posiciones) override;
     QRect ZonaDe(const Arbin& nodo) const override;
+    // A record holds its element: the ring goes round the record alone.
+    QRect ZonaDeMarca(const Arbin& nodo) const override { return ZonaDe(nodo); }
     bool Resaltar(std::int32_t e) override;
 
 private:

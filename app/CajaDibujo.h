@@ -20,7 +20,6 @@ class QKeyEvent;
 class QPaintDevice;
 class QPaintEvent;
 class QPainter;
-class QRect;
 class QResizeEvent;
 class QScrollBar;
 class QWheelEvent;

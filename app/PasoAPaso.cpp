@@ -22,8 +22,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -870,17 +871,6 @@ void PasoAPaso::ColocarRegistro()
     zona.moveTop(std::clamp(zona.top(), 0, std::max(0, fondo - zona.height())));
     registro_->setGeometry(zona);
     registro_->raise();
-}
-
-std::vector<QRect> PasoAPaso::ZonasCubiertas() const
-{
-    std::vector<QRect> zonas;
-    const QWidget* controles[] = {franja_.data(), controles_.data(), registro_.data()};
-    for (const QWidget* control : controles) {
-        if (control && control->isVisible())
-            zonas.push_back(control->geometry());
-    }
-    return zonas;
 }
 
 bool PasoAPaso::eventFilter(QObject* objeto, QEvent* evento)

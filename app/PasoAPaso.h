@@ -3,17 +3,14 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <functional>
-#include <vector>
 
 class QAction;
 class QActionGroup;
 class QEvent;
 class QEventLoop;
 class QLabel;
-class QListView;
 class QMenu;
 class QTimer;
 class QToolButton;
@@ -62,10 +59,6 @@ public:
     // and the command must not go on), true otherwise.
     bool Reproducir(const QString& orden, int cuantos, std::function<QString(int)> texto,
                     std::function<void(int)> mostrar);
-
-    // The rectangles (in the drawing area's coordinates) that the player's widgets cover now (strip,
-    // controls, log panel): the view keeps marked nodes clear of them.
-    std::vector<QRect> ZonasCubiertas() const;
 
     // The program's "Letra Grande": 1.0, or 1.5 for a projector. Ajustes::LetraGrandeCambiada tells
     // when it changes.

@@ -39,10 +39,17 @@ void VistaDeArbol::Repintar()
             encima_(visible);
         DibujarMarcasDePaso(visible);
     }
-    // While a step marks nodes, the drawing leaves room past its ends for what stands over the box,
-    // so that the view can bring any node clear of it.
-    if (!dibujante_.ZonasDePaso().empty() || dibujante_.ZonaVaciaDePaso())
-        extension += caja_.TapadoEnLosBordes();
+    // While a step marks nodes, a drawing larger than the box leaves room past its ends for what
+    // stands over the box, so that the view can bring any node clear of it (one that fits the box
+    // gets no scroll bars for it).
+    if (!dibujante_.ZonasDePaso().empty() || dibujante_.ZonaVaciaDePaso()) {
+        const QSize tapado = caja_.TapadoEnLosBordes();
+        const QSize vista = caja_.size() / caja_.Zoom();
+        if (extension.width() > vista.width())
+            extension.rwidth() += tapado.width();
+        if (extension.height() > vista.height())
+            extension.rheight() += tapado.height();
+    }
     // A smaller drawing may leave the view past its end: the box then asks for this again.
     caja_.FijarExtension(extension);
     caja_.DescripcionCambiada();

@@ -3,7 +3,6 @@
 #include "trees/Alcance.h"
 #include "trees/Lienzo.h"
 #include "trees/OrdenBinario.h"
-#include "trees/Registros.h"
 
 #include <algorithm>
 #include <optional>

@@ -7,10 +7,8 @@
 #include "trees/Rasgos.h"
 #include "trees/Tabsim.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 // What a step did to the tree: the tree it shows differs from the one the step before it showed by

@@ -232,13 +232,11 @@ private slots:
         Observador observador(Form1);
         QList<QRect> franjas;
         QList<QRect> controles;
-        QList<std::vector<QRect>> cubiertas;
         QList<QRect> registros;
         observador.EnCadaPaso = [&] {
             QCOMPARE(Caja(Form1)->size(), caja);
             franjas << Franja(Form1)->geometry();
             controles << Hijo<QWidget>(Form1, "ControlesPasos")->geometry();
-            cubiertas << Reproductor(Form1)->ZonasCubiertas();
             registros << Hijo<QWidget>(Form1, "RegistroPasos")->geometry();
         };
         principal.Insertar(10);
@@ -253,12 +251,9 @@ private slots:
         QCOMPARE(controles.first().right(), caja.width() - 1);
         QCOMPARE(controles.first().bottom(), caja.height() - 1);
         // The log, over the right part, stays above them.
-        QCOMPARE(cubiertas.first(), (std::vector<QRect>{franjas.first(), controles.first(), registros.first()}));
         QVERIFY(registros.first().bottom() < controles.first().top());
         QVERIFY(registros.first().left() > caja.width() / 2);
         QCOMPARE(Caja(Form1)->size(), caja);
-        const QRect registro = Hijo<QWidget>(Form1, "RegistroPasos")->geometry();
-        QVERIFY(Reproductor(Form1)->ZonasCubiertas() == std::vector<QRect>{registro});
     }
 
     // The log floats over the drawing: showing it, dragging it by its title bar (never out of the

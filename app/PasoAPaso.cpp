@@ -819,6 +819,12 @@ int PasoAPaso::Derecha() const
     return derecha;
 }
 
+void PasoAPaso::DejarSitioDebajo(QWidget* panel)
+{
+    debajo_ = panel;
+    panel->installEventFilter(this);
+}
+
 void PasoAPaso::Colocar()
 {
     if (!franja_ || !controles_)
@@ -859,6 +865,8 @@ void PasoAPaso::ColocarRegistro()
         fondo = std::min(fondo, franja_->y());
     if (controles_ && controles_->isVisible())
         fondo = std::min(fondo, controles_->y());
+    if (debajo_ && debajo_->isVisible())
+        fondo = std::min(fondo, debajo_->y() - 4);
     const int ancho
         = std::min(std::max(1, derecha - 8),
                    std::clamp(area_->width() / 3, qRound(220 * FactorDeLetra()), qRound(420 * FactorDeLetra())));

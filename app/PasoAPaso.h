@@ -68,6 +68,10 @@ public:
     int PasoActual() const { return paso_; }
     bool Pausado() const { return pausado_; }
 
+    // A panel over the area that the log, when it shows, leaves room for: the log ends above it
+    // while it shows.
+    void DejarSitioDebajo(QWidget* panel);
+
     // An explanation as the strip shows it, in rich text: the text escaped, each integer (a key,
     // possibly negative) in bold.
     static QString ConNumerosEnNegrita(const QString& texto);
@@ -118,6 +122,7 @@ private:
     QPointer<QWidget> registro_;
     QPointer<QWidget> tituloRegistro_;
     QPointer<Lista> lista_;
+    QPointer<QWidget> debajo_;
     Modelo* modelo_;
     QTimer* pausa_;
     QEventLoop* espera_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -234,6 +235,21 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
 
     if (auto* contenido = findChild<QAction*>(QStringLiteral("Contenido")))
         Conectar(contenido, [this] { ContenidoExecute(); });
+    auto* menuAyuda = findChild<QMenu*>(QStringLiteral("MenuAyuda"));
+    if (menuAyuda && !paginaDeAyuda_.isEmpty()) {
+        // Right after the contents.
+        const QList<QAction*> items = menuAyuda->actions();
+        const auto contenido = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+            return item->objectName().endsWith(QLatin1String("Contenido"));
+        });
+        QAction* antes = contenido != items.end() && contenido + 1 != items.end() ? *(contenido + 1) : nullptr;
+        auto* ayudaVentana = new QAction(QStringLiteral("Ayuda de esta &Ventana"), this);
+        ayudaVentana->setObjectName(QStringLiteral("AyudaVentana"));
+        ayudaVentana->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        menuAyuda->insertAction(antes, ayudaVentana);
+        addAction(ayudaVentana);
+        Conectar(ayudaVentana, [this] { AyudaVentanaExecute(); });
+    }
     if (auto* acercade = findChild<QAction*>(QStringLiteral("Acercade")))
         Conectar(acercade, [this] { AcercadeExecute(); });
     Conectar(salir, [this] { SalirExecute(); });
@@ -244,6 +260,7 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
 bool VentanaArbol::SiempreUsable(const QAction* accion) const
 {
     return accion == salir_ || accion->objectName() == QLatin1String("Contenido")
+        || accion->objectName() == QLatin1String("AyudaVentana")
         || accion->objectName() == QLatin1String("Acercade");
 }
 
@@ -330,6 +347,11 @@ void VentanaArbol::ProgressBarExecute()
 void VentanaArbol::ContenidoExecute()
 {
     Aplicacion::Ayuda().MostrarContenido(Aplicacion::ArchivoAyuda());
+}
+
+void VentanaArbol::AyudaVentanaExecute()
+{
+    Aplicacion::Ayuda().MostrarPagina(Aplicacion::ArchivoAyuda(), paginaDeAyuda_);
 }
 
 void VentanaArbol::AcercadeExecute()

@@ -89,6 +89,10 @@ protected:
     // for a new tree, and what a window adds.
     virtual void EmpezarVisita();
 
+    // The page of the help file that tells of this window ("avl.html"): its help menu, if it has
+    // one, gets "Ayuda de esta Ventana" (Shift+F1), which opens it. Set before PrepararServicios.
+    void FijarPaginaDeAyuda(const QString& pagina) { paginaDeAyuda_ = pagina; }
+
     // Builds the shared services once the window's form is loaded. salir is the exit or return
     // action, confirmacion its question; barrido the sweep's action, if the window has one.
     void PrepararServicios(QAction* salir, const QString& confirmacion, QAction* barrido);
@@ -118,6 +122,7 @@ protected:
 private:
     void Timer1Timer();
     void ContenidoExecute();
+    void AyudaVentanaExecute();
     void AcercadeExecute();
     void SalirExecute();
     void FormClose();
@@ -139,6 +144,7 @@ private:
     QPointer<QDialog> acercade_;
     QString confirmacion_;
     QString tituloNuevo_;
+    QString paginaDeAyuda_;
     QAction* salir_ = nullptr;
     QSize tamanoDiseno_;
     QList<QLabel*> paneles_;

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShowEvent>
 #include <QStringList>
 #include <utility>
@@ -48,7 +49,15 @@ void VentanaConVista::PrepararDibujo(CajaDibujo* caja, QAction* dibujar)
     caja_->FijarDescripcion([this] {
         return DescribirDibujo([this](Lienzo& lienzo) { vista_->DibujoCompleto(lienzo, DisposicionElegida()); });
     });
-    pasos_ = new PasoAPaso(this, vista_->Menu().Menu(), caja_);
+    QMenu* ver = vista_->Menu().Menu();
+    const qsizetype antesDePasos = ver->actions().size();
+    pasos_ = new PasoAPaso(this, ver, caja_);
+    // The panel's item goes before the steps' items; the panel knows the steps' log over the box.
+    datos_ = new DatosDelArbol(this, ver, ver->actions().value(antesDePasos), caja_,
+                               [this] { return FigurasDelArbol(); });
+    pasos_->DejarSitioDebajo(datos_->Panel());
+    PermitirMientrasEspera(datos_->Accion());
+    connect(this, &VentanaArbol::Cerrada, this, [this] { comparaciones_.reset(); });
     // Letra Grande changes the node labels of every window at once.
     connect(&Ajustes::Programa(), &Ajustes::LetraGrandeCambiada, this, [this] { Proteger([this] { Repintar(); }); });
     historial_ = new Historial(this);
@@ -128,6 +137,13 @@ void VentanaConVista::DibujarArbol()
 {
     Recolocar();
     QuitarMarca();
+    ActualizarDatos();
+}
+
+void VentanaConVista::ActualizarDatos()
+{
+    if (datos_)
+        datos_->Actualizar();
 }
 
 void VentanaConVista::QuitarMarca()

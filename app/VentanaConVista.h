@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DatosDelArbol.h"
 #include "app/Historial.h"
 #include "app/VentanaArbol.h"
 #include "app/VistaDeArbol.h"
@@ -109,6 +110,15 @@ protected:
 
     static void Medida(const char* texto, std::int32_t valor);
 
+    // The rows of the data panel for the window's tree as it stands (DatosDelArbol), asked for
+    // only while the panel shows.
+    virtual QList<DatosDelArbol::Fila> FigurasDelArbol() const { return {}; }
+    // The data panel shows the figures afresh; every full redraw runs it.
+    void ActualizarDatos();
+    // The comparisons of the latest search, insertion or deletion, shown on the data panel until
+    // another command changes the tree (none before the first).
+    std::optional<long long> comparaciones_;
+
     DialogoArchivo* OpenDialog1 = nullptr;
     DialogoArchivo* SaveDialog1 = nullptr;
     CajaDibujo* caja_ = nullptr;
@@ -116,6 +126,7 @@ protected:
     Archivos archivos_;
     PasoAPaso* pasos_ = nullptr;
     Historial* historial_ = nullptr;
+    DatosDelArbol* datos_ = nullptr;
     std::unique_ptr<VistaDeArbol> vista_;
 
 private:

@@ -11,6 +11,7 @@
 #include "app/VentanaConVista.h"
 #include "trees/Alcance.h"
 #include "trees/Cambios.h"
+#include "trees/Figuras.h"
 #include "trees/Pasos.h"
 #include "trees/Rasgos.h"
 
@@ -114,6 +115,9 @@ protected:
     // Records a change that has just happened to the tree, with the window as it was before it.
     void Registrar(Historial::Orden que, Historial::Estado antes, std::int32_t clave = 0)
     {
+        // The comparisons shown are those of the latest change, if it was one that compares.
+        if (que != Historial::Orden::Insertar && que != Historial::Orden::Eliminar)
+            comparaciones_.reset();
         historial_->Registrar({que, clave, std::move(antes)},
                               Cambios::Presupuesto(static_cast<const Nodo*>(Arbol.get())));
     }
@@ -210,6 +214,40 @@ protected:
         Recolocar();
     }
 
+    // The comparisons an insertion of e is about to make, in the trees that count them.
+    std::optional<long long> ComparacionesAlInsertar(std::int32_t e)
+    {
+        if constexpr (Rasgos<Nodo>::Ordenado)
+            return Figuras::AlInsertar(Arbol.get(), e);
+        else
+            return std::nullopt;
+    }
+
+    // The data panel's rows: in the 2-3 tree its keys, nodes and levels against the fewest levels
+    // its keys could fill; in the ordered trees the nodes, the height against the least height
+    // they could have, the leaves and the latest comparisons; in the syntax tree what applies.
+    QList<DatosDelArbol::Fila> FigurasDelArbol() const override
+    {
+        const Figuras::DelArbol f = Figuras::Contar(static_cast<const Nodo*>(Arbol.get()));
+        const auto fila = [](const char* clave, const char* nombre, long long valor) {
+            return DatosDelArbol::Fila{QLatin1String(clave), QString::fromUtf8(nombre), QString::number(valor)};
+        };
+        QList<DatosDelArbol::Fila> filas;
+        if constexpr (requires(const Nodo& n) { n.Info2; }) {
+            filas << fila("Claves", "Claves", f.Claves) << fila("Nodos", "Nodos", f.Nodos)
+                  << fila("Niveles", "Niveles", f.Altura)
+                  << fila("NivelesMinimos", "Niveles mínimos posibles", Figuras::AlturaMinima(f.Claves, 2));
+        } else {
+            filas << fila("Nodos", "Nodos", f.Nodos) << fila("Altura", "Altura", f.Altura);
+            if constexpr (Rasgos<Nodo>::Ordenado)
+                filas << fila("AlturaMinima", "Altura mínima posible", Figuras::AlturaMinima(f.Nodos));
+            filas << fila("Hojas", "Hojas", f.Hojas);
+            if (comparaciones_)
+                filas << fila("Comparaciones", "Comparaciones de la última operación", *comparaciones_);
+        }
+        return filas;
+    }
+
     // Where a node's picture stands in the drawing.
     virtual QRect ZonaDe(const Nodo& nodo) const { return ZonaDeImagen(nodo.X, nodo.Y); }
 
@@ -293,6 +331,7 @@ public:
                           [this, e, insertar] { return PasosDeInsertar(e, insertar); }))
             return;
         const bool estaba = Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
+        const std::optional<long long> comparaciones = ComparacionesAlInsertar(e);
         std::string extra;
         Historial::Estado previo = EstadoDeLaVentana(extra);
         previo.Arbol = Cambios::AntesDeInsertar(static_cast<const Nodo*>(Arbol.get()), e, std::move(extra));
@@ -303,6 +342,7 @@ public:
             reinsertar_ = insertar;
             Registrar(Historial::Orden::Insertar, std::move(previo), e);
         }
+        comparaciones_ = comparaciones;
         DibujarArbol();
     }
 
@@ -314,6 +354,10 @@ public:
         if (!MostrarPasos(QStringLiteral("Buscar %1").arg(valor),
                           [this, valor] { return PasosDe::Buscar(Raiz(), valor); }))
             return;
+        if constexpr (Rasgos<Nodo>::Ordenado) {
+            comparaciones_ = Figuras::AlBuscar(Arbol.get(), valor);
+            ActualizarDatos();
+        }
         MostrarResultadoBusqueda(Resaltar(valor), e.Tecleado);
     }
 
@@ -390,10 +434,14 @@ protected:
         std::optional<Historial::Estado> previo;
         if (Nodo::BuscarNodo(Arbol.get(), e))
             previo = EstadoParaEliminar(e);
+        std::optional<long long> comparaciones;
+        if constexpr (Rasgos<Nodo>::Ordenado)
+            comparaciones = Figuras::AlEliminar(Arbol.get(), e);
         AntesDeCambiar(Historial::Orden::Eliminar, e);
         Arbol = Nodo::Eliminar(std::move(Arbol), e);
         if (previo)
             Registrar(Historial::Orden::Eliminar, std::move(*previo), e);
+        comparaciones_ = comparaciones;
         DibujarArbol();
     }
 
@@ -584,6 +632,7 @@ private:
             historial_->Deshecho(std::move(*cambio), presupuesto);
         else
             historial_->Rehecho(std::move(*cambio), presupuesto);
+        comparaciones_.reset();
         VaciarRecorridos();
         DibujarArbol();
     }

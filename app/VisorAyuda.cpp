@@ -1,6 +1,7 @@
 #include "app/VisorAyuda.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -68,6 +69,15 @@ void VisorAyuda::MostrarContenido(const QString& archivo)
 {
     archivo_ = archivo;
     Abrir(QUrl::fromLocalFile(archivo));
+    show();
+    raise();
+    activateWindow();
+}
+
+void VisorAyuda::MostrarPagina(const QString& archivo, const QString& pagina)
+{
+    archivo_ = archivo;
+    Abrir(QUrl::fromLocalFile(QFileInfo(archivo).absoluteDir().filePath(pagina)));
     show();
     raise();
     activateWindow();

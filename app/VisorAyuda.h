@@ -18,6 +18,9 @@ public:
 
     // Shows the contents page of the help file at archivo, in front of the program's windows.
     void MostrarContenido(const QString& archivo);
+    // Shows pagina, a page in the folder of the help file at archivo, whose contents page the
+    // viewer's Contenido keeps showing.
+    void MostrarPagina(const QString& archivo, const QString& pagina);
 
     // A modal window blocks every other window but its transients: the viewer becomes the
     // transient of the window that is modal now (of none when none is), so that it takes keys and

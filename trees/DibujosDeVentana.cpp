@@ -87,6 +87,52 @@ int FondoSintaxis(int nivelesArbol, const TabSim* tabla)
                     Fondo(Columnas::Niveles(tabla), RaizYSintaxis, 3 * BCaja, BCaja));
 }
 
+// The AVL annotations: small type, on the label's line, just right of the picture.
+constexpr int LetraDeAnotacion = 10;
+constexpr int AnchoDeAnotacion = 2 * R;
+const Color ColorDeAnotacion{0, 0, 160};
+
+// Writes each node's annotation where it can touch visible, the pen, font and weight set only once
+// one is written (and put back as the tree's drawing leaves them); every node's height is worked
+// out, in one pass. Returns the subtree's height.
+int AnotarEn(const AVL* nodo, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo,
+             Color& pluma)
+{
+    if (!nodo)
+        return 0;
+    const int izq = AnotarEn(nodo->Izq.get(), anotaciones, visible, lienzo, pluma);
+    const int der = AnotarEn(nodo->Der.get(), anotaciones, visible, lienzo, pluma);
+    const int x = nodo->X + 2 * R + 2;
+    const int y = nodo->Y + 2 * R + 2;
+    const std::string texto = DibujosDeVentana::TextoDeAnotacion(anotaciones, izq - der, 1 + std::max(izq, der));
+    if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), LetraDeAnotacion).Toca(visible)) {
+        const Color color = AVL::EnBalance(izq - der) ? ColorDeAnotacion : Granate;
+        if (pluma == Blanco) {
+            lienzo.FuentePixeles(LetraDeAnotacion);
+            lienzo.Negrita(false);
+            lienzo.Brocha(EstiloBrocha::Transparente);
+        }
+        if (!(pluma == color)) {
+            lienzo.ColorPluma(color);
+            pluma = color;
+        }
+        lienzo.Texto(x, y, texto);
+    }
+    return 1 + std::max(izq, der);
+}
+
+void Anotar(const AVL* raiz, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo)
+{
+    // White: nothing written yet.
+    Color pluma = Blanco;
+    AnotarEn(raiz, anotaciones, visible, lienzo, pluma);
+    if (!(pluma == Blanco)) {
+        lienzo.ColorPluma(Negro);
+        lienzo.FuentePixeles(R);
+        lienzo.Negrita(true);
+    }
+}
+
 } // namespace
 
 namespace DibujosDeVentana {
@@ -96,13 +142,29 @@ Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
     return DibujarArbolBinario(lienzo, arbol, caja, disposicion, posiciones);
 }
 
-Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion,
-                Posiciones posiciones)
+std::string TextoDeAnotacion(AnotacionesAVL anotaciones, int factor, int altura)
 {
-    const Medida medida = DibujarArbolBinario(lienzo, arbol, caja, disposicion, posiciones);
+    std::string texto;
+    if (anotaciones.Factores)
+        texto = (factor > 0 ? "+" : "") + std::to_string(factor);
+    if (anotaciones.Alturas)
+        texto += (texto.empty() ? "h" : " h") + std::to_string(altura);
+    return texto;
+}
+
+Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion,
+                Posiciones posiciones, AnotacionesAVL anotaciones)
+{
+    Medida medida = DibujarArbolBinario(lienzo, arbol, caja, disposicion, posiciones);
     if (marcarDesbalance) {
         bool marcado = false;
         AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
+    }
+    if (anotaciones.Alguna()) {
+        Anotar(arbol, anotaciones, lienzo.Visible(), lienzo);
+        // Room for the annotations of the rightmost nodes.
+        if (disposicion == Disposicion::Repartida && medida.Ancho > 0)
+            medida.Ancho += AnchoDeAnotacion;
     }
     return medida;
 }

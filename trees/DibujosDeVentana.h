@@ -3,6 +3,7 @@
 #include "trees/Lienzo.h"
 
 #include <cstdint>
+#include <string>
 
 struct A123;
 struct AVL;
@@ -37,10 +38,24 @@ inline constexpr int Celda = 32;
 Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disposicion,
                      Posiciones posiciones = Posiciones::Calcular);
 
+// What the AVL drawing writes beside each node, in small type on its label's line, right of its
+// picture: its balance factor (the height of its left subtree minus that of its right one, with its
+// sign: "+1", "0", "-2") and its height in levels ("h3"); in maroon where the node is out of balance.
+struct AnotacionesAVL
+{
+    bool Factores = false;
+    bool Alturas = false;
+
+    bool Alguna() const { return Factores || Alturas; }
+};
+
+// The text written beside a node of that factor and height.
+std::string TextoDeAnotacion(AnotacionesAVL anotaciones, int factor, int altura);
+
 // The AVL window's tree, drawn as the ordered tree, and with marcarDesbalance the first subtree out
-// of balance in the highlight picture.
+// of balance in the highlight picture; then the annotations asked for. With none, nothing is added.
 Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, Disposicion disposicion,
-                Posiciones posiciones = Posiciones::Calcular);
+                Posiciones posiciones = Posiciones::Calcular, AnotacionesAVL anotaciones = {});
 
 // The 2-3 window's tree: a fish picture for every key, the key below it; in the default layout the
 // root at the top centre and each level's offset a third of the one above, spread out the leaves

@@ -8,6 +8,10 @@
 #include "trees/Pasos.h"
 #include "ui_AVLForm.h"
 
+#include "app/MenuVer.h"
+
+#include <QMenu>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +44,22 @@ void TForm4::ConstruirVentana()
     ui->setupUi(this);
 
     PrepararDibujo(ui->PaintBox1, ui->DibujarAVL);
+    // In Ver, right after the data panel's item, off at start; either draws the tree again.
+    QMenu* ver = vista_->Menu().Menu();
+    const QList<QAction*> items = ver->actions();
+    QAction* despues = items.value(items.indexOf(datos_->Accion()) + 1);
+    const auto anotacion = [&](const char* nombre, const QString& texto) {
+        auto* accion = new QAction(texto, this);
+        accion->setObjectName(QLatin1String(nombre));
+        accion->setCheckable(true);
+        ver->insertAction(despues, accion);
+        addAction(accion);
+        PermitirMientrasEspera(accion);
+        connect(accion, &QAction::toggled, this, [this] { Proteger([this] { DibujarArbol(); }); });
+        return accion;
+    };
+    mostrarFactores_ = anotacion("MostrarFactores", QStringLiteral("Mostrar &Factores"));
+    mostrarAlturas_ = anotacion("MostrarAlturas", QStringLiteral("Mostrar Alt&uras"));
     PrepararImagenes(QStringLiteral(":/imagenes/nodo_figura.png"),
                      QStringLiteral(":/imagenes/nodo_figura_resaltado.png"));
     PrepararAnimacion(ui->Image1, ui->Image4, ui->Button1, ui->AnimarAVL);
@@ -70,6 +90,7 @@ void TForm4::ConstruirVentana()
     Conectar(ui->FactorBalanceAVL, [this] { FactorBalanceAVLExecute(); });
     Conectar(ui->BalancearAVL, [this] { BalancearAVLExecute(); });
     Conectar(ui->VerToolBarAVL, [this] { VerToolBarAVLExecute(); });
+    FijarPaginaDeAyuda(QStringLiteral("avl.html"));
     PrepararServicios(ui->SalirAVL, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBarAVL);
     PrepararAcciones(this,
                      {{ui->ItemAbrir, ui->AbrirAVL},
@@ -95,7 +116,9 @@ void TForm4::ConstruirVentana()
 
 QSize TForm4::PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones);
+    const DibujosDeVentana::AnotacionesAVL anotaciones{mostrarFactores_ && mostrarFactores_->isChecked(),
+                                                       mostrarAlturas_ && mostrarAlturas_->isChecked()};
+    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones, anotaciones);
 }
 
 TForm4::~TForm4() = default;
@@ -195,9 +218,9 @@ void TForm4::VerToolBarAVLExecute()
 }
 
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion,
-                      Posiciones posiciones)
+                      Posiciones posiciones, DibujosDeVentana::AnotacionesAVL anotaciones)
 {
     const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance,
-                                                   disposicion, posiciones);
+                                                   disposicion, posiciones, anotaciones);
     return {medida.Ancho, medida.Alto};
 }

@@ -2,6 +2,7 @@
 
 #include "app/Historial.h"
 #include "app/VentanaDeArbol.h"
+#include "trees/DibujosDeVentana.h"
 #include "trees/Avl.h"
 #include "trees/Lienzo.h"
 
@@ -53,11 +54,16 @@ private:
     void VerToolBarAVLExecute();
 
     std::unique_ptr<Ui::TForm4> ui;
+    // Ver's "Mostrar Factores" and "Mostrar Alturas": what the drawing writes beside each node.
+    QAction* mostrarFactores_ = nullptr;
+    QAction* mostrarAlturas_ = nullptr;
 };
 
 // The AVL window's drawing of its tree on a surface laid out for a paint box of size tamano: as the
 // main window's, in either layout, and with marcarDesbalance the first subtree out of balance in
 // highlight pictures over it. Sets its own pen, brush and font; stores every node's drawn position;
 // returns the size of the whole drawing at 100 %.
+// With anotaciones, each node's balance factor or height beside it.
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance,
-                      Disposicion disposicion = Disposicion::Normal, Posiciones posiciones = Posiciones::Calcular);
+                      Disposicion disposicion = Disposicion::Normal, Posiciones posiciones = Posiciones::Calcular,
+                      DibujosDeVentana::AnotacionesAVL anotaciones = {});

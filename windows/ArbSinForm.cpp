@@ -80,6 +80,7 @@ void TForm5::ConstruirVentana()
     Conectar(ui->EvaluarExpresion, [this] { EvaluarExpresionExecute(); });
     Conectar(ui->Asignar, [this] { AsignarExecute(); });
     ConectarComandos({.DestruirArbol = ui->DestruirArbol});
+    FijarPaginaDeAyuda(QStringLiteral("sintaxis.html"));
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this,
                      {{ui->ItemRegresar, ui->Salir},

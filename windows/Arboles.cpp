@@ -68,6 +68,7 @@ void TForm1::ConstruirVentana()
     Conectar(ui->ArbolSintaxis, [this] { ArbolSintaxisExecute(); });
     Conectar(ui->Arbol123, [this] { Arbol123Execute(); });
     Conectar(ui->Tipos, [this] { TiposExecute(); });
+    FijarPaginaDeAyuda(QStringLiteral("principal.html"));
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Salir?"), ui->ProgressBar);
     PrepararAcciones(this,
                      {{ui->ItemAbrir, ui->Abrir},

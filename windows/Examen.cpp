@@ -30,6 +30,7 @@ void TForm3::ConstruirVentana()
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     PermitirMientrasEspera(ui->BuscarPadre);
     Conectar(ui->EliminarPadre, [this] { Eliminar(); });
+    FijarPaginaDeAyuda(QStringLiteral("padre.html"));
     PrepararServicios(ui->SalirPadre, QStringLiteral("Confirma que Desea Regresar?"), nullptr);
     PrepararAcciones(
         this,

@@ -157,6 +157,7 @@ private slots:
             "&Ver > &Repartir sin Encimar",
             "&Ver > &Exportar Dibujo...",
             "&Ver > &Imprimir Dibujo...",
+            "&Ver > &Datos del Árbol",
             "&Ver > &Paso a Paso",
             "&Ver > &Velocidad > &Lenta",
             "&Ver > &Velocidad > &Normal",
@@ -167,6 +168,7 @@ private slots:
             "&Ver > &Mostrar los Pasos",
             "&Ver > Letra &Grande",
             "Ay&uda > &Contenido",
+            "Ay&uda > Ayuda de esta &Ventana",
             "Ay&uda > &Acercade...\tF5",
         };
         QCOMPARE(menus, esperado);

@@ -580,7 +580,8 @@ private slots:
                 QVERIFY2(!letras.contains(letra), qPrintable(ventana->objectName() + ": " + texto));
                 letras << letra;
             }
-            QCOMPARE(letras.size(), 13);
+            // The AVL window's shows the factors and the heights besides.
+            QCOMPARE(letras.size(), ventana == Form4 ? 16 : 14);
         }
     }
 

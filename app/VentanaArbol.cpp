@@ -260,8 +260,7 @@ void VentanaArbol::PrepararServicios(QAction* salir, const QString& confirmacion
 bool VentanaArbol::SiempreUsable(const QAction* accion) const
 {
     return accion == salir_ || accion->objectName() == QLatin1String("Contenido")
-        || accion->objectName() == QLatin1String("AyudaVentana")
-        || accion->objectName() == QLatin1String("Acercade");
+        || accion->objectName() == QLatin1String("AyudaVentana") || accion->objectName() == QLatin1String("Acercade");
 }
 
 void VentanaArbol::PermitirMientrasEspera(QAction* accion)

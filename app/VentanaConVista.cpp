@@ -53,8 +53,8 @@ void VentanaConVista::PrepararDibujo(CajaDibujo* caja, QAction* dibujar)
     const qsizetype antesDePasos = ver->actions().size();
     pasos_ = new PasoAPaso(this, ver, caja_);
     // The panel's item goes before the steps' items; the panel knows the steps' log over the box.
-    datos_ = new DatosDelArbol(this, ver, ver->actions().value(antesDePasos), caja_,
-                               [this] { return FigurasDelArbol(); });
+    datos_
+        = new DatosDelArbol(this, ver, ver->actions().value(antesDePasos), caja_, [this] { return FigurasDelArbol(); });
     pasos_->DejarSitioDebajo(datos_->Panel());
     PermitirMientrasEspera(datos_->Accion());
     connect(this, &VentanaArbol::Cerrada, this, [this] { comparaciones_.reset(); });

@@ -90,44 +90,38 @@ int FondoSintaxis(int nivelesArbol, const TabSim* tabla)
 // The AVL annotations: small type, on the label's line, just right of the picture.
 constexpr int LetraDeAnotacion = 10;
 constexpr int AnchoDeAnotacion = 2 * R;
-const Color ColorDeAnotacion{0, 0, 160};
 
-// Writes each node's annotation where it can touch visible, the pen, font and weight set only once
-// one is written (and put back as the tree's drawing leaves them); every node's height is worked
-// out, in one pass. Returns the subtree's height.
+// Writes each node's annotation where it can touch visible, the font set only once one is written
+// (and put back as the tree's drawing leaves it); every node's height is worked out, in one pass.
+// Returns the subtree's height.
 int AnotarEn(const AVL* nodo, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo,
-             Color& pluma)
+             bool& escrito)
 {
     if (!nodo)
         return 0;
-    const int izq = AnotarEn(nodo->Izq.get(), anotaciones, visible, lienzo, pluma);
-    const int der = AnotarEn(nodo->Der.get(), anotaciones, visible, lienzo, pluma);
+    const int izq = AnotarEn(nodo->Izq.get(), anotaciones, visible, lienzo, escrito);
+    const int der = AnotarEn(nodo->Der.get(), anotaciones, visible, lienzo, escrito);
+    const int altura = 1 + std::max(izq, der);
     const int x = nodo->X + 2 * R + 2;
     const int y = nodo->Y + 2 * R + 2;
-    const std::string texto = DibujosDeVentana::TextoDeAnotacion(anotaciones, izq - der, 1 + std::max(izq, der));
+    const std::string texto = DibujosDeVentana::TextoDeAnotacion(anotaciones, izq - der, altura);
     if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), LetraDeAnotacion).Toca(visible)) {
-        const Color color = AVL::EnBalance(izq - der) ? ColorDeAnotacion : Granate;
-        if (pluma == Blanco) {
+        if (!escrito) {
             lienzo.FuentePixeles(LetraDeAnotacion);
             lienzo.Negrita(false);
             lienzo.Brocha(EstiloBrocha::Transparente);
-        }
-        if (!(pluma == color)) {
-            lienzo.ColorPluma(color);
-            pluma = color;
+            escrito = true;
         }
         lienzo.Texto(x, y, texto);
     }
-    return 1 + std::max(izq, der);
+    return altura;
 }
 
 void Anotar(const AVL* raiz, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo)
 {
-    // White: nothing written yet.
-    Color pluma = Blanco;
-    AnotarEn(raiz, anotaciones, visible, lienzo, pluma);
-    if (!(pluma == Blanco)) {
-        lienzo.ColorPluma(Negro);
+    bool escrito = false;
+    AnotarEn(raiz, anotaciones, visible, lienzo, escrito);
+    if (escrito) {
         lienzo.FuentePixeles(R);
         lienzo.Negrita(true);
     }

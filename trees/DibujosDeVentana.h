@@ -40,7 +40,7 @@ Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
 
 // What the AVL drawing writes beside each node, in small type on its label's line, right of its
 // picture: its balance factor (the height of its left subtree minus that of its right one, with its
-// sign: "+1", "0", "-2") and its height in levels ("h3"); in maroon where the node is out of balance.
+// sign: "+1", "0", "-2") and its height in levels ("h3").
 struct AnotacionesAVL
 {
     bool Factores = false;

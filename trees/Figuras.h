@@ -101,18 +101,18 @@ long long AlInsertar(N* raiz, std::int32_t e)
 }
 
 // The comparisons of deleting e, as OrdenBinario::Eliminar makes them, counted before it runs: the
-// way down to e; and when e's node has a right subtree, the way down that subtree to the successor,
-// whose element the deletion removes from it next.
+// way down to e; then, for as long as the node found has a right subtree, the way down that subtree
+// to the successor, whose element the node takes and the deletion goes on to remove from there.
 template<OrdenBinario::Nodo N>
 long long AlEliminar(N* raiz, std::int32_t e)
 {
     Contador contador;
     const N* nodo = OrdenBinario::BuscarNodo(raiz, e, contador);
-    if (nodo && nodo->Der) {
+    while (nodo && nodo->Der) {
         N* sucesor = nodo->Der.get();
         while (sucesor->Izq)
             sucesor = sucesor->Izq.get();
-        OrdenBinario::BuscarNodo(nodo->Der.get(), sucesor->Info, contador);
+        nodo = OrdenBinario::BuscarNodo(nodo->Der.get(), sucesor->Info, contador);
     }
     return contador.Comparaciones;
 }

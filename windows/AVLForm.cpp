@@ -3,15 +3,13 @@
 #include "app/Acciones.h"
 #include "app/Conversion.h"
 #include "app/Mensajes.h"
+#include "app/MenuVer.h"
 #include "app/Pedir.h"
 #include "trees/DibujosDeVentana.h"
 #include "trees/Pasos.h"
 #include "ui_AVLForm.h"
 
-#include "app/MenuVer.h"
-
 #include <QMenu>
-
 #include <optional>
 #include <string>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "app/Historial.h"
 #include "app/VentanaDeArbol.h"
-#include "trees/DibujosDeVentana.h"
 #include "trees/Avl.h"
+#include "trees/DibujosDeVentana.h"
 #include "trees/Lienzo.h"
 
 #include <QSize>

@@ -110,6 +110,9 @@ void TForm1::BuscarIterativoExecute()
     if (!MostrarPasos(QStringLiteral("Buscar Iterativo %1").arg(e->Valor),
                       [this, &e] { return PasosDe::Buscar(Raiz(), e->Valor); }))
         return;
+    // The same comparisons as the search that finds the node.
+    comparaciones_ = Figuras::AlBuscar(Arbol.get(), e->Valor);
+    ActualizarDatos();
     MostrarResultadoBusqueda(Arbin::BuscarIterativo(Arbol.get(), e->Valor), e->Tecleado);
 }
 

@@ -112,7 +112,8 @@ private slots:
         // caption of its own writes its command's shortcut behind it.
         QCOMPARE(textos(menus[1]->menu()->actions()),
                  (QStringList{"&Insertar", "&Buscar", "&Eliminar", "-", "&Regresar" + atajo("Alt+X")}));
-        QCOMPARE(textos(menus[3]->menu()->actions()), (QStringList{"&Contenido" + atajo("F1"), "Ayuda de esta &Ventana", "&Acercade"}));
+        QCOMPARE(textos(menus[3]->menu()->actions()),
+                 (QStringList{"&Contenido" + atajo("F1"), "Ayuda de esta &Ventana", "&Acercade"}));
         QCOMPARE(alumno.Accion("InsertarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(alumno.Accion("BuscarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QCOMPARE(alumno.Accion("EliminarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -89,23 +89,27 @@ int FondoSintaxis(int nivelesArbol, const TabSim* tabla)
 
 // The AVL annotations: small type, on the label's line, just right of the picture.
 constexpr int LetraDeAnotacion = 10;
-constexpr int AnchoDeAnotacion = 2 * R;
 
 // Writes each node's annotation where it can touch visible, the font set only once one is written
 // (and put back as the tree's drawing leaves it); every node's height is worked out, in one pass.
-// Returns the subtree's height.
+// With derecha, also how far right the annotations can reach, estimated from above as the culling
+// does, so that the drawing makes the same calls whether it measures or not. Returns the subtree's
+// height.
 int AnotarEn(const AVL* nodo, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo,
-             bool& escrito)
+             bool& escrito, int* derecha)
 {
     if (!nodo)
         return 0;
-    const int izq = AnotarEn(nodo->Izq.get(), anotaciones, visible, lienzo, escrito);
-    const int der = AnotarEn(nodo->Der.get(), anotaciones, visible, lienzo, escrito);
+    const int izq = AnotarEn(nodo->Izq.get(), anotaciones, visible, lienzo, escrito, derecha);
+    const int der = AnotarEn(nodo->Der.get(), anotaciones, visible, lienzo, escrito, derecha);
     const int altura = 1 + std::max(izq, der);
     const int x = nodo->X + 2 * R + 2;
     const int y = nodo->Y + 2 * R + 2;
     const std::string texto = DibujosDeVentana::TextoDeAnotacion(anotaciones, izq - der, altura);
-    if (Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), LetraDeAnotacion).Toca(visible)) {
+    const Zona caja = Alcance::CajaDeTexto(x, y, static_cast<int>(texto.size()), LetraDeAnotacion);
+    if (derecha)
+        *derecha = std::max(*derecha, caja.X2);
+    if (caja.Toca(visible)) {
         if (!escrito) {
             lienzo.FuentePixeles(LetraDeAnotacion);
             lienzo.Negrita(false);
@@ -117,10 +121,11 @@ int AnotarEn(const AVL* nodo, DibujosDeVentana::AnotacionesAVL anotaciones, cons
     return altura;
 }
 
-void Anotar(const AVL* raiz, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo)
+void Anotar(const AVL* raiz, DibujosDeVentana::AnotacionesAVL anotaciones, const Zona& visible, Lienzo& lienzo,
+            int* derecha = nullptr)
 {
     bool escrito = false;
-    AnotarEn(raiz, anotaciones, visible, lienzo, escrito);
+    AnotarEn(raiz, anotaciones, visible, lienzo, escrito, derecha);
     if (escrito) {
         lienzo.FuentePixeles(R);
         lienzo.Negrita(true);
@@ -155,10 +160,13 @@ Medida ArbolAVL(Lienzo& lienzo, AVL* arbol, Medida caja, bool marcarDesbalance, 
         AVL::MarcarDesbalanceado(arbol, marcado, lienzo);
     }
     if (anotaciones.Alguna()) {
-        Anotar(arbol, anotaciones, lienzo.Visible(), lienzo);
-        // Room for the annotations of the rightmost nodes.
-        if (disposicion == Disposicion::Repartida && medida.Ancho > 0)
-            medida.Ancho += AnchoDeAnotacion;
+        // Spread out, the drawing is as wide as what it holds: the annotations of the rightmost
+        // nodes included.
+        int derecha = 0;
+        const bool medir = disposicion == Disposicion::Repartida && medida.Ancho > 0;
+        Anotar(arbol, anotaciones, lienzo.Visible(), lienzo, medir ? &derecha : nullptr);
+        if (medir)
+            medida.Ancho = std::max(medida.Ancho, derecha + Margen);
     }
     return medida;
 }

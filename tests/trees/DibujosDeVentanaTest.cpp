@@ -136,6 +136,16 @@ struct Balanceado
     }
 };
 
+// The AVL window with each node's factor and height written beside it.
+struct BalanceadoAnotado : Balanceado
+{
+    static Medida Dibujar(Lienzo& lienzo, AVL* arbol, Disposicion disposicion,
+                          Posiciones posiciones = Posiciones::Calcular)
+    {
+        return DibujosDeVentana::ArbolAVL(lienzo, arbol, Caja, true, disposicion, posiciones, {true, true});
+    }
+};
+
 struct ConPadre
 {
     using Nodo = Arbin;
@@ -224,6 +234,7 @@ TEST_P(Binario, TheSizeReturnedHoldsTheWholeDrawingInBothLayouts)
 {
     ExpectMedida<Ordenado>(GetParam().Elementos);
     ExpectMedida<Balanceado>(GetParam().Elementos);
+    ExpectMedida<BalanceadoAnotado>(GetParam().Elementos);
     ExpectMedida<ConPadre>(GetParam().Elementos);
 }
 
@@ -255,6 +266,7 @@ TEST_P(Binario, NothingThatCouldBeSeenIsLeftOutInEitherLayout)
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
         ExpectSoloLoVisible<Ordenado>(GetParam().Elementos, disposicion);
         ExpectSoloLoVisible<Balanceado>(GetParam().Elementos, disposicion);
+        ExpectSoloLoVisible<BalanceadoAnotado>(GetParam().Elementos, disposicion);
         ExpectSoloLoVisible<ConPadre>(GetParam().Elementos, disposicion);
     }
 }
@@ -293,6 +305,7 @@ TEST_P(Binario, DrawnWhereTheNodesStandItMakesTheSameCallsAndLaysNothingOut)
     for (const Disposicion disposicion : {Disposicion::Normal, Disposicion::Repartida}) {
         ExpectDibujadoDondeEsta<Ordenado>(GetParam().Elementos, disposicion);
         ExpectDibujadoDondeEsta<Balanceado>(GetParam().Elementos, disposicion);
+        ExpectDibujadoDondeEsta<BalanceadoAnotado>(GetParam().Elementos, disposicion);
         ExpectDibujadoDondeEsta<ConPadre>(GetParam().Elementos, disposicion);
     }
 }

@@ -94,7 +94,8 @@ std::optional<AlAzar::Pedido> PedirArbolAlAzar(QWidget* ventana, bool enCadena, 
         ajustar();
     };
     if (enCadena)
-        limite->setText(QStringLiteral("(en orden, %1 como máximo: el árbol es una cadena)").arg(AlAzar::MaximoEnCadena));
+        limite->setText(
+            QStringLiteral("(en orden, %1 como máximo: el árbol es una cadena)").arg(AlAzar::MaximoEnCadena));
     else
         limite->hide();
     QObject::connect(cuantas, &QSpinBox::valueChanged, &dialogo, ajustar);
@@ -114,8 +115,8 @@ std::optional<AlAzar::Pedido> PedirArbolAlAzar(QWidget* ventana, bool enCadena, 
 }
 
 AvanceAlAzar::AvanceAlAzar(QWidget* ventana, std::size_t total)
-    : dialogo_(std::make_unique<QProgressDialog>(QStringLiteral("Construyendo el árbol..."),
-                                                 QStringLiteral("Cancelar"), 0, Pasos, ventana))
+    : dialogo_(std::make_unique<QProgressDialog>(QStringLiteral("Construyendo el árbol..."), QStringLiteral("Cancelar"),
+                                                 0, Pasos, ventana))
     , total_(std::max<std::size_t>(total, 1))
 {
     dialogo_->setObjectName(QStringLiteral("AlAzarAvance"));

@@ -10,8 +10,8 @@
 #include "app/MenuVer.h"
 #include "app/PasoAPaso.h"
 
-#include <QLabel>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShowEvent>

@@ -3,8 +3,8 @@
 #include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/CajaDibujo.h"
-#include "app/DialogoArchivo.h"
 #include "app/Conversion.h"
+#include "app/DialogoArchivo.h"
 #include "app/Herramientas.h"
 #include "app/Historial.h"
 #include "app/Mensajes.h"
@@ -254,7 +254,8 @@ protected:
     void PrepararHerramientas(QAction* insertar, Insercion insercion)
     {
         insercionVarios_ = insercion;
-        VentanaConVista::PrepararHerramientas(insertar, [this] { PedirArbolAlAzar(); }, [this] { InsertarVarios(); });
+        VentanaConVista::PrepararHerramientas(
+            insertar, [this] { PedirArbolAlAzar(); }, [this] { InsertarVarios(); });
     }
 
     // The Árbol al Azar command: the dialog, then the tree built.
@@ -347,9 +348,8 @@ public:
         std::optional<Arbol_t> nuevo;
         {
             AvanceAlAzar avance(this, claves.size());
-            const std::function<bool(std::size_t)> avanzar = [&avance](std::size_t hechas) {
-                return avance.Fijar(hechas);
-            };
+            const std::function<bool(std::size_t)> avanzar
+                = [&avance](std::size_t hechas) { return avance.Fijar(hechas); };
             if constexpr (Balancea) {
                 nuevo = AlAzar::Construir<Arbol_t>(
                     claves, [](Arbol_t& arbol, std::int32_t e) { AlAzar::InsertarBalanceando(arbol, e); }, avanzar);
@@ -359,7 +359,9 @@ public:
                 const Avisos avisos = [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); };
                 nuevo = AlAzar::Construir<Arbol_t>(
                     claves,
-                    [insertar, &avisos](Arbol_t& arbol, std::int32_t e) { arbol = insertar(std::move(arbol), e, avisos); },
+                    [insertar, &avisos](Arbol_t& arbol, std::int32_t e) {
+                        arbol = insertar(std::move(arbol), e, avisos);
+                    },
                     avanzar);
             }
             if (!nuevo)

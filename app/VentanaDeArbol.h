@@ -386,7 +386,7 @@ public:
     // Insertar Varios once the box has answered: each element converted as Insertar converts it and
     // inserted in turn as InsertarElemento inserts it (with "Paso a Paso", its steps first), all of
     // them one change. A key already in the tree is passed over, and one message at the end names
-    // those passed over. The first element that is not a whole number ends the list with the
+    // those passed over, each once. The first element that is not a whole number ends the list with the
     // conversion's error, the keys before it inserted; a window that refuses an insertion (the AVL
     // window once a key has left its tree out of balance) ends it with its refusal.
     void InsertarVarios(const QStringList& elementos)
@@ -409,7 +409,8 @@ public:
             if (!PuedeCambiar(Historial::Orden::Insertar))
                 break;
             if (Nodo::BuscarNodo(Arbol.get(), e)) {
-                estaban << QString::number(e);
+                if (!estaban.contains(QString::number(e)))
+                    estaban << QString::number(e);
                 continue;
             }
             if (!MostrarPasos(QStringLiteral("Insertar %1").arg(e),

@@ -10,8 +10,10 @@
 #include "app/MenuVer.h"
 #include "app/PasoAPaso.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShowEvent>
 #include <QStringList>
 #include <utility>
@@ -88,6 +90,31 @@ void VentanaConVista::PrepararArchivos(const Archivos& archivos)
                                archivos.Extension, archivos.Nombre, carpeta);
     SaveDialog1 = CrearDialogo(QStringLiteral("SaveDialog1"), true, archivos.TituloGuardar, archivos.Filtro,
                                archivos.Extension, archivos.Nombre, carpeta);
+}
+
+void VentanaConVista::PrepararHerramientas(QAction* insertar, std::function<void()> alAzar,
+                                           std::function<void()> varios)
+{
+    auto* arbolAlAzar = new QAction(QStringLiteral("Árbol al &Azar..."), this);
+    arbolAlAzar->setObjectName(QStringLiteral("ArbolAlAzar"));
+    arbolAlAzar->setStatusTip(QStringLiteral("Reemplaza el árbol por uno de claves al azar"));
+    QMenu* editar = historial_->Menu();
+    editar->addSeparator();
+    editar->addAction(arbolAlAzar);
+    Conectar(arbolAlAzar, std::move(alAzar));
+
+    auto* insertarVarios = new QAction(QStringLiteral("Insertar &Varios..."), this);
+    insertarVarios->setObjectName(QStringLiteral("InsertarVarios"));
+    insertarVarios->setStatusTip(QStringLiteral("Inserta varios elementos, uno tras otro"));
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        const QList<QAction*> items = menu->actions();
+        const qsizetype donde = items.indexOf(insertar);
+        if (donde >= 0) {
+            menu->insertAction(items.value(donde + 1), insertarVarios);
+            break;
+        }
+    }
+    Conectar(insertarVarios, std::move(varios));
 }
 
 void VentanaConVista::PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden)

@@ -67,6 +67,11 @@ protected:
 
     void PrepararArchivos(const Archivos& archivos);
 
+    // The tools that build many keys at once: "Árbol al &Azar..." after a separator at the end of
+    // the Editar menu, running alAzar, and "Insertar &Varios..." after the item of insertar in the
+    // menu that holds it, running varios.
+    void PrepararHerramientas(QAction* insertar, std::function<void()> alAzar, std::function<void()> varios);
+
     // The three traversal fields, which the file commands empty.
     void PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden);
     // The field of a traversal (0 Inorden, 1 Preorden, 2 Postorden) shows texto.

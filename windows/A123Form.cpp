@@ -45,6 +45,7 @@ void TForm6::ConstruirVentana()
                       .DestruirArbol = ui->DestruirArbol,
                       .Menor = ui->Menor,
                       .Mayor = ui->Mayor});
+    PrepararHerramientas(ui->Insertar, &A123::Insertar);
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this,
                      {{ui->ItemDestruirArbol, ui->DestruirArbol},

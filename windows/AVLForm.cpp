@@ -66,6 +66,7 @@ void TForm4::ConstruirVentana()
                       .Completo = ui->CompletoAVL});
     Conectar(ui->GuardarAVL, [this] { GuardarAVLExecute(); });
     Conectar(ui->InsertarAVL, [this] { InsertarAVLExecute(); });
+    PrepararHerramientas(ui->InsertarAVL, &AVL::Insertar);
     Conectar(ui->EliminarAVL, [this] { EliminarAVLExecute(); });
     Conectar(ui->FactorBalanceAVL, [this] { FactorBalanceAVLExecute(); });
     Conectar(ui->BalancearAVL, [this] { BalancearAVLExecute(); });

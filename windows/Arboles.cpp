@@ -61,6 +61,7 @@ void TForm1::ConstruirVentana()
                       .Mayor = ui->Mayor,
                       .Completo = ui->Completo});
     Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
+    PrepararHerramientas(ui->Insertar, &Arbin::Insertar);
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
     PermitirMientrasEspera(ui->BuscarIterativo);
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });

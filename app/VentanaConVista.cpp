@@ -195,6 +195,11 @@ QRect VentanaConVista::ZonaDeImagen(int x, int y) const
     return QRect(QPoint(x, y), lado.isEmpty() ? QSize(32, 32) : lado);
 }
 
+int VentanaConVista::ColumnaReservada() const
+{
+    return animacion_ ? animacion_->FinDeColumna() : 0;
+}
+
 void VentanaConVista::showEvent(QShowEvent* evento)
 {
     VentanaArbol::showEvent(evento);

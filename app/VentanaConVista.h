@@ -96,6 +96,9 @@ protected:
     bool Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca);
     // Where a node's picture stands in the drawing, its top-left corner at (x, y).
     QRect ZonaDeImagen(int x, int y) const;
+    // How wide a column along the box's left edge the spread-out and the compact layout leave clear:
+    // the animation's figure stands there, in the windows that have it.
+    int ColumnaReservada() const;
 
     // Each visit starts at 100 %, at the top, in the usual layout.
     void showEvent(QShowEvent* evento) override;

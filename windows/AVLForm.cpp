@@ -96,7 +96,7 @@ void TForm4::ConstruirVentana()
 
 QSize TForm4::PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones);
+    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones, ColumnaReservada());
 }
 
 TForm4::~TForm4() = default;
@@ -196,9 +196,9 @@ void TForm4::VerToolBarAVLExecute()
 }
 
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion,
-                      Posiciones posiciones)
+                      Posiciones posiciones, int reservado)
 {
-    const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance,
-                                                   disposicion, posiciones);
+    const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height(), reservado},
+                                                   marcarDesbalance, disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

@@ -83,7 +83,7 @@ void TForm1::ConstruirVentana()
 
 QSize TForm1::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
+    return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones, ColumnaReservada());
 }
 
 TForm1::~TForm1() = default;
@@ -145,9 +145,10 @@ void TForm1::TiposExecute()
         Arbol123Execute();
 }
 
-QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones,
+                           int reservado)
 {
-    const auto medida
-        = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
+    const auto medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height(), reservado},
+                                                        disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

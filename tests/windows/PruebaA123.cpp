@@ -157,6 +157,7 @@ private slots:
             "&Ver > Tamaño &Normal",
             "&Ver > &Todo el Arbol",
             "&Ver > &Repartir sin Encimar",
+            "&Ver > Árbol &Compacto",
             "&Ver > &Exportar Dibujo...",
             "&Ver > &Imprimir Dibujo...",
             "&Ver > &Paso a Paso",

@@ -580,7 +580,7 @@ private slots:
                 QVERIFY2(!letras.contains(letra), qPrintable(ventana->objectName() + ": " + texto));
                 letras << letra;
             }
-            QCOMPARE(letras.size(), 13);
+            QCOMPARE(letras.size(), 14);
         }
     }
 

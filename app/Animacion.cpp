@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 Animacion::Animacion(QLabel* figura, QLabel* proyectil, QAbstractButton* boton, const QString& directorio,
                      QObject* padre)
@@ -50,6 +51,11 @@ void Animacion::ApuntarYEsperar(std::int32_t x, std::int32_t y)
 void Animacion::PintarFigura(LienzoQt& lienzo) const
 {
     lienzo.DibujarPixmap(figura_->pixmap(), figura_->x() - 2, figura_->y() - 2);
+}
+
+int Animacion::FinDeColumna() const
+{
+    return figura_->x() - 2 + std::max(figura_->width(), ZonaDeFigura().width());
 }
 
 QRect Animacion::ZonaDeFigura() const

@@ -37,6 +37,8 @@ public:
     void PintarFigura(LienzoQt& lienzo) const;
     // Where PintarFigura paints the figure, in the box's coordinates.
     QRect ZonaDeFigura() const;
+    // Where the column the figure moves up and down in ends on the right, in the box's coordinates.
+    int FinDeColumna() const;
 
     QTimer* Timer2;
 

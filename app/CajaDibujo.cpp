@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -104,10 +106,42 @@ QPixmap ImagenTransparente(const QString& recurso, qreal proporcion)
     return imagen;
 }
 
+EtiquetaDeZoom::EtiquetaDeZoom(QWidget* padre)
+    : QWidget(padre)
+{
+    QFont letra = font();
+    letra.setPointSizeF(letra.pointSizeF() * 0.9);
+    setFont(letra);
+}
+
+void EtiquetaDeZoom::FijarTexto(const QString& texto)
+{
+    texto_ = texto;
+    setAccessibleName(QStringLiteral("Zoom ") + texto);
+    update();
+}
+
+QSize EtiquetaDeZoom::sizeHint() const
+{
+    const QFontMetrics medidas(font());
+    return {medidas.horizontalAdvance(texto_) + 8, medidas.height() + 4};
+}
+
+void EtiquetaDeZoom::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    pintor.fillRect(rect(), palette().color(QPalette::Base));
+    pintor.setPen(palette().color(QPalette::Mid));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+    pintor.setPen(palette().color(QPalette::Text));
+    pintor.drawText(rect(), Qt::AlignCenter, texto_);
+}
+
 CajaDibujo::CajaDibujo(QWidget* padre)
     : QWidget(padre)
     , vertical_(new QScrollBar(Qt::Vertical, this))
     , horizontal_(new QScrollBar(Qt::Horizontal, this))
+    , etiquetaZoom_(new EtiquetaDeZoom(this))
 {
     static const bool accesible = (QAccessible::installFactory(AccesoACajas), true);
     Q_UNUSED(accesible);
@@ -121,6 +155,61 @@ CajaDibujo::CajaDibujo(QWidget* padre)
                 emit VistaCambiada();
         });
     }
+    etiquetaZoom_->setObjectName(QStringLiteral("EtiquetaZoom"));
+    etiquetaZoom_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    etiquetaZoom_->hide();
+}
+
+void CajaDibujo::childEvent(QChildEvent* evento)
+{
+    QWidget::childEvent(evento);
+    // What comes to stand over the box moves the zoom's label out of its way.
+    if (evento->added() && evento->child()->isWidgetType() && evento->child() != etiquetaZoom_)
+        evento->child()->installEventFilter(this);
+}
+
+bool CajaDibujo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (objeto != etiquetaZoom_ && objeto->parent() == this)
+            ColocarEtiquetaDeZoom();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void CajaDibujo::ColocarEtiquetaDeZoom()
+{
+    const int porcentaje = static_cast<int>(std::lround(zoom_ * 100));
+    if (porcentaje == 100) {
+        etiquetaZoom_->hide();
+        return;
+    }
+    etiquetaZoom_->FijarTexto(QStringLiteral("%1 %").arg(porcentaje));
+    etiquetaZoom_->resize(etiquetaZoom_->sizeHint());
+    const int derecha = vertical_->isVisible() ? vertical_->x() : width();
+    QRect zona(QPoint(derecha - etiquetaZoom_->width() - 4, 4), etiquetaZoom_->size());
+    // Left of anything else over the corner, as often as one stands in the way.
+    for (bool movida = true; movida;) {
+        movida = false;
+        for (const QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (hijo == etiquetaZoom_ || hijo == vertical_ || hijo == horizontal_ || !hijo->isVisible())
+                continue;
+            if (hijo->geometry().intersects(zona) && hijo->x() - 4 - zona.width() < zona.x()) {
+                zona.moveRight(hijo->x() - 5);
+                movida = true;
+            }
+        }
+    }
+    etiquetaZoom_->setGeometry(zona);
+    etiquetaZoom_->show();
+    etiquetaZoom_->raise();
 }
 
 void CajaDibujo::FijarZoom(double zoom, QPointF ancla)
@@ -207,6 +296,7 @@ void CajaDibujo::AjustarBarras()
     horizontal_->setGeometry(0, alto - grueso, ancho - (conVertical ? grueso : 0), grueso);
     vertical_->setVisible(conVertical);
     horizontal_->setVisible(conHorizontal);
+    ColocarEtiquetaDeZoom();
 }
 
 QPoint CajaDibujo::Desplazamiento() const

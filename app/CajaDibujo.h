@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class QChildEvent;
 class QKeyEvent;
 class QPaintDevice;
 class QPaintEvent;
@@ -23,6 +24,23 @@ class QPainter;
 class QResizeEvent;
 class QScrollBar;
 class QWheelEvent;
+
+// The zoom as a small label over a paint box: a widget of its own, not a text label, so that the one
+// label over the box stays the steps' strip.
+class EtiquetaDeZoom : public QWidget
+{
+public:
+    explicit EtiquetaDeZoom(QWidget* padre);
+    void FijarTexto(const QString& texto);
+    QString Texto() const { return texto_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QString texto_;
+};
 
 // A paint box: a widget that shows a picture kept in a backing image. Drawing goes into the image
 // through a LienzoQt, at any time, and the widget shows the result; a plain expose only shows the
@@ -34,6 +52,8 @@ class QWheelEvent;
 // is larger than the box, so the box's own size, which drawings are laid out to, never changes.
 // The wheel scrolls (with Shift, sideways; with Ctrl, it zooms around the pointer); after a click
 // the box has the keyboard focus and the arrows, Page Up/Down, Home and End scroll.
+// A zoom other than 100 % shows in a small label over the box's top-right corner, left of whatever
+// else stands over that corner (the steps' log), never changing the box's size.
 class CajaDibujo : public QWidget
 {
     Q_OBJECT
@@ -107,8 +127,11 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void childEvent(QChildEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void ColocarEtiquetaDeZoom();
     bool PrepararImagen();
     void AjustarBarras();
 
@@ -126,6 +149,7 @@ private:
     QSize extension_;
     QScrollBar* vertical_;
     QScrollBar* horizontal_;
+    EtiquetaDeZoom* etiquetaZoom_;
     bool ajustando_ = false;
     std::function<QString()> describir_;
 };

@@ -32,6 +32,10 @@ QString Historial::Cambio::Nombre() const
         return QStringLiteral("Armar");
     case Orden::Asignar:
         return QStringLiteral("Asignar");
+    case Orden::ArbolAlAzar:
+        return QStringLiteral("Árbol al Azar");
+    case Orden::InsertarVarios:
+        return QStringLiteral("Insertar Varios");
     }
     return QString();
 }
@@ -39,7 +43,8 @@ QString Historial::Cambio::Nombre() const
 Historial::Historial(QMainWindow* ventana)
     : QObject(ventana)
 {
-    auto* menu = new QMenu(QStringLiteral("&Editar"), ventana);
+    menu_ = new QMenu(QStringLiteral("&Editar"), ventana);
+    QMenu* menu = menu_;
     menu->setObjectName(QStringLiteral("MenuEditar"));
     deshacer_ = new QAction(QStringLiteral("&Deshacer"), ventana);
     deshacer_->setObjectName(QStringLiteral("Deshacer"));

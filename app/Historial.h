@@ -11,6 +11,7 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
 
 // The changes a window's tree went through, to take back and do again: its Editar menu, with
 // "Deshacer" (Ctrl+Z) and "Rehacer" (Ctrl+Y, Ctrl+Shift+Z) naming the change they take back or do
@@ -38,7 +39,9 @@ public:
         Nuevo,
         Balancear,
         Armar,
-        Asignar
+        Asignar,
+        ArbolAlAzar,
+        InsertarVarios
     };
 
     // The window on one side of a change: its tree, its caption and what the window keeps besides.
@@ -72,6 +75,9 @@ public:
     void Rehecho(Cambio cambio, std::size_t presupuesto);
     void Vaciar();
 
+    // The Editar menu, for the window's own items after Deshacer and Rehacer.
+    QMenu* Menu() const { return menu_; }
+
     int Hechos() const { return static_cast<int>(hechos_.size()); }
     int Deshechos() const { return static_cast<int>(deshechos_.size()); }
     // The memory the history holds: its changes and the copies they keep. A caption shared with
@@ -88,6 +94,7 @@ private:
     void Recortar(std::size_t presupuesto, bool tambienRehacer);
     void Actualizar();
 
+    QMenu* menu_;
     QAction* deshacer_;
     QAction* rehacer_;
     std::deque<Cambio> hechos_;

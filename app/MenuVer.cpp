@@ -8,10 +8,15 @@
 #include "app/Mensajes.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -115,11 +120,14 @@ private:
     std::function<bool(long long)> avisar_;
 };
 
-// The start of every drawing exported, as of every full redraw: the whole area in the paint box's
-// background colour.
+// The folder of the latest export of the run, where the next export dialog starts; none before.
+QString carpetaDeExportacion;
+
+// The start of every drawing exported: the whole area white, as the paper a drawing is shown on
+// (the window's grey stays on the screen).
 void Borrar(Lienzo& lienzo)
 {
-    const Color fondo = lienzo.ColorFondo();
+    const Color fondo = Blanco;
     lienzo.ColorPluma(fondo);
     lienzo.ColorBrocha(fondo);
     lienzo.Brocha(EstiloBrocha::Solida);
@@ -250,6 +258,13 @@ MenuVer::MenuVer(QMainWindow* ventana, CajaDibujo* caja, DibujoCompleto dibujo, 
     repartir_ = accion("RepartirSinEncimar", QStringLiteral("&Repartir sin Encimar"), {},
                        [this] { emit DisposicionCambiada(); });
     repartir_->setCheckable(true);
+    compactar_ = accion("ArbolCompacto", QStringLiteral("Árbol &Compacto"), {}, [this] { emit DisposicionCambiada(); });
+    compactar_->setCheckable(true);
+    // One layout at a time; neither checked is the usual one.
+    auto* disposiciones = new QActionGroup(this);
+    disposiciones->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    disposiciones->addAction(repartir_);
+    disposiciones->addAction(compactar_);
     menu->addSeparator();
     accion("ExportarDibujo", QStringLiteral("&Exportar Dibujo..."), {}, [this] { ExportarDibujo(); });
     accion("ImprimirDibujo", QStringLiteral("&Imprimir Dibujo..."), {QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -263,12 +278,17 @@ MenuVer::MenuVer(QMainWindow* ventana, CajaDibujo* caja, DibujoCompleto dibujo, 
 
 Disposicion MenuVer::DisposicionElegida() const
 {
-    return repartir_->isChecked() ? Disposicion::Repartida : Disposicion::Normal;
+    if (repartir_->isChecked())
+        return Disposicion::Repartida;
+    if (compactar_->isChecked())
+        return Disposicion::Compacta;
+    return Disposicion::Normal;
 }
 
 void MenuVer::Restablecer()
 {
     repartir_->setChecked(false);
+    compactar_->setChecked(false);
     caja_->RestablecerVista();
 }
 
@@ -283,19 +303,21 @@ MenuVer::Exportacion MenuVer::Exportar(const QString& archivo)
     return archivo.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? ExportarSvg(archivo) : ExportarPng(archivo);
 }
 
-bool MenuVer::DibujarConAvance(Lienzo& lienzo, Lienzo& ensayo, Avance& avance, int hasta)
+bool MenuVer::DibujarConAvance(Lienzo& lienzo, Lienzo& ensayo, Avance& avance, int hasta, bool borrar)
 {
     // Counted first, with nothing drawn, so that the progress is the share of the calls drawn.
     const Disposicion disposicion = DisposicionElegida();
     LienzoContado contar(ensayo);
-    Borrar(contar);
+    if (borrar)
+        Borrar(contar);
     dibujo_(contar, disposicion);
     const long long total = std::max(1LL, contar.Llamadas());
 
     LienzoContado dibujar(lienzo, total, [&avance, hasta, total](long long hechas) {
         return avance.Fijar(static_cast<int>(hechas * hasta / total));
     });
-    Borrar(dibujar);
+    if (borrar)
+        Borrar(dibujar);
     dibujo_(dibujar, disposicion);
     return !avance.Cancelado();
 }
@@ -334,6 +356,7 @@ MenuVer::Exportacion MenuVer::ExportarPng(const QString& archivo)
     QImage imagen(lados, QImage::Format_ARGB32_Premultiplied);
     if (imagen.isNull())
         return Exportacion::Fallida;
+    imagen.fill(Qt::transparent);
     imagen.setDevicePixelRatio(proporcion * reducir);
 
     QSaveFile destino(archivo);
@@ -348,7 +371,7 @@ MenuVer::Exportacion MenuVer::ExportarPng(const QString& archivo)
         punto.setDevicePixelRatio(imagen.devicePixelRatio());
         LienzoQt ensayo(punto, *caja_, extension);
         // The drawing takes most of the time; encoding the image, the rest.
-        dibujado = DibujarConAvance(lienzo, ensayo, avance, Avance::Pasos * 9 / 10);
+        dibujado = DibujarConAvance(lienzo, ensayo, avance, Avance::Pasos * 9 / 10, !fondoTransparente_);
     }
     bool escrito = false;
     if (dibujado) {
@@ -370,6 +393,9 @@ void MenuVer::Imprimir(QPrinter& impresora)
     const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
     LienzoQt lienzo(impresora, *caja_, extension);
     const qreal escala = std::min(pagina.width() / extension.width(), pagina.height() / extension.height());
+    // Centred on the page, whichever side the drawing fills.
+    lienzo.Pintor().translate((pagina.width() - extension.width() * escala) / 2,
+                              (pagina.height() - extension.height() * escala) / 2);
     lienzo.Pintor().scale(escala, escala);
     dibujo_(lienzo, DisposicionElegida());
 }
@@ -381,16 +407,27 @@ void MenuVer::ExportarDibujo()
             = new DialogoArchivo(ventana_, QStringLiteral("ExportarDialog"), true, QStringLiteral("Exportar Dibujo"),
                                  QStringLiteral("Imagen PNG (*.png);;Dibujo SVG (*.svg)"), QStringLiteral("png"),
                                  QStringLiteral("Dibujo"), carpeta_);
-        // A name typed without an extension takes the one of the kind chosen.
+        // A name typed without an extension takes the one of the kind chosen; only a PNG can leave
+        // its background transparent.
         QFileDialog& dialogo = exportar_->Dialogo();
-        connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
-            dialogo.setDefaultSuffix(filtro.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
-                                                                              : QStringLiteral("png"));
+        auto* transparente = new QCheckBox(QStringLiteral("Fondo transparente"), &dialogo);
+        transparente->setObjectName(QStringLiteral("FondoTransparente"));
+        transparente->setToolTip(QStringLiteral("La imagen PNG sin el fondo blanco, para ponerla sobre otro fondo"));
+        if (auto* rejilla = qobject_cast<QGridLayout*>(dialogo.layout()))
+            rejilla->addWidget(transparente, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+        connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, transparente](const QString& filtro) {
+            const bool svg = filtro.contains(QStringLiteral("*.svg"));
+            dialogo.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+            transparente->setEnabled(!svg);
         });
+        connect(transparente, &QCheckBox::toggled, this, [this](bool marcado) { fondoTransparente_ = marcado; });
     }
+    if (!carpetaDeExportacion.isEmpty())
+        exportar_->Dialogo().setDirectory(carpetaDeExportacion);
     const QString archivo = exportar_->Elegir();
     if (archivo.isEmpty())
         return;
+    carpetaDeExportacion = QFileInfo(archivo).absolutePath();
     switch (Exportar(archivo)) {
     case Exportacion::Escrita:
     case Exportacion::Cancelada:

@@ -15,8 +15,9 @@ class QMenu;
 class QPrinter;
 
 // The Ver menu of a window with a drawing, placed just before its help menu: zoom in and out
-// (Ctrl++ or Ctrl+=, Ctrl+-), 100 % (Ctrl+0), the whole tree in view, the layout without overlaps,
-// and the whole drawing exported as a PNG or SVG file or printed (Ctrl+P). What the menu sets
+// (Ctrl++ or Ctrl+=, Ctrl+-), 100 % (Ctrl+0), the whole tree in view, the layouts (the usual one,
+// spread out without overlaps, compact), and the whole drawing exported as a PNG or SVG file or
+// printed (Ctrl+P); each export dialog starts in the folder of the run's latest export. What the menu sets
 // belongs to the window's visit: Restablecer brings back 100 %, the top and the usual layout.
 class MenuVer : public QObject
 {
@@ -44,10 +45,11 @@ public:
         Fallida // the file could not be written
     };
     // The whole drawing into a file, as the export writes it: SVG for a name ending in ".svg", PNG
-    // otherwise. The file is replaced only by a complete one. An export that takes longer than
+    // otherwise, on a white background (a PNG's transparent when the export dialog asks for it). The
+    // file is replaced only by a complete one. An export that takes longer than
     // EsperaDelAvance shows its progress in a dialog whose "Cancelar" stops it.
     Exportacion Exportar(const QString& archivo);
-    // The whole drawing on the printer's page, scaled to fit it.
+    // The whole drawing on the printer's page, scaled to fit it, centred.
     void Imprimir(QPrinter& impresora);
 
     // The largest side of an exported PNG, and the shortest one it may be left with when it has to
@@ -75,7 +77,7 @@ private:
     // The whole drawing on lienzo, cleared first, the progress taken up to hasta (of Avance's
     // steps) as it goes; false once cancelled. The calls are counted first on ensayo, a surface
     // like lienzo that nothing is drawn on, so that lienzo starts the drawing as it was made.
-    bool DibujarConAvance(Lienzo& lienzo, Lienzo& ensayo, Avance& avance, int hasta);
+    bool DibujarConAvance(Lienzo& lienzo, Lienzo& ensayo, Avance& avance, int hasta, bool borrar = true);
 
     QMainWindow* ventana_;
     CajaDibujo* caja_;
@@ -83,5 +85,7 @@ private:
     QString carpeta_;
     QMenu* menu_;
     QAction* repartir_;
+    QAction* compactar_;
     DialogoArchivo* exportar_ = nullptr;
+    bool fondoTransparente_ = false; // as the export dialog's "Fondo transparente" is
 };

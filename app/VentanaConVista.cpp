@@ -10,6 +10,7 @@
 #include "app/MenuVer.h"
 #include "app/PasoAPaso.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -99,6 +100,31 @@ void VentanaConVista::PrepararArchivos(const Archivos& archivos)
                                archivos.Extension, archivos.Nombre, carpeta);
 }
 
+void VentanaConVista::PrepararHerramientas(QAction* insertar, std::function<void()> alAzar,
+                                           std::function<void()> varios)
+{
+    auto* arbolAlAzar = new QAction(QStringLiteral("Árbol al &Azar..."), this);
+    arbolAlAzar->setObjectName(QStringLiteral("ArbolAlAzar"));
+    arbolAlAzar->setStatusTip(QStringLiteral("Reemplaza el árbol por uno de claves al azar"));
+    QMenu* editar = historial_->Menu();
+    editar->addSeparator();
+    editar->addAction(arbolAlAzar);
+    Conectar(arbolAlAzar, std::move(alAzar));
+
+    auto* insertarVarios = new QAction(QStringLiteral("Insertar &Varios..."), this);
+    insertarVarios->setObjectName(QStringLiteral("InsertarVarios"));
+    insertarVarios->setStatusTip(QStringLiteral("Inserta varios elementos, uno tras otro"));
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        const QList<QAction*> items = menu->actions();
+        const qsizetype donde = items.indexOf(insertar);
+        if (donde >= 0) {
+            menu->insertAction(items.value(donde + 1), insertarVarios);
+            break;
+        }
+    }
+    Conectar(insertarVarios, std::move(varios));
+}
+
 void VentanaConVista::PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden)
 {
     recorridos_ = {inorden, preorden, postorden};
@@ -182,6 +208,11 @@ QRect VentanaConVista::ZonaDeImagen(int x, int y) const
 {
     const QSize lado = caja_->TamanoImagen(Imagen::Nodo);
     return QRect(QPoint(x, y), lado.isEmpty() ? QSize(32, 32) : lado);
+}
+
+int VentanaConVista::ColumnaReservada() const
+{
+    return animacion_ ? animacion_->FinDeColumna() : 0;
 }
 
 void VentanaConVista::showEvent(QShowEvent* evento)

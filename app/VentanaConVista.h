@@ -68,6 +68,11 @@ protected:
 
     void PrepararArchivos(const Archivos& archivos);
 
+    // The tools that build many keys at once: "Árbol al &Azar..." after a separator at the end of
+    // the Editar menu, running alAzar, and "Insertar &Varios..." after the item of insertar in the
+    // menu that holds it, running varios.
+    void PrepararHerramientas(QAction* insertar, std::function<void()> alAzar, std::function<void()> varios);
+
     // The three traversal fields, which the file commands empty.
     void PrepararRecorridos(QLineEdit* inorden, QLineEdit* preorden, QLineEdit* postorden);
     // The field of a traversal (0 Inorden, 1 Preorden, 2 Postorden) shows texto.
@@ -92,6 +97,9 @@ protected:
     bool Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca);
     // Where a node's picture stands in the drawing, its top-left corner at (x, y).
     QRect ZonaDeImagen(int x, int y) const;
+    // How wide a column along the box's left edge the spread-out and the compact layout leave clear:
+    // the animation's figure stands there, in the windows that have it.
+    int ColumnaReservada() const;
 
     // Each visit starts at 100 %, at the top, in the usual layout.
     void showEvent(QShowEvent* evento) override;

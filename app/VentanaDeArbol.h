@@ -3,15 +3,19 @@
 #include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/CajaDibujo.h"
+#include "app/Conversion.h"
 #include "app/DialogoArchivo.h"
+#include "app/Herramientas.h"
 #include "app/Historial.h"
 #include "app/Mensajes.h"
 #include "app/PasoAPaso.h"
 #include "app/Pedir.h"
 #include "app/VentanaConVista.h"
+#include "trees/AlAzar.h"
 #include "trees/Alcance.h"
 #include "trees/Cambios.h"
 #include "trees/Figuras.h"
+#include "trees/Memoria.h"
 #include "trees/Pasos.h"
 #include "trees/Rasgos.h"
 
@@ -20,7 +24,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QAction;
@@ -281,6 +287,31 @@ protected:
             GuardarArchivo(archivo);
     }
 
+    // "Árbol al Azar..." and "Insertar Varios...", whose keys go in with insercion, the window's
+    // own insertion (the AVL window's random tree balances besides, key by key).
+    void PrepararHerramientas(QAction* insertar, Insercion insercion)
+    {
+        insercionVarios_ = insercion;
+        VentanaConVista::PrepararHerramientas(
+            insertar, [this] { PedirArbolAlAzar(); }, [this] { InsertarVarios(); });
+    }
+
+    // The Árbol al Azar command: the dialog, then the tree built.
+    void PedirArbolAlAzar()
+    {
+        if (const auto pedido = ::PedirArbolAlAzar(this, !Balancea, std::is_same_v<Nodo, A123>))
+            ArbolAlAzar(*pedido, std::random_device{}());
+    }
+
+    // The Insertar Varios command: the window's refusal first, as Insertar's; the box, then the keys.
+    void InsertarVarios()
+    {
+        if (!PuedeCambiar(Historial::Orden::Insertar))
+            return;
+        if (const auto elementos = PedirVarios(this))
+            InsertarVarios(*elementos);
+    }
+
     using VentanaArbol::AbrirArchivo;
     using VentanaArbol::GuardarArchivo;
 
@@ -344,6 +375,102 @@ public:
         }
         comparaciones_ = comparaciones;
         DibujarArbol();
+    }
+
+    // Árbol al Azar once the dialog has answered: the keys of pedido (drawn with semilla) inserted
+    // in their order into a tree of their own with the window's insertion, its nodes then laid out
+    // in preorder (EnPreorden); that tree replaces the window's as one change, under the new file's
+    // caption. A build that takes a while shows its progress; cancelled, it leaves the tree as it
+    // was. Returns whether the tree was replaced.
+    bool ArbolAlAzar(const AlAzar::Pedido& pedido, std::uint64_t semilla)
+    {
+        const std::vector<std::int32_t> claves = AlAzar::Claves(pedido, semilla);
+        std::optional<Arbol_t> nuevo;
+        {
+            AvanceAlAzar avance(this, claves.size());
+            const std::function<bool(std::size_t)> avanzar
+                = [&avance](std::size_t hechas) { return avance.Fijar(hechas); };
+            if constexpr (Balancea) {
+                nuevo = AlAzar::Construir<Arbol_t>(
+                    claves, [](Arbol_t& arbol, std::int32_t e) { AlAzar::InsertarBalanceando(arbol, e); }, avanzar);
+            } else {
+                const Insercion insertar = insercionVarios_ ? insercionVarios_ : &Nodo::Insertar;
+                // The keys are distinct and the chains short enough: no insertion is refused.
+                const Avisos avisos = [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); };
+                nuevo = AlAzar::Construir<Arbol_t>(
+                    claves,
+                    [insertar, &avisos](Arbol_t& arbol, std::int32_t e) {
+                        arbol = insertar(std::move(arbol), e, avisos);
+                    },
+                    avanzar);
+            }
+            if (!nuevo)
+                return false;
+            *nuevo = EnPreorden(std::move(*nuevo));
+        }
+        Historial::Estado antes = EstadoActual();
+        // The AVL window's Balancear then has the last key as the last insertion's.
+        if (!claves.empty())
+            AntesDeCambiar(Historial::Orden::Insertar, claves.back());
+        Arbol = Nodo::Destruir(std::move(Arbol));
+        Arbol = std::move(*nuevo);
+        NuevoTitulo();
+        Registrar(Historial::Orden::ArbolAlAzar, std::move(antes));
+        VaciarRecorridos();
+        DibujarArbol();
+        if (Raiz())
+            vista_->Centrar(ZonaDe(*Raiz()));
+        return true;
+    }
+
+    // Insertar Varios once the box has answered: each element converted as Insertar converts it and
+    // inserted in turn as InsertarElemento inserts it (with "Paso a Paso", its steps first), all of
+    // them one change. A key already in the tree is passed over, and one message at the end names
+    // those passed over, each once. The first element that is not a whole number ends the list with the
+    // conversion's error, the keys before it inserted; a window that refuses an insertion (the AVL
+    // window once a key has left its tree out of balance) ends it with its refusal.
+    void InsertarVarios(const QStringList& elementos)
+    {
+        std::vector<std::int32_t> claves;
+        std::optional<ErrorConversion> error;
+        for (const QString& texto : elementos) {
+            try {
+                claves.push_back(ConvertirEntero(texto.toStdString()));
+            } catch (const ErrorConversion& fallo) {
+                error = fallo;
+                break;
+            }
+        }
+        const Insercion insertar = insercionVarios_ ? insercionVarios_ : &Nodo::Insertar;
+        std::optional<Historial::Estado> antes;
+        bool cambiado = false;
+        QStringList estaban;
+        for (const std::int32_t e : claves) {
+            if (!PuedeCambiar(Historial::Orden::Insertar))
+                break;
+            if (Nodo::BuscarNodo(Arbol.get(), e)) {
+                if (!estaban.contains(QString::number(e)))
+                    estaban << QString::number(e);
+                continue;
+            }
+            if (!MostrarPasos(QStringLiteral("Insertar %1").arg(e),
+                              [this, e, insertar] { return PasosDeInsertar(e, insertar); }))
+                return;
+            if (!antes)
+                antes = EstadoActual();
+            AntesDeCambiar(Historial::Orden::Insertar, e);
+            Arbol = insertar(std::move(Arbol), e,
+                             [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
+            cambiado = cambiado || Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
+            DibujarArbol();
+        }
+        if (cambiado)
+            Registrar(Historial::Orden::InsertarVarios, std::move(*antes));
+        DibujarArbol();
+        if (!estaban.isEmpty())
+            MostrarMensaje(QStringLiteral("Ya estaban en el árbol: ") + estaban.join(QStringLiteral(", ")));
+        if (error)
+            throw *error;
     }
 
     // Buscar once the element is typed: with "Paso a Paso", its steps; then the highlight where the
@@ -637,7 +764,11 @@ private:
         DibujarArbol();
     }
 
+    // Whether the window's tree stays in balance as the random tree is built.
+    static constexpr bool Balancea = std::is_same_v<Nodo, AVL>;
+
     Insercion reinsertar_ = nullptr; // the insertion that an insertion taken back does again
+    Insercion insercionVarios_ = nullptr; // the insertion of Insertar Varios and Árbol al Azar
     bool mostrandoCopia_ = false; // a step shows a working copy: mostrado_ (and tablaMostrada_)
     Nodo* mostrado_ = nullptr;
     TabSim* tablaMostrada_ = nullptr;

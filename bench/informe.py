@@ -96,7 +96,8 @@ if shutil.which("Xvfb"):
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
-for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar", "medida_sintaxis"):
+for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar", "medida_sintaxis",
+                   "medida_alazar"):
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
@@ -160,7 +161,7 @@ print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
     if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar",
-                          "BM_Sintaxis")):
+                          "BM_Sintaxis", "BM_AlAzar")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -316,6 +317,19 @@ if any(n.startswith("BM_Sintaxis") for n in medianas):
     for nombre in sorted((n for n in medianas if n.startswith("BM_SintaxisCampo/")), key=clave):
         etiqueta = f"  the field's repaint, {int(medianas[nombre]['caracteres']):,} chars"
         print(f"{etiqueta:44} {ms(medianas[nombre]):12.3f} {mejores[nombre]:12.3f}  (reference)")
+
+
+# Árbol al Azar on a million keys, and the commands on its tree against the same tree opened from a file.
+if any(n.startswith("BM_AlAzar") for n in medianas):
+    print()
+    print(f"{'Árbol al Azar (1,000,000 keys)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    for nombre in sorted(n for n in medianas if n.startswith("BM_AlAzar/")):
+        comando(f"random tree {nombre.split('/')[1]}", nombre, 2000)
+    print()
+    print(f"{'command on it, against the file read':44} {'ours':>12} {'baseline':>12}")
+    for nombre in sorted(n for n in medianas if n.startswith("BM_AlAzarComando/")):
+        base = nombre.replace("BM_AlAzarComando/", "BM_AlAzarComandoBase/")
+        fila(f"  {nombre[len('BM_AlAzarComando/'):]}", ms(medianas[nombre]), ms(medianas[base]), "ms", 1.1)
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))

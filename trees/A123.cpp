@@ -2,6 +2,7 @@
 
 #include "trees/Alcance.h"
 #include "trees/Columnas.h"
+#include "trees/Compacto.h"
 #include "trees/Lienzo.h"
 #include "trees/Registros.h"
 #include "trees/Tipocursor.h"
@@ -196,11 +197,11 @@ constexpr int AlcanceDerecho(int b)
                      2 * b + 1 + Alcance::AnchoMaximoDePluma});
 }
 
-// A node whose drawing cannot touch visible makes no call at all, settings included. In both
-// layouts the subtrees of a node's children stand in the children's order: none of a child's
-// subtree stands right of the next child, nor left of the one before. A subtree wholly to one side
-// of the visible part is left out without a look at its nodes.
-void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lienzo)
+// A node whose drawing cannot touch visible makes no call at all, settings included. With enOrden
+// (the default and the spread-out layout) the subtrees of a node's children stand in the children's
+// order: none of a child's subtree stands right of the next child, nor left of the one before. A
+// subtree wholly to one side of the visible part is then left out without a look at its nodes.
+void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, bool enOrden, Lienzo& lienzo)
 {
     // Children stand below their parents: a node far enough below the visible part that nothing of
     // it (even a dot drawn for it) can reach up into it has its whole subtree below as well.
@@ -231,10 +232,10 @@ void DibujarColocadoEn(const A123* nodo, int b, const Zona& visible, Lienzo& lie
             hijos[cuantos++] = hijo;
     }
     for (int k = 0; k < cuantos; ++k) {
-        const bool aLaIzquierda = k + 1 < cuantos && hijos[k + 1]->X + AlcanceDerecho(b) <= visible.X1;
-        const bool aLaDerecha = k > 0 && hijos[k - 1]->X - AlcanceIzquierdo >= visible.X2;
+        const bool aLaIzquierda = enOrden && k + 1 < cuantos && hijos[k + 1]->X + AlcanceDerecho(b) <= visible.X1;
+        const bool aLaDerecha = enOrden && k > 0 && hijos[k - 1]->X - AlcanceIzquierdo >= visible.X2;
         if (!aLaIzquierda && !aLaDerecha)
-            DibujarColocadoEn(hijos[k], b, visible, lienzo);
+            DibujarColocadoEn(hijos[k], b, visible, enOrden, lienzo);
     }
 }
 
@@ -309,9 +310,9 @@ std::int32_t A123::Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienz
     return niveles;
 }
 
-void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo)
+void A123::DibujarColocado(const A123* nodo, int b, Lienzo& lienzo, bool enOrden)
 {
-    DibujarColocadoEn(nodo, b, lienzo.Visible(), lienzo);
+    DibujarColocadoEn(nodo, b, lienzo.Visible(), enOrden, lienzo);
 }
 
 A123::Franja A123::Repartir(A123* raiz, int x, int y, int b, const std::function<int(std::int32_t)>& anchoEtiqueta,
@@ -339,6 +340,41 @@ A123::Franja A123::Repartir(A123* raiz, int x, int y, int b, const std::function
     }
     SituarFranja(raiz, x, y, 3 * b);
     return franja;
+}
+
+namespace {
+
+void BuscarExtremos(const A123* nodo, Columnas::Extremos& extremos)
+{
+    for (; nodo; nodo = nodo->Der.get()) {
+        extremos.Anadir(nodo->Info1);
+        if (nodo->TieneDosClaves())
+            extremos.Anadir(nodo->Info2);
+        BuscarExtremos(nodo->Izq.get(), extremos);
+        BuscarExtremos(nodo->Centro.get(), extremos);
+    }
+}
+
+} // namespace
+
+A123::Franja A123::Compactar(A123* raiz, const std::function<int(int)>& inicio, int y, int b,
+                             const std::function<int(std::int32_t)>& anchoEtiqueta, int separacion)
+{
+    if (!raiz)
+        return {};
+    Columnas::Extremos extremos{raiz->Info1, raiz->Info1};
+    BuscarExtremos(raiz, extremos);
+    const int etiqueta = anchoEtiqueta(extremos.MasLargo());
+    // A lone child stands half a picture and a gap to its side; a node is centred where its two
+    // pictures meet, or on its only one.
+    const Compacto::Forma forma = Compacto::Colocar(
+        raiz, inicio, y, 3 * b, separacion, (b + separacion) / 2,
+        [](A123& n) {
+            return std::array<A123*, 3>{n.Izq.get(), n.Centro.get(), n.Der.get()};
+        },
+        [b, etiqueta](const A123& n) { return AnchoDeNodo(n, b, etiqueta); },
+        [b](const A123& n) { return n.TieneDosClaves() ? b : b / 2; });
+    return {forma.Ancho, forma.Niveles};
 }
 
 void A123::Numerar(A123* raiz, std::int32_t& contador)

@@ -121,8 +121,9 @@ struct A123
     // of levels drawn.
     static std::int32_t Dibujar(A123* nodo, int x, int y, int b, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
-    // Nodes that cannot touch the surface's visible part are left out, settings included.
-    static void DibujarColocado(const A123* nodo, int b, Lienzo& lienzo);
+    // Nodes that cannot touch the surface's visible part are left out, settings included; without
+    // enOrden the positions may put a child's subtree beyond its next or its previous child.
+    static void DibujarColocado(const A123* nodo, int b, Lienzo& lienzo, bool enOrden = true);
     // Stores in every node its place in the spread-out layout, where no two nodes overlap: the leaves
     // side by side in order, every node centred over its children (over where the pictures of its
     // first and last child meet), and each subtree in a strip of its own, wide enough for its nodes'
@@ -137,6 +138,12 @@ struct A123
     };
     static Franja Repartir(A123* raiz, int x, int y, int b, const std::function<int(std::int32_t)>& anchoEtiqueta,
                            int separacion);
+    // Stores in every node its place in the compact layout (Compacto.h): every subtree as narrow as
+    // it can be with its nodes separacion apart on each level, every node centred over its first and
+    // last child, the pictures and labels measured as Repartir measures them. The drawing's left
+    // edge at inicio(ancho), ancho its width; the root at y, every level 3b lower.
+    static Franja Compactar(A123* raiz, const std::function<int(int)>& inicio, int y, int b,
+                            const std::function<int(std::int32_t)>& anchoEtiqueta, int separacion);
 
     // Tree files (".a13"): one 20-byte record per node in preorder, record 0 the root
     // (TipoCursor123). Numerar gives every node its record number, counting on from contador;

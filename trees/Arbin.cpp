@@ -101,9 +101,9 @@ std::int32_t Arbin::Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lie
     return OrdenBinario::Dibujar(nodo, x, y, r, d, lienzo);
 }
 
-void Arbin::DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo)
+void Arbin::DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo, bool enOrden)
 {
-    OrdenBinario::DibujarColocado(nodo, r, lienzo);
+    OrdenBinario::DibujarColocado(nodo, r, lienzo, enOrden);
 }
 
 Arbin::Arbol Arbin::InsertarConPadre(Arbol raiz, Arbin* padre, std::int32_t e, const Avisos& avisos)
@@ -210,12 +210,12 @@ constexpr int AlcanceDerechoDeRegistro(int b)
 }
 
 // padre is the record the node hangs from in the drawing, lado its side; a record whose drawing
-// cannot touch visible makes no call at all, settings included. In both layouts children stand
-// below their parents, no record of a left subtree right of its parent and none of a right subtree
-// left of it: a subtree wholly below the visible part, or to one side of it, is left out without a
-// look at its records.
+// cannot touch visible makes no call at all, settings included. In every layout children stand
+// below their parents; with enOrden no record of a left subtree stands right of its parent and none
+// of a right subtree left of it: a subtree wholly below the visible part, or (with enOrden) to one
+// side of it, is left out without a look at its records.
 void DibujarColocadoConPadreEn(const Arbin* nodo, const Arbin* padre, int lado, int b, const Zona& visible,
-                               Lienzo& lienzo)
+                               bool enOrden, Lienzo& lienzo)
 {
     if (!nodo)
         return;
@@ -231,10 +231,10 @@ void DibujarColocadoConPadreEn(const Arbin* nodo, const Arbin* padre, int lado, 
     // Below its record's top, less a pen, nothing of a record deeper down can reach up.
     if (nodo->Y - Alcance::AnchoMaximoDePluma - 1 >= visible.Y2)
         return;
-    if (nodo->X + AlcanceDerechoDeRegistro(b) > visible.X1)
-        DibujarColocadoConPadreEn(nodo->Izq.get(), nodo, Arbin::LadoIzquierdo, b, visible, lienzo);
-    if (nodo->X - AlcanceIzquierdoDeRegistro < visible.X2)
-        DibujarColocadoConPadreEn(nodo->Der.get(), nodo, Arbin::LadoDerecho, b, visible, lienzo);
+    if (!enOrden || nodo->X + AlcanceDerechoDeRegistro(b) > visible.X1)
+        DibujarColocadoConPadreEn(nodo->Izq.get(), nodo, Arbin::LadoIzquierdo, b, visible, enOrden, lienzo);
+    if (!enOrden || nodo->X - AlcanceIzquierdoDeRegistro < visible.X2)
+        DibujarColocadoConPadreEn(nodo->Der.get(), nodo, Arbin::LadoDerecho, b, visible, enOrden, lienzo);
 }
 
 // Frames the element cell of the record at (x, y) in maroon, inside it.
@@ -286,9 +286,9 @@ std::int32_t Arbin::ColocarConPadre(Arbin* nodo, int x, int y, int b, int d)
     return 1 + std::max(izq, der);
 }
 
-void Arbin::DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo)
+void Arbin::DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo, bool enOrden)
 {
-    DibujarColocadoConPadreEn(raiz, nullptr, LadoRaiz, b, lienzo.Visible(), lienzo);
+    DibujarColocadoConPadreEn(raiz, nullptr, LadoRaiz, b, lienzo.Visible(), enOrden, lienzo);
 }
 
 bool Arbin::BuscarConPadre(const Arbin* raiz, std::int32_t e, int x, int y, int b, int d, Lienzo& lienzo)

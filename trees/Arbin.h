@@ -83,8 +83,9 @@ struct Arbin
     // levels drawn.
     static std::int32_t Dibujar(Arbin* nodo, int x, int y, int r, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
-    // Nodes that cannot touch the surface's visible part are left out, settings included.
-    static void DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo);
+    // Nodes that cannot touch the surface's visible part are left out, settings included; without
+    // enOrden the positions may put a subtree on its parent's other side.
+    static void DibujarColocado(const Arbin* nodo, int r, Lienzo& lienzo, bool enOrden = true);
 
     // The parent-linked tree: the same order, and every node's Padre is the node whose Izq or Der
     // holds it; the root's Padre is padre (the window passes the empty parent). Refuses e as
@@ -113,7 +114,9 @@ struct Arbin
     // part are left out, settings included. BuscarColocadoConPadre marks the found node's element
     // cell as BuscarConPadre does, where the node was last drawn.
     static std::int32_t ColocarConPadre(Arbin* raiz, int x, int y, int b, int d); // the number of levels
-    static void DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo);
+    // Without enOrden (ColocarConPadre's layout and the spread-out one have it) the positions may put
+    // a subtree on its parent's other side.
+    static void DibujarColocadoConPadre(const Arbin* raiz, int b, Lienzo& lienzo, bool enOrden = true);
     static bool BuscarColocadoConPadre(const Arbin* raiz, std::int32_t e, int b, Lienzo& lienzo);
 };
 

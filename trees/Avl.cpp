@@ -301,9 +301,9 @@ std::int32_t AVL::Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo)
     return OrdenBinario::Dibujar(raiz, x, y, r, d, lienzo);
 }
 
-void AVL::DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo)
+void AVL::DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo, bool enOrden)
 {
-    OrdenBinario::DibujarColocado(raiz, r, lienzo);
+    OrdenBinario::DibujarColocado(raiz, r, lienzo, enOrden);
 }
 
 bool AVL::Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo)

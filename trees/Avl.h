@@ -140,8 +140,9 @@ struct AVL
     // every node. Returns the number of levels drawn.
     static std::int32_t Dibujar(AVL* raiz, int x, int y, int r, int d, Lienzo& lienzo);
     // Draws the subtree as Dibujar does, at the positions its nodes hold (those of another layout).
-    // Nodes that cannot touch the surface's visible part are left out, settings included.
-    static void DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo);
+    // Nodes that cannot touch the surface's visible part are left out, settings included; without
+    // enOrden the positions may put a subtree on its parent's other side.
+    static void DibujarColocado(const AVL* raiz, int r, Lienzo& lienzo, bool enOrden = true);
     // Draws the highlight picture at the found node's drawn position.
     static bool Buscar(const AVL* raiz, std::int32_t e, Lienzo& lienzo);
     // Highlights the subtree of the first node, in postorder, that is out of balance, unless marcado

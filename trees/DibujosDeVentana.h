@@ -15,14 +15,18 @@ struct TabSim;
 // the window's own pen, brush and font, then its tree, in the layout asked for. Each returns the
 // size of everything it drew at 100 %, from the origin to the right and bottom of the lowest and
 // rightmost picture, line or label, with a margin: in the default layout as wide as the paint box
-// (what lies beyond it is cut off), in the spread-out layout as wide as the tree. Every node keeps
-// the position it was drawn at, so searches and the animation find it.
+// (what lies beyond it is cut off), in the spread-out and the compact layout as wide as the tree
+// and its start. Those two start right of the box's reserved column, and centre a drawing narrower
+// than the box. Every node keeps the position it was drawn at, so searches and the animation find it.
 namespace DibujosDeVentana {
 
 struct Medida
 {
     int Ancho = 0;
     int Alto = 0;
+    // Of a paint box: how wide a column along its left edge the spread-out and the compact layout
+    // leave clear of nodes (where the deletion animation's figure stands). 0 in a drawing's size.
+    int Reservado = 0;
 
     friend constexpr bool operator==(Medida, Medida) = default;
 };

@@ -35,11 +35,14 @@ enum class Imagen
 };
 
 // How a window places its tree: as its drawing always has (each level spread over the paint box's
-// width), or spread out so that no two nodes or labels overlap, however large the tree.
+// width); spread out so that no two nodes or labels overlap, however large the tree, a column for
+// every node; or compact, every subtree as narrow as it can be without overlaps and every parent
+// centred over its children.
 enum class Disposicion
 {
     Normal,
-    Repartida
+    Repartida,
+    Compacta
 };
 
 // Whether a window's drawing lays its tree out first, storing every node's position, or draws the

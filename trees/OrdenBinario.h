@@ -266,11 +266,12 @@ constexpr int AlcanceDerecho(int r)
                      r + 1 + Alcance::AnchoMaximoDePluma});
 }
 
-// A node whose drawing cannot touch visible makes no call at all, settings included. In both
-// layouts no node of a left subtree stands right of its parent, nor one of a right subtree left of
-// it: a subtree wholly to one side of the visible part is left out without a look at its nodes.
+// A node whose drawing cannot touch visible makes no call at all, settings included. With enOrden
+// (the default and the spread-out layout) no node of a left subtree stands right of its parent, nor
+// one of a right subtree left of it: a subtree wholly to one side of the visible part is left out
+// without a look at its nodes. Without it (any other positions), only what lies below is.
 template<Nodo N>
-void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
+void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, bool enOrden, Lienzo& lienzo)
 {
     // Children stand below their parents: a node far enough below the visible part that nothing of
     // it (even a dot drawn for it) can reach up into it has its whole subtree below as well.
@@ -293,19 +294,20 @@ void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, Lienzo& lienzo
         lienzo.Brocha(EstiloBrocha::Transparente);
         lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
     }
-    if (nodo->X + AlcanceDerecho(r) > visible.X1)
-        DibujarColocadoEn(izq, r, visible, lienzo);
-    if (nodo->X - AlcanceIzquierdo(r) < visible.X2)
-        DibujarColocadoEn(der, r, visible, lienzo);
+    if (!enOrden || nodo->X + AlcanceDerecho(r) > visible.X1)
+        DibujarColocadoEn(izq, r, visible, enOrden, lienzo);
+    if (!enOrden || nodo->X - AlcanceIzquierdo(r) < visible.X2)
+        DibujarColocadoEn(der, r, visible, enOrden, lienzo);
 }
 
 // Draws the subtree at the positions its nodes hold, r half the picture's size: in preorder, each
 // node's lines first, from the centre of its picture to its children's, so the pictures cover their
-// ends; then its picture, and its label below it, written with a clear brush.
+// ends; then its picture, and its label below it, written with a clear brush. enOrden: the
+// positions keep every left subtree left of its parent and every right one right of it.
 template<Nodo N>
-void DibujarColocado(const N* raiz, int r, Lienzo& lienzo)
+void DibujarColocado(const N* raiz, int r, Lienzo& lienzo, bool enOrden = true)
 {
-    DibujarColocadoEn(raiz, r, lienzo.Visible(), lienzo);
+    DibujarColocadoEn(raiz, r, lienzo.Visible(), enOrden, lienzo);
 }
 
 // The default layout (Colocar), drawn; the number of levels.

@@ -45,6 +45,7 @@ void TForm6::ConstruirVentana()
                       .DestruirArbol = ui->DestruirArbol,
                       .Menor = ui->Menor,
                       .Mayor = ui->Mayor});
+    PrepararHerramientas(ui->Insertar, &A123::Insertar);
     FijarPaginaDeAyuda(QStringLiteral("arbol123.html"));
     PrepararServicios(ui->Salir, QStringLiteral("Confirma que Desea Regresar?"), ui->ProgressBar);
     PrepararAcciones(this,
@@ -56,7 +57,7 @@ void TForm6::ConstruirVentana()
 
 QSize TForm6::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
+    return DibujarArbol123(lienzo, ArbolMostrado(), tamano, disposicion, posiciones, ColumnaReservada());
 }
 
 TForm6::~TForm6() = default;
@@ -68,9 +69,10 @@ QRect TForm6::ZonaDe(const A123& nodo) const
     return nodo.TieneDosClaves() ? primera.united(primera.translated(A123::SegundaImagen, 0)) : primera;
 }
 
-QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
+QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones,
+                      int reservado)
 {
-    const auto medida
-        = DibujosDeVentana::Arbol123(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
+    const auto medida = DibujosDeVentana::Arbol123(lienzo, arbol, {tamano.width(), tamano.height(), reservado},
+                                                   disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

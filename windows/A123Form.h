@@ -38,5 +38,6 @@ private:
 // 32-pixel fish per key, labels in bold 16-pixel text; in the default layout the root's first at the
 // top centre, spread out the leaves side by side (DibujosDeVentana::Arbol123). Sets its own pen,
 // brush and font; stores every node's drawn position; returns the size of the whole drawing at 100 %.
+// reservado: how wide a column along the box's left edge the spread-out and compact layouts leave clear.
 QSize DibujarArbol123(Lienzo& lienzo, A123* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal,
-                      Posiciones posiciones = Posiciones::Calcular);
+                      Posiciones posiciones = Posiciones::Calcular, int reservado = 0);

@@ -84,6 +84,7 @@ void TForm4::ConstruirVentana()
                       .Completo = ui->CompletoAVL});
     Conectar(ui->GuardarAVL, [this] { GuardarAVLExecute(); });
     Conectar(ui->InsertarAVL, [this] { InsertarAVLExecute(); });
+    PrepararHerramientas(ui->InsertarAVL, &AVL::Insertar);
     Conectar(ui->EliminarAVL, [this] { EliminarAVLExecute(); });
     Conectar(ui->FactorBalanceAVL, [this] { FactorBalanceAVLExecute(); });
     Conectar(ui->BalancearAVL, [this] { BalancearAVLExecute(); });
@@ -116,7 +117,8 @@ QSize TForm4::PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion
 {
     const DibujosDeVentana::AnotacionesAVL anotaciones{mostrarFactores_ && mostrarFactores_->isChecked(),
                                                        mostrarAlturas_ && mostrarAlturas_->isChecked()};
-    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones, anotaciones);
+    return DibujarArbolAVL(lienzo, ArbolMostrado(), tamano, marcas, disposicion, posiciones, ColumnaReservada(),
+                           anotaciones);
 }
 
 TForm4::~TForm4() = default;
@@ -216,9 +218,9 @@ void TForm4::VerToolBarAVLExecute()
 }
 
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance, Disposicion disposicion,
-                      Posiciones posiciones, DibujosDeVentana::AnotacionesAVL anotaciones)
+                      Posiciones posiciones, int reservado, DibujosDeVentana::AnotacionesAVL anotaciones)
 {
-    const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height()}, marcarDesbalance,
-                                                   disposicion, posiciones, anotaciones);
+    const auto medida = DibujosDeVentana::ArbolAVL(lienzo, arbol, {tamano.width(), tamano.height(), reservado},
+                                                   marcarDesbalance, disposicion, posiciones, anotaciones);
     return {medida.Ancho, medida.Alto};
 }

@@ -63,7 +63,8 @@ private:
 // main window's, in either layout, and with marcarDesbalance the first subtree out of balance in
 // highlight pictures over it. Sets its own pen, brush and font; stores every node's drawn position;
 // returns the size of the whole drawing at 100 %.
+// reservado: how wide a column along the box's left edge the spread-out and compact layouts leave clear.
 // With anotaciones, each node's balance factor or height beside it.
 QSize DibujarArbolAVL(Lienzo& lienzo, AVL* arbol, QSize tamano, bool marcarDesbalance,
                       Disposicion disposicion = Disposicion::Normal, Posiciones posiciones = Posiciones::Calcular,
-                      DibujosDeVentana::AnotacionesAVL anotaciones = {});
+                      int reservado = 0, DibujosDeVentana::AnotacionesAVL anotaciones = {});

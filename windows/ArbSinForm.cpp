@@ -138,9 +138,10 @@ void TForm5::DibujarPaso(Lienzo& lienzo) const
     lienzo.Negrita(true);
     lienzo.ColorBrocha(Color{255, 248, 220});
     lienzo.Brocha(EstiloBrocha::Solida);
+    // Right of the node, clear of a ring round it.
     for (const auto& [nodo, valor] : valoresDePaso_) {
         if (nodo)
-            lienzo.Texto(nodo->X + 36, nodo->Y + 8, "= " + std::to_string(valor));
+            lienzo.Texto(nodo->X + 46, nodo->Y + 8, "= " + std::to_string(valor));
     }
     lienzo.Negrita(false);
     lienzo.Brocha(EstiloBrocha::Transparente);

@@ -61,6 +61,7 @@ void TForm1::ConstruirVentana()
                       .Mayor = ui->Mayor,
                       .Completo = ui->Completo});
     Conectar(ui->InsertarIterativo, [this] { Insertar(&Arbin::InsertarIterativo); });
+    PrepararHerramientas(ui->Insertar, &Arbin::Insertar);
     Conectar(ui->BuscarIterativo, [this] { BuscarIterativoExecute(); });
     PermitirMientrasEspera(ui->BuscarIterativo);
     Conectar(ui->EncPadre, [this] { EncPadreExecute(); });
@@ -83,7 +84,7 @@ void TForm1::ConstruirVentana()
 
 QSize TForm1::PintarArbol(Lienzo& lienzo, QSize tamano, bool, Disposicion disposicion, Posiciones posiciones)
 {
-    return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones);
+    return DibujarArbolOrdenado(lienzo, ArbolMostrado(), tamano, disposicion, posiciones, ColumnaReservada());
 }
 
 TForm1::~TForm1() = default;
@@ -148,9 +149,10 @@ void TForm1::TiposExecute()
         Arbol123Execute();
 }
 
-QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones)
+QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion, Posiciones posiciones,
+                           int reservado)
 {
-    const auto medida
-        = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height()}, disposicion, posiciones);
+    const auto medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol, {tamano.width(), tamano.height(), reservado},
+                                                        disposicion, posiciones);
     return {medida.Ancho, medida.Alto};
 }

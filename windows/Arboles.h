@@ -65,5 +65,6 @@ private:
 // the top centre, spread out a column for every node (DibujosDeVentana::ArbolOrdenado). Sets its own
 // pen, brush and font; stores every node's drawn position; returns the size of the whole drawing at
 // 100 % (in the default layout, tamano's width).
+// reservado: how wide a column along the box's left edge the spread-out and compact layouts leave clear.
 QSize DibujarArbolOrdenado(Lienzo& lienzo, Arbin* arbol, QSize tamano, Disposicion disposicion = Disposicion::Normal,
-                           Posiciones posiciones = Posiciones::Calcular);
+                           Posiciones posiciones = Posiciones::Calcular, int reservado = 0);

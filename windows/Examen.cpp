@@ -12,6 +12,16 @@
 
 class QWidget;
 
+namespace {
+
+// The window's insertion: the root's parent is the empty one.
+Arbin::Arbol InsertarConPadre(Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos)
+{
+    return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
+}
+
+} // namespace
+
 TForm3::TForm3(QWidget* padre)
     : VentanaDeArbol(padre)
 {
@@ -27,6 +37,7 @@ void TForm3::ConstruirVentana()
 
     PrepararDibujo(ui->PaintBox1, ui->DibujarPadre);
     Conectar(ui->InsertarPadre, [this] { InsertarPadreExecute(); });
+    PrepararHerramientas(ui->InsertarPadre, &InsertarConPadre);
     Conectar(ui->BuscarPadre, [this] { BuscarPadreExecute(); });
     PermitirMientrasEspera(ui->BuscarPadre);
     Conectar(ui->EliminarPadre, [this] { Eliminar(); });
@@ -46,9 +57,7 @@ TForm3::~TForm3() = default;
 
 void TForm3::InsertarPadreExecute()
 {
-    Insertar([](Arbin::Arbol raiz, std::int32_t e, const Avisos& avisos) {
-        return Arbin::InsertarConPadre(std::move(raiz), nullptr, e, avisos);
-    });
+    Insertar(&InsertarConPadre);
 }
 
 void TForm3::BuscarPadreExecute()

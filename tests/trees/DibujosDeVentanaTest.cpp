@@ -400,19 +400,22 @@ TEST(ArbolOrdenado, TheDefaultLayoutIsTheOneItAlwaysWas)
     EXPECT_EQ(medida, (Medida{768, 194 + 20 + 16}));
 }
 
+// A box narrower than the drawings below: a spread-out drawing starts at the margin.
+constexpr Medida Estrecha{100, 324};
+
 TEST(ArbolOrdenado, SpreadOutColumnsAreAsWideAsTheWidestLabelAndAGap)
 {
     // Labels 10 pixels a character: "-1000" is 50 wide, written 8 right of its picture's edge.
     Arbin::Arbol arbol = ArbolesDePrueba::Construir<Arbin>({7, -1000, 40});
     LienzoGrabador lienzo;
-    const Medida medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    const Medida medida = DibujosDeVentana::ArbolOrdenado(lienzo, arbol.get(), Estrecha, Disposicion::Repartida);
     EXPECT_EQ(arbol->Izq->X, 16);
     EXPECT_EQ(arbol->X, 16 + 66);
     EXPECT_EQ(arbol->Der->X, 16 + 2 * 66);
     EXPECT_EQ(arbol->Der->Y, 96);
     EXPECT_EQ(medida, (Medida{16 + 2 * 66 + 58 + 16, 96 + 34 + 20 + 16}));
     EXPECT_EQ(lienzo.Trazos().front(), "linea 98,48 -> 32,112"); // between the pictures' centres
-    EXPECT_EQ(DibujosDeVentana::ArbolOrdenado(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+    EXPECT_EQ(DibujosDeVentana::ArbolOrdenado(lienzo, nullptr, Estrecha, Disposicion::Repartida), Medida{});
     EXPECT_EQ(DibujosDeVentana::ArbolOrdenado(lienzo, nullptr, {768, 324}, Disposicion::Normal), (Medida{768, 0}));
 }
 
@@ -473,7 +476,7 @@ TEST(ArbolConPadre, SpreadOutRecordsKeepTheirLinksAndTheSearchFindsThemWhereThey
     // 50 with 30 and 70: columns of a record (128) and half a cell, 144 apart.
     Arbin::Arbol arbol = ConPadre::Construir({50, 30, 70});
     LienzoGrabador lienzo;
-    const Medida medida = DibujosDeVentana::ArbolConPadre(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    const Medida medida = DibujosDeVentana::ArbolConPadre(lienzo, arbol.get(), Estrecha, Disposicion::Repartida);
     EXPECT_EQ(arbol->Izq->X, 16);
     EXPECT_EQ(arbol->X, 160);
     EXPECT_EQ(arbol->Der->X, 304);
@@ -504,7 +507,7 @@ TEST(ArbolConPadre, SpreadOutRecordsKeepTheirLinksAndTheSearchFindsThemWhereThey
     Arbin::Arbol solo = ConPadre::Construir({5});
     EXPECT_EQ(DibujosDeVentana::ArbolConPadre(lienzo, solo.get(), {768, 324}, Disposicion::Normal),
               (Medida{768, 16 + 48 + 16}));
-    EXPECT_EQ(DibujosDeVentana::ArbolConPadre(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+    EXPECT_EQ(DibujosDeVentana::ArbolConPadre(lienzo, nullptr, Estrecha, Disposicion::Repartida), Medida{});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,7 +598,7 @@ TEST(Arbol123, SpreadOutNodesStandAsWideAsTheirLabelsAndHalfAPictureApart)
     // [30 50]([10],[40],[60]): labels of two characters are 20 wide, within the pictures.
     A123::Arbol arbol = Arboles123::Construir({30, 50, 10, 40, 60});
     LienzoGrabador lienzo;
-    const Medida medida = DibujosDeVentana::Arbol123(lienzo, arbol.get(), {768, 324}, Disposicion::Repartida);
+    const Medida medida = DibujosDeVentana::Arbol123(lienzo, arbol.get(), Estrecha, Disposicion::Repartida);
     EXPECT_EQ(arbol->Izq->X, 16);
     EXPECT_EQ(arbol->Centro->X, 16 + 48);
     EXPECT_EQ(arbol->Der->X, 16 + 96);
@@ -610,11 +613,11 @@ TEST(Arbol123, SpreadOutNodesStandAsWideAsTheirLabelsAndHalfAPictureApart)
 
     // A wide node over a narrow child widens its strip: the root's two pictures and labels.
     A123::Arbol ancho = Arboles123::Construir({-1000, 1000000, -2000});
-    DibujosDeVentana::Arbol123(lienzo, ancho.get(), {768, 324}, Disposicion::Repartida);
+    DibujosDeVentana::Arbol123(lienzo, ancho.get(), Estrecha, Disposicion::Repartida);
     ASSERT_EQ(Arboles123::Forma(ancho.get()), "[-1000 1000000]([-2000],,)");
     EXPECT_EQ(ancho->X, 16);
     EXPECT_EQ(ancho->Izq->X, 16);
-    EXPECT_EQ(DibujosDeVentana::Arbol123(lienzo, nullptr, {768, 324}, Disposicion::Repartida), Medida{});
+    EXPECT_EQ(DibujosDeVentana::Arbol123(lienzo, nullptr, Estrecha, Disposicion::Repartida), Medida{});
 }
 
 // A 2-3 tree out of order, as a file may hold one: its strips are as wide as its widest label asks,

@@ -111,7 +111,8 @@ private slots:
         // The commands themselves stand in the menu, which shows their shortcuts; an item with a
         // caption of its own writes its command's shortcut behind it.
         QCOMPARE(textos(menus[1]->menu()->actions()),
-                 (QStringList{"&Insertar", "&Buscar", "&Eliminar", "-", "&Regresar" + atajo("Alt+X")}));
+                 (QStringList{"&Insertar", "Insertar &Varios...", "&Buscar", "&Eliminar", "-",
+                              "&Regresar" + atajo("Alt+X")}));
         QCOMPARE(textos(menus[3]->menu()->actions()),
                  (QStringList{"&Contenido" + atajo("F1"), "Ayuda de esta &Ventana", "&Acercade"}));
         QCOMPARE(alumno.Accion("InsertarPadre")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -581,7 +581,7 @@ private slots:
                 letras << letra;
             }
             // The AVL window's shows the factors and the heights besides.
-            QCOMPARE(letras.size(), ventana == Form4 ? 16 : 14);
+            QCOMPARE(letras.size(), ventana == Form4 ? 17 : 15);
         }
     }
 

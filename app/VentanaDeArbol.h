@@ -44,6 +44,9 @@ public:
 protected:
     using Arbol_t = typename Nodo::Arbol;
     using Insercion = Cambios::Insercion<Nodo>;
+    // A deletion the window may run instead of the node class's own (the 2-3 window's balanced
+    // tree).
+    using Eliminacion = Arbol_t (*)(Arbol_t, std::int32_t);
 
     explicit VentanaDeArbol(QWidget* padre)
         : VentanaConVista(padre)
@@ -296,6 +299,9 @@ protected:
             insertar, [this] { PedirArbolAlAzar(); }, [this] { InsertarVarios(); });
     }
 
+    // The insertion Insertar Varios and Árbol al Azar use from now on.
+    void FijarInsercionDeHerramientas(Insercion insercion) { insercionVarios_ = insercion; }
+
     // The Árbol al Azar command: the dialog, then the tree built.
     void PedirArbolAlAzar()
     {
@@ -491,7 +497,7 @@ public:
     // Eliminar once the element is typed: with "Paso a Paso", its steps; in a window with the
     // animation, the animation aimed at the element's node where it is drawn and waited for; then
     // the element removed (Quitar).
-    void EliminarElemento(std::int32_t e)
+    void EliminarElemento(std::int32_t e, Eliminacion eliminar = &Nodo::Eliminar)
     {
         if (!PuedeCambiar(Historial::Orden::Eliminar))
             return;
@@ -505,9 +511,10 @@ public:
             const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
             animacion_->ApuntarYEsperar(destino.x(), destino.y());
         }
-        if (!MostrarPasos(QStringLiteral("Eliminar %1").arg(e), [this, e] { return PasosDeEliminar(Raiz(), e); }))
+        if (!MostrarPasos(QStringLiteral("Eliminar %1").arg(e),
+                          [this, e, eliminar] { return PasosDeEliminar(Raiz(), e, eliminar); }))
             return;
-        Quitar(e);
+        Quitar(e, eliminar);
     }
 
 protected:
@@ -535,10 +542,10 @@ protected:
     }
 
     // The Eliminar command: asks, then deletes.
-    void Eliminar()
+    void Eliminar(Eliminacion eliminar = &Nodo::Eliminar)
     {
         if (const auto e = PedirParaEliminar(this))
-            EliminarElemento(e->Valor);
+            EliminarElemento(e->Valor, eliminar);
     }
 
     // The search's mark: e's node scrolled into view, if it is there, and the highlight picture
@@ -555,17 +562,18 @@ protected:
     }
 
     // The deletion once the animation is over: e removed, recorded only when it was there to go,
-    // and the full redraw.
-    void Quitar(std::int32_t e)
+    // and the full redraw. A deletion other than the node class's own may change the tree beyond
+    // e's subtree: the whole tree is kept for it.
+    void Quitar(std::int32_t e, Eliminacion eliminar = &Nodo::Eliminar)
     {
         std::optional<Historial::Estado> previo;
         if (Nodo::BuscarNodo(Arbol.get(), e))
-            previo = EstadoParaEliminar(e);
+            previo = eliminar == &Nodo::Eliminar ? EstadoParaEliminar(e) : EstadoActual();
         std::optional<long long> comparaciones;
         if constexpr (Rasgos<Nodo>::Ordenado)
             comparaciones = Figuras::AlEliminar(Arbol.get(), e);
         AntesDeCambiar(Historial::Orden::Eliminar, e);
-        Arbol = Nodo::Eliminar(std::move(Arbol), e);
+        Arbol = eliminar(std::move(Arbol), e);
         if (previo)
             Registrar(Historial::Orden::Eliminar, std::move(*previo), e);
         comparaciones_ = comparaciones;
@@ -718,13 +726,21 @@ private:
             if (insertar != &Arbin::Insertar)
                 return PasosDe::InsertarConPadre(Raiz(), e);
             return PasosDe::Insertar(Raiz(), e);
+        } else if constexpr (std::is_same_v<Nodo, A123>) {
+            if (insertar != &A123::Insertar)
+                return PasosDe::InsertarBalanceado(Raiz(), e);
+            return PasosDe::Insertar(Raiz(), e);
         } else {
             return PasosDe::Insertar(Raiz(), e);
         }
     }
-    static auto PasosDeEliminar(const AVL* raiz, std::int32_t e) { return PasosDe::EliminarAVL(raiz, e); }
+    static auto PasosDeEliminar(const AVL* raiz, std::int32_t e, Eliminacion) { return PasosDe::EliminarAVL(raiz, e); }
+    static auto PasosDeEliminar(const A123* raiz, std::int32_t e, Eliminacion eliminar)
+    {
+        return eliminar != &A123::Eliminar ? PasosDe::EliminarBalanceado(raiz, e) : PasosDe::Eliminar(raiz, e);
+    }
     template<class N>
-    static auto PasosDeEliminar(const N* raiz, std::int32_t e)
+    static auto PasosDeEliminar(const N* raiz, std::int32_t e, Eliminacion)
     {
         return PasosDe::Eliminar(raiz, e);
     }

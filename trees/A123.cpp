@@ -34,12 +34,12 @@ std::int32_t CursorDe(const A123::Arbol& hijo)
 }
 
 // A record holds a node the tree can hold: -1 is never a key, and a node with one key has no
-// middle or right child.
+// middle child (a right one it has in a balanced tree).
 bool Admisible(const TipoCursor123& registro)
 {
     if (registro.DarInfo() == A123::Vacio)
         return false;
-    return registro.DarInfo2() != A123::Vacio || (registro.DarDer() == -1 && registro.DarDer2() == -1);
+    return registro.DarInfo2() != A123::Vacio || registro.DarDer() == -1;
 }
 
 } // namespace
@@ -162,7 +162,9 @@ struct Enlace
 
 std::array<Enlace, 3> Enlaces(const A123& nodo, int b)
 {
-    return {Enlace{nodo.Izq.get(), 0, b}, Enlace{nodo.Centro.get(), b - 1, b - 1}, Enlace{nodo.Der.get(), 2 * b, b}};
+    // A node with one key has its right corner at the end of its only picture.
+    const int derecha = nodo.TieneDosClaves() ? 2 * b : b;
+    return {Enlace{nodo.Izq.get(), 0, b}, Enlace{nodo.Centro.get(), b - 1, b - 1}, Enlace{nodo.Der.get(), derecha, b}};
 }
 
 // Everything a node's drawing can touch: its pictures, its labels and its lines to its children.

@@ -15,16 +15,18 @@ class Lienzo;
 template<class Nodo>
 struct Rasgos;
 
-// A node of the 2-3 tree of whole numbers: one or two keys and up to three children. Nodes are
-// never split, merged or rotated, so the shape follows the order of the commands.
+// A node of the 2-3 tree of whole numbers: one or two keys and up to three children. The operations
+// here never split, merge or rotate nodes, so the shape follows the order of the commands; the
+// balanced tree (A123Balanceado) uses the same node, a node with one key having a left and a right
+// child there.
 //
 // Every operation takes the root of a subtree, which may be empty, and the ones that can change the
 // tree return the subtree's new root, which the caller stores back:
 //     Arbol = A123::Insertar(std::move(Arbol), e, avisos);
 // Order: in a node with two keys Info1 < Info2; every key in Izq is below Info1, every key in
 // Centro between Info1 and Info2, every key in Der above Info2; no key twice. A node with one key
-// has at most a left child. -1 in Info2 marks the empty second slot (also in the file), so -1 is
-// never a key of the tree: Insertar refuses it. The recursive operations recurse as deep as the
+// has no middle child; the operations here give it at most a left one. -1 in Info2 marks the empty second slot (also in
+// the file), so -1 is never a key of the tree: Insertar refuses it. The recursive operations recurse as deep as the
 // tree is high.
 struct A123
 {
@@ -95,7 +97,7 @@ struct A123
     }
     static const A123* NodoMayor(const A123* raiz)
     {
-        while (raiz->TieneDosClaves() && raiz->Der)
+        while (raiz->Der)
             raiz = raiz->Der.get();
         return raiz;
     }
@@ -266,6 +268,13 @@ void A123::InsertarEnNivel(Arbol& enlace, const A123* padre, Lado rama, std::int
             InsertarEnNivel(nodo.Izq, &nodo, Lado::Izq, e, avisos, nivel + 1, testigo);
             return;
         }
+        if (e > nodo.Info1 && nodo.Der) {
+            // A node with one key and a right child (a balanced tree's node, read from a file or
+            // left by the balanced commands): the larger keys stand in that child.
+            testigo.Bajando(nodo, Lado::Der);
+            InsertarEnNivel(nodo.Der, &nodo, Lado::Der, e, avisos, nivel + 1, testigo);
+            return;
+        }
         testigo.Cambiando();
         if (e < nodo.Info1) {
             nodo.Info2 = nodo.Info1;
@@ -338,8 +347,12 @@ void A123::EliminarBajo(Arbol& enlace, const A123* padre, Lado rama, std::int32_
         if (nodo.Centro) {
             const A123& menor = *NodoMenor(nodo.Centro.get());
             subir(menor, menor.Info1, Lado::Centro);
+        } else if (nodo.Der && !nodo.TieneDosClaves()) {
+            // A node with one key and a right child, as the balanced tree has them.
+            const A123& menor = *NodoMenor(nodo.Der.get());
+            subir(menor, menor.Info1, Lado::Der);
         } else if (nodo.Der) {
-            // Only a node with two keys has a right child: Info2 moves up and the right subtree's
+            // A node with two keys and no middle child: Info2 moves up and the right subtree's
             // smallest key takes its place.
             const std::int32_t segunda = nodo.Info2;
             const A123& menor = *NodoMenor(nodo.Der.get());

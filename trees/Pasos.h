@@ -124,6 +124,10 @@ Pasos<AVL> Balancear(const AVL* raiz, std::int32_t ultimoElemento, std::int32_t 
 Pasos<A123> Insertar(const A123* raiz, std::int32_t e);
 Pasos<A123> Buscar(const A123* raiz, std::int32_t e);
 Pasos<A123> Eliminar(const A123* raiz, std::int32_t e);
+// The same window's balanced tree (A123Balanceado): the way down, then each split, borrow and
+// merge with the tree after it. Its searches are Buscar's.
+Pasos<A123> InsertarBalanceado(const A123* raiz, std::int32_t e);
+Pasos<A123> EliminarBalanceado(const A123* raiz, std::int32_t e);
 
 // The syntax window, told by ArbSin::Armar and ArbSin::Evaluar as they run: Armar node by node,
 // each step with a copy of the tree and table built so far and the characters it reads; Evaluar

@@ -1,4 +1,5 @@
 #include "trees/A123.h"
+#include "trees/A123Balanceado.h"
 #include "trees/Grabadora.h"
 #include "trees/Pasos.h"
 #include "trees/PasosComunes.h"
@@ -144,7 +145,7 @@ public:
         if (clave == nodo.Info1 && rama == Lado::Centro) {
             g_.Anotar(texto + " tiene subárbol central: lo reemplaza el menor de ese subárbol, el " + Num(valor),
                       {&nodo, &vecino});
-        } else if (clave == nodo.Info1) {
+        } else if (clave == nodo.Info1 && nodo.TieneDosClaves()) {
             // Info2 takes the neighbour's value, then moves to Info1.
             doble_ = true;
             g_.Anotar(texto + " no tiene subárbol central pero sí derecho: el " + Num(nodo.Info2)
@@ -199,7 +200,7 @@ public:
                   Efecto::Quita);
     }
 
-private:
+protected:
     Grabadora<A123>& g_;
     Comando comando_;
     std::int32_t e_; // the key sought: e, then the neighbour that moved up
@@ -207,6 +208,109 @@ private:
     bool anidada_ = false; // deleting the neighbour that moved up
     bool doble_ = false; // both keys of a node move: Info2 takes the neighbour's value, Info1 Info2's
     std::string nombre_; // the node that changes, by its keys before the change
+};
+
+// Tells the steps of the balanced tree's insertion and deletion (an A123Balanceado::Testigo): the
+// way down as the window's own tree tells it, then each split, borrow and merge with the tree
+// after it.
+class NarradorBalanceado : public Narrador
+{
+public:
+    using Narrador::Narrador;
+
+    void Creado(const A123& nodo) { g_.Anotar("Se crea el nodo " + Nombre(nodo), {&nodo}, Efecto::Creacion); }
+
+    void Hoja(const A123& nodo, std::int32_t e)
+    {
+        const std::string comparo = nodo.TieneDosClaves()
+            ? "Comparo " + Num(e) + " con " + Num(nodo.Info1) + " y " + Num(nodo.Info2)
+            : "Comparo " + Num(e) + " con " + Num(nodo.Info1);
+        g_.Anotar(comparo + ": el nodo " + Nombre(nodo) + " es una hoja y el " + Num(e) + " va en ella", {&nodo});
+    }
+
+    void Dividiendo(const A123& nodo, std::int32_t e, std::int32_t medio)
+    {
+        nombre_ = Nombre(nodo);
+        recibido_ = e;
+        medio_ = medio;
+    }
+
+    void Dividido(const A123& subido, const A123* padre)
+    {
+        const std::string texto = "El nodo " + nombre_ + " recibe el " + Num(recibido_)
+            + " y queda con tres claves: se divide y el " + Num(medio_)
+            + (padre ? " sube a su padre" : " sube a una raíz nueva; el árbol crece un nivel");
+        g_.Anotar(texto, {&subido, subido.Izq.get(), subido.Der.get()}, Efecto::Creacion);
+    }
+
+    void Subida(const A123& nodo, std::int32_t e, Lado /*rama*/)
+    {
+        const std::int32_t otra = e == nodo.Info1 ? nodo.Info2 : nodo.Info1;
+        g_.Anotar("El " + Num(e) + " entra en su padre, el nodo del " + Num(otra) + ", que tenía una sola clave: queda "
+                      + Nombre(nodo),
+                  {&nodo}, Efecto::Creacion);
+    }
+
+    void HojaQuitada(const A123* padre, Lado rama, std::int32_t clave)
+    {
+        if (!padre) {
+            g_.AnotarVacio("Se quita el nodo [" + Num(clave) + "]: el árbol queda vacío", nullptr, rama).Hecho
+                = Efecto::Quita;
+            return;
+        }
+        g_.AnotarVacio("Se quita el nodo [" + Num(clave) + "]: al nodo " + Nombre(*padre) + " le falta un hijo", padre,
+                       rama)
+            .Hecho
+            = Efecto::Quita;
+    }
+
+    void Sucesor(const A123& nodo, std::int32_t clave, const A123& hoja, std::int32_t valor, Lado rama)
+    {
+        nombre_ = Nombre(nodo);
+        g_.Anotar("El " + Num(clave) + " está en un nodo interno: lo reemplaza su sucesor, el menor de su "
+                      + Subarbol(rama) + ", el " + Num(valor) + ", que está en una hoja",
+                  {&nodo, &hoja});
+    }
+
+    void Sobrescrito(const A123& nodo, std::int32_t /*antes*/, std::int32_t despues, const A123& hoja)
+    {
+        g_.Anotar("El nodo " + nombre_ + " toma el valor " + Num(despues) + "; ahora elimino el " + Num(despues)
+                      + " de la hoja " + Nombre(hoja),
+                  {&nodo, &hoja}, Efecto::Sobrescritura);
+        e_ = despues;
+        anidada_ = true;
+    }
+
+    void Prestando(const A123& /*padre*/, Lado /*corto*/, const A123& hermano) { nombre_ = Nombre(hermano); }
+
+    void Prestado(const A123& padre, const A123& recibe, const A123& hermano, std::int32_t baja, std::int32_t sube)
+    {
+        g_.Anotar("El hermano " + nombre_ + " tiene dos claves y presta una: el " + Num(sube) + " sube al padre y el "
+                      + Num(baja) + " baja de él al nodo " + Nombre(recibe),
+                  {&padre, &recibe, &hermano}, Efecto::Sobrescritura);
+    }
+
+    void Uniendo(const A123& padre, Lado /*corto*/, const A123& hermano)
+    {
+        nombre_ = Nombre(hermano);
+        padreUnido_ = Nombre(padre);
+    }
+
+    void Unido(const A123& unido, std::int32_t baja, bool vaciado, bool raiz)
+    {
+        std::string texto = "El hermano " + nombre_ + " tiene una sola clave: se une con el " + Num(baja)
+            + ", que baja del padre " + padreUnido_ + ", y queda el nodo " + Nombre(unido);
+        if (vaciado && raiz)
+            texto += "; la raíz se queda sin claves y se quita: el árbol baja un nivel";
+        else if (vaciado)
+            texto += "; el padre se queda sin claves y el nodo " + Nombre(unido) + " ocupa su lugar";
+        g_.Anotar(std::move(texto), {&unido}, Efecto::Quita);
+    }
+
+private:
+    std::int32_t recibido_ = 0; // the key a full node receives
+    std::int32_t medio_ = 0; // the key it sends up
+    std::string padreUnido_; // the parent whose key comes down in a merge
 };
 
 // The steps recorded, the last one ending with the total.
@@ -245,6 +349,26 @@ Pasos<A123> Eliminar(const A123* raiz, std::int32_t e)
     Grabadora<A123> g(raiz, Grabadora<A123>::SobreCopia{});
     Narrador narrador(g, Comando::Eliminar, e);
     A123::EliminarEn(g.Trabajo(), e, narrador);
+    return Terminar(g, narrador);
+}
+
+Pasos<A123> InsertarBalanceado(const A123* raiz, std::int32_t e)
+{
+    Grabadora<A123> g(raiz, Grabadora<A123>::SobreCopia{});
+    NarradorBalanceado narrador(g, Comando::Insertar, e);
+    const Avisos avisos = [&g](const std::string& texto) {
+        if (texto == MensajeMenosUno)
+            g.Anotar("El -1 no se puede insertar: el árbol lo usa para marcar un lugar vacío");
+    };
+    A123Balanceado::InsertarEn(g.Trabajo(), e, avisos, narrador);
+    return Terminar(g, narrador);
+}
+
+Pasos<A123> EliminarBalanceado(const A123* raiz, std::int32_t e)
+{
+    Grabadora<A123> g(raiz, Grabadora<A123>::SobreCopia{});
+    NarradorBalanceado narrador(g, Comando::Eliminar, e);
+    A123Balanceado::EliminarEn(g.Trabajo(), e, narrador);
     return Terminar(g, narrador);
 }
 

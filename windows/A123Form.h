@@ -5,9 +5,12 @@
 #include "trees/Lienzo.h"
 
 #include <QSize>
+#include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 namespace Ui {
@@ -24,14 +27,34 @@ public:
     explicit TForm6(QWidget* padre = nullptr);
     ~TForm6() override;
 
+    // Whether the window works on the balanced 2-3 tree (A123Balanceado): its menu's item "Árbol
+    // 2-3 Balanceado", off whenever the window opens. While it is on, the caption ends with
+    // " (balanceado)", and Insertar and Eliminar split, borrow and merge nodes.
+    bool Balanceado() const { return balanceado_; }
+    // Abrir once ruta is chosen; in the balanced mode, a file whose tree is not a balanced one
+    // opens as it is, with the mode turned off and a message saying so.
+    bool AbrirArchivo(const QString& ruta);
+
 protected:
     void ConstruirVentana() override;
     QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
                       Posiciones posiciones) override;
     QRect ZonaDe(const A123& nodo) const override;
+    void EmpezarVisita() override;
+    void changeEvent(QEvent* evento) override;
+    // The mode goes with the tree in the history: taking a change back takes back its mode.
+    void GuardarEstado(Historial::Estado& estado, std::string& extra) const override;
+    void DevolverEstado(const Historial::Estado& estado, const std::string* extra) override;
 
 private:
+    // The item turned on (asking to rebuild a tree that has keys) or off.
+    void CambiarModo(bool encendido);
+    void FijarModo(bool balanceado);
+    // The caption with the mode's suffix, or without it.
+    void AjustarTitulo();
+
     std::unique_ptr<Ui::TForm6> ui;
+    bool balanceado_ = false;
 };
 
 // The 2-3 window's drawing of its tree on a surface laid out for a paint box of size tamano: a

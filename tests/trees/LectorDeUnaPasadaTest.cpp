@@ -85,7 +85,7 @@ bool Admisible123(const char* registro)
     r.Leer(registro);
     if (r.DarInfo() == A123::Vacio)
         return false;
-    return r.DarInfo2() != A123::Vacio || (r.DarDer() == -1 && r.DarDer2() == -1);
+    return r.DarInfo2() != A123::Vacio || r.DarDer() == -1;
 }
 
 std::vector<std::int32_t> Enlaces123(const char* registro)

@@ -117,7 +117,7 @@ const Caso Casos123[] = {
     {"demasiado profundo", Cadena123(Registros::ProfundidadMaxima + 1), Rechazado},
     {"clave menos uno", Registro(-1, -1, -1, 8, -1), Rechazado},
     {"una clave con hijo del centro", Registro(5, -1, 1, -1, -1) + Hoja, Rechazado},
-    {"una clave con hijo derecho", Registro(5, -1, -1, -1, 1) + Registro(9, -1, -1, -1, -1), Rechazado},
+    {"una clave con hijo derecho", Registro(5, -1, -1, -1, 1) + Registro(9, -1, -1, -1, -1), "[5](,,[9])"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arboles123, Lectura,

@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +63,15 @@ private slots:
     {
         QVERIFY(Activar(ventana));
         alumno.Construir({});
+    }
+
+    // Every test starts with the window's own tree, without steps.
+    void cleanup()
+    {
+        if (alumno.Accion("Balanceado")->isChecked())
+            alumno.Accion("Balanceado")->trigger();
+        alumno.Accion("PasoAPaso")->setChecked(false);
+        alumno.Accion("VelocidadNormal")->setChecked(true);
     }
 
     void commandsHaveTheirCaptionsHintsAndShortcuts_data()
@@ -152,6 +164,7 @@ private slots:
             "A&rboles > &Algoritmos > &Eliminar",
             "A&rboles > &Algoritmos > &Destruir Arbol",
             "A&rboles > &Algoritmos > Dib&ujar",
+            "A&rboles > &Algoritmos > Árbol 2-3 Ba&lanceado",
             "&Ver > &Acercar",
             "&Ver > A&lejar",
             "&Ver > Tamaño &Normal",
@@ -192,6 +205,117 @@ private slots:
         PulsarAnimar(ventana);
         QVERIFY2(vuelo.Alcanzo(402), qPrintable(vuelo.Informe()));
         QCOMPARE(vuelo.AlturaProyectil, 32 + 8);
+    }
+
+    // The balanced tree's item: off at start, the caption's suffix, the textbook's splits and merge, the mode kept by
+    // Nuevo and taken back by Deshacer.
+    void theBalancedItemAsksRebuildsAndSplitsAndMerges()
+    {
+        QAction* item = alumno.Accion("Balanceado");
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked());
+        QVERIFY(!ventana->Balanceado());
+        // On with an empty tree: no question. Nuevo keeps the mode.
+        item->trigger();
+        QVERIFY(item->isChecked());
+        alumno.Construir({10, 20, 30});
+        QVERIFY(item->isChecked());
+        QCOMPARE(ventana->windowTitle(), TituloNuevo + " (balanceado)");
+        QCOMPARE(Forma(ventana->Raiz()), "[20]([10],,[30])");
+        alumno.Insertar({40, 50});
+        QCOMPARE(Forma(ventana->Raiz()), "[20 40]([10],[30],[50])");
+        alumno.Eliminar(10);
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20 30],,[50])");
+        // Each balanced change is one step back, the whole tree as it was.
+        alumno.Accion("Deshacer")->trigger();
+        QCOMPARE(Forma(ventana->Raiz()), "[20 40]([10],[30],[50])");
+        alumno.Accion("Deshacer")->trigger();
+        QCOMPARE(Forma(ventana->Raiz()), "[20]([10],,[30 40])");
+        alumno.Accion("Rehacer")->trigger();
+        alumno.Accion("Rehacer")->trigger();
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20 30],,[50])");
+        QVERIFY(item->isChecked());
+
+        // Turned off, the tree stays and the window's own insertion goes on.
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(ventana->windowTitle(), TituloNuevo);
+        alumno.Insertar(60);
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20 30],,[50 60])");
+    }
+
+    // A balanced tree's file opens as it is in either mode; a tree out of balance opened in the
+    // balanced mode turns the mode off, and says so.
+    void filesOpenInEitherMode()
+    {
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        QAction* item = alumno.Accion("Balanceado");
+        item->trigger();
+        alumno.Insertar({10, 20, 30, 40, 50, 60, 70});
+        const QString balanceado = carpeta.filePath("balanceado.a13");
+        alumno.Guardar("Guardar Arbol 123 Como ...", balanceado);
+        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + balanceado + " (balanceado)");
+        item->trigger();
+        alumno.Construir({});
+        alumno.Abrir("Abrir Arbol 123 ...", balanceado);
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20]([10],,[30]),,[60]([50],,[70]))");
+        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + balanceado);
+        // The window's own insertion keeps the order in a node with one key and a right child.
+        alumno.Insertar(80);
+        QVERIFY(ventana->Raiz()->Der->Der->EsClave(80));
+
+        alumno.Construir(Ejemplo);
+        const QString propio = carpeta.filePath("propio.a13");
+        alumno.Guardar("Guardar Arbol 123 Como ...", propio);
+        alumno.Construir({});
+        item->trigger();
+        alumno.Abrir("Abrir Arbol 123 ...", balanceado);
+        QVERIFY(item->isChecked());
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20]([10],,[30]),,[60]([50],,[70]))");
+        Dialogos dialogos;
+        dialogos.Archivo("Abrir Arbol 123 ...", propio);
+        dialogos.Aceptar(Titulo, "El archivo no contiene un árbol 2-3 balanceado: se abre sin balancear");
+        Ejecutar(alumno.Accion("Abrir"), dialogos);
+        QVERIFY2(dialogos.Cumplido(), qPrintable(dialogos.Informe()));
+        QVERIFY(!item->isChecked());
+        QCOMPARE(ventana->windowTitle(), "Arboles 123 - " + propio);
+        QCOMPARE(Forma(ventana->Raiz()), "[30 50]([10 20],[40],[60 70](,,[80]))");
+    }
+
+    // With Paso a Paso, a split and a merge are steps of their own, with the totals.
+    void stepsOfASplitAndAMerge()
+    {
+        QAction* item = alumno.Accion("Balanceado");
+        item->trigger();
+        alumno.Insertar({10, 20, 30, 50});
+        alumno.Accion("PasoAPaso")->setChecked(true);
+        alumno.Accion("VelocidadRapida")->setChecked(true);
+        auto* lista = ventana->findChild<QListView*>("ListaPasos");
+        QVERIFY(lista);
+        const auto filas = [lista] {
+            QStringList textos;
+            for (int fila = 0; fila < lista->model()->rowCount(); ++fila)
+                textos << lista->model()->index(fila, 0).data().toString();
+            return textos.join("\n");
+        };
+        alumno.Insertar(40);
+        const QString insercion = filas();
+        QVERIFY2(insercion.contains("El nodo [30 50] recibe el 40 y queda con tres claves: se divide y el 40 sube "
+                                    "a su padre"),
+                 qPrintable(insercion));
+        QVERIFY2(insercion.contains("El 40 entra en su padre, el nodo del 20, que tenía una sola clave: queda [20 40]"),
+                 qPrintable(insercion));
+        QVERIFY2(insercion.contains("En total: 3 comparaciones"), qPrintable(insercion));
+        alumno.Eliminar(10);
+        const QString eliminacion = filas();
+        QVERIFY2(eliminacion.contains("El hermano [30] tiene una sola clave: se une con el 20, que baja del padre "
+                                      "[20 40], y queda el nodo [20 30]"),
+                 qPrintable(eliminacion));
+        alumno.Accion("PasoAPaso")->setChecked(false);
+        alumno.Accion("VelocidadNormal")->setChecked(true);
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20 30],,[50])");
+        item->trigger();
     }
 
     void keysFillNodesTwoAtATimeAndEveryKeyIsAFish()

@@ -2,6 +2,7 @@
 
 #include "app/Marcos.h"
 #include "app/MenuVer.h"
+#include "trees/AlAzar.h"
 
 #include <QComboBox>
 #include <QDialog>

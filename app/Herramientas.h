@@ -1,8 +1,5 @@
 #pragma once
 
-#include "trees/AlAzar.h"
-
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -11,6 +8,9 @@
 
 class QProgressDialog;
 class QWidget;
+namespace AlAzar {
+struct Pedido;
+} // namespace AlAzar
 
 // The Editar menu's "Árbol al Azar..." asks in a dialog of that title: "Número de claves:" (1 to
 // 1,000,000), "Clave menor:", "Clave mayor:" and "Orden:" ("Al azar", "Ascendente", "Descendente").

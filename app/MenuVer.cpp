@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>

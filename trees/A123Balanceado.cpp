@@ -1,7 +1,6 @@
 #include "trees/A123Balanceado.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
 #include <string>
 

@@ -28,7 +28,8 @@ DelArbol Contar(const N* raiz)
         return figuras;
     std::vector<std::pair<const N*, int>> pendientes{{raiz, 1}};
     while (!pendientes.empty()) {
-        const auto [nodo, nivel] = pendientes.back();
+        const N* nodo = pendientes.back().first;
+        const int nivel = pendientes.back().second;
         pendientes.pop_back();
         ++figuras.Nodos;
         figuras.Altura = std::max(figuras.Altura, nivel);

@@ -51,6 +51,8 @@ Arbol<N> NuevoNodo(std::int32_t e)
 }
 
 // What the operations below tell whoever watches them, as they go: a listener that hears nothing.
+// The recursive ones pass their listener on as they got it (std::forward), so that a call without
+// one makes a single instantiation, the one the plain operation always had.
 // A listener of one's own hides the events it wants to hear (the operations take it as a template
 // argument, so this one costs nothing). At every event the whole tree stands in place.
 struct Callado
@@ -338,7 +340,7 @@ std::int32_t Menor(const N* raiz, std::int32_t v, T&& testigo = {})
     if (!raiz)
         return v;
     testigo.Visitado(*raiz);
-    return Menor(raiz->Izq.get(), raiz->Info, testigo);
+    return Menor(raiz->Izq.get(), raiz->Info, std::forward<T>(testigo));
 }
 
 template<Nodo N, class T = Callado>
@@ -347,7 +349,7 @@ std::int32_t Mayor(const N* raiz, std::int32_t v, T&& testigo = {})
     if (!raiz)
         return v;
     testigo.Visitado(*raiz);
-    return Mayor(raiz->Der.get(), raiz->Info, testigo);
+    return Mayor(raiz->Der.get(), raiz->Info, std::forward<T>(testigo));
 }
 
 // e leaves the subtree at enlace, the link below padre. A node with a right subtree takes the
@@ -414,10 +416,10 @@ void Inorden(const N* raiz, std::string& texto, T&& testigo = {})
 {
     if (!raiz)
         return;
-    Inorden(raiz->Izq.get(), texto, testigo);
+    Inorden(raiz->Izq.get(), texto, std::forward<T>(testigo));
     testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
-    Inorden(raiz->Der.get(), texto, testigo);
+    Inorden(raiz->Der.get(), texto, std::forward<T>(testigo));
 }
 
 template<Nodo N, class T = Callado>
@@ -427,8 +429,8 @@ void Preorden(const N* raiz, std::string& texto, T&& testigo = {})
         return;
     testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
-    Preorden(raiz->Izq.get(), texto, testigo);
-    Preorden(raiz->Der.get(), texto, testigo);
+    Preorden(raiz->Izq.get(), texto, std::forward<T>(testigo));
+    Preorden(raiz->Der.get(), texto, std::forward<T>(testigo));
 }
 
 template<Nodo N, class T = Callado>
@@ -436,8 +438,8 @@ void Postorden(const N* raiz, std::string& texto, T&& testigo = {})
 {
     if (!raiz)
         return;
-    Postorden(raiz->Izq.get(), texto, testigo);
-    Postorden(raiz->Der.get(), texto, testigo);
+    Postorden(raiz->Izq.get(), texto, std::forward<T>(testigo));
+    Postorden(raiz->Der.get(), texto, std::forward<T>(testigo));
     testigo.Visitado(*raiz);
     Anotar(texto, raiz->Info);
 }
@@ -447,8 +449,8 @@ std::int32_t Altura(const N* raiz, T&& testigo = {})
 {
     if (!raiz)
         return 0;
-    const std::int32_t izq = Altura(raiz->Izq.get(), testigo);
-    const std::int32_t der = Altura(raiz->Der.get(), testigo);
+    const std::int32_t izq = Altura(raiz->Izq.get(), std::forward<T>(testigo));
+    const std::int32_t der = Altura(raiz->Der.get(), std::forward<T>(testigo));
     const std::int32_t altura = 1 + std::max(izq, der);
     testigo.Medido(*raiz, izq, der, altura);
     return altura;
@@ -459,8 +461,8 @@ std::int32_t Peso(const N* raiz, T&& testigo = {})
 {
     if (!raiz)
         return 0;
-    const std::int32_t izq = Peso(raiz->Izq.get(), testigo);
-    const std::int32_t der = Peso(raiz->Der.get(), testigo);
+    const std::int32_t izq = Peso(raiz->Izq.get(), std::forward<T>(testigo));
+    const std::int32_t der = Peso(raiz->Der.get(), std::forward<T>(testigo));
     const std::int32_t peso = izq + der + 1;
     testigo.Medido(*raiz, izq, der, peso);
     return peso;
@@ -477,7 +479,7 @@ bool Completo(const N* raiz, T&& testigo = {})
         return true;
     if (!raiz->Izq || !raiz->Der)
         return false;
-    return Completo(raiz->Izq.get(), testigo) && Completo(raiz->Der.get(), testigo);
+    return Completo(raiz->Izq.get(), std::forward<T>(testigo)) && Completo(raiz->Der.get(), std::forward<T>(testigo));
 }
 
 // A node is released before its subtrees, so a tree read from a file goes back to the allocator in

@@ -3,6 +3,7 @@
 #include "trees/A123.h"
 #include "trees/Arbin.h"
 #include "trees/Avl.h"
+#include "trees/OrdenBinario.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,6 +140,196 @@ void BM_Postorden(benchmark::State& estado)
     }
 }
 BENCHMARK(BM_Postorden)->Unit(benchmark::kMillisecond);
+
+// The operations that tell a listener what they do, run as the commands run them (Arbin's own
+// functions, which pass no listener: the default one, which hears nothing) and with a listener
+// object of one's own that hears nothing either, passed by reference as the steps pass theirs. The
+// listener's calls must cost nothing: the two take the same time. (The two are separate
+// instantiations, compiled in separate units, so the compiler may inline the recursion of one
+// more deeply than that of the other.)
+struct Sordo : OrdenBinario::Callado
+{
+};
+
+// The ordered tree that the insertions and deletions change, built as Grande() is; every round
+// leaves it as it found it.
+Arbin::Arbol& Modificable()
+{
+    static Arbin::Arbol arbol = ArbolAleatorio(100'000);
+    return arbol;
+}
+
+// The tree's keys and shape in one number, to tell that a benchmark left the tree as it found it.
+std::uint64_t Huella(const Arbin* nodo)
+{
+    if (!nodo)
+        return 0;
+    std::uint64_t h = (1 ^ static_cast<std::uint32_t>(nodo->Info)) * 0x100000001b3u;
+    h = (h ^ Huella(nodo->Izq.get())) * 0x100000001b3u;
+    return (h ^ Huella(nodo->Der.get())) * 0x100000001b3u;
+}
+
+// One thousand operations a round, each on its own key, so that a round takes about a millisecond.
+constexpr std::size_t PorRonda = 1000;
+
+// Keys not in the tree (7k + 3), in a random order: each goes in as a new leaf.
+const std::vector<std::int32_t>& Nuevas()
+{
+    static const std::vector<std::int32_t> claves = [] {
+        std::vector<std::int32_t> todas = Desordenados(100'000);
+        todas.resize(PorRonda);
+        for (std::int32_t& e : todas)
+            e += 3;
+        return todas;
+    }();
+    return claves;
+}
+
+// Deletions of nodes with two children, whose in-order successor is a leaf: the node takes the
+// successor's key and the leaf goes. No two of them touch the same nodes (a node, its successor, the
+// successor's parent), so each deletion finds the tree as it would alone, and putting the node's key
+// back and the successor in again, in the reverse order, gives back the tree as it was.
+struct Borrado
+{
+    std::int32_t Clave;
+    std::int32_t Sucesor;
+};
+
+const std::vector<Borrado>& Borrados()
+{
+    static const std::vector<Borrado> borrados = [] {
+        std::vector<Borrado> todos;
+        std::unordered_set<const Arbin*> usados;
+        std::vector<const Arbin*> pila{Modificable().get()};
+        const auto usado = [&usados](const Arbin* n) { return usados.count(n) > 0; };
+        while (!pila.empty() && todos.size() < 4 * PorRonda) {
+            const Arbin* nodo = pila.back();
+            pila.pop_back();
+            if (nodo->Izq)
+                pila.push_back(nodo->Izq.get());
+            if (nodo->Der)
+                pila.push_back(nodo->Der.get());
+            if (!nodo->Izq || !nodo->Der)
+                continue;
+            const Arbin* padre = nodo;
+            const Arbin* sucesor = nodo->Der.get();
+            while (sucesor->Izq) {
+                padre = sucesor;
+                sucesor = sucesor->Izq.get();
+            }
+            if (sucesor->Der || usado(nodo) || usado(sucesor) || usado(padre))
+                continue;
+            usados.insert({nodo, sucesor, padre});
+            todos.push_back({nodo->Info, sucesor->Info});
+        }
+        std::mt19937 azar(7);
+        std::shuffle(todos.begin(), todos.end(), azar);
+        todos.resize(PorRonda);
+        return todos;
+    }();
+    return borrados;
+}
+
+template<bool ConOyente>
+void BM_OyenteInsertar(benchmark::State& estado)
+{
+    Arbin::Arbol& arbol = Modificable();
+    const std::uint64_t huella = Huella(arbol.get());
+    const std::int32_t nodos = Arbin::Peso(arbol.get());
+    Sordo sordo;
+    for (auto _ : estado) {
+        for (std::int32_t e : Nuevas()) {
+            if constexpr (ConOyente)
+                arbol = OrdenBinario::Insertar<Arbin>(std::move(arbol), e, Callado, sordo);
+            else
+                arbol = Arbin::Insertar(std::move(arbol), e, Callado);
+        }
+        estado.PauseTiming();
+        if (Arbin::Peso(arbol.get()) != nodos + static_cast<std::int32_t>(PorRonda))
+            estado.SkipWithError("every key should have gone in");
+        for (auto e = Nuevas().rbegin(); e != Nuevas().rend(); ++e)
+            arbol = OrdenBinario::Eliminar<Arbin>(std::move(arbol), *e);
+        estado.ResumeTiming();
+    }
+    if (Huella(arbol.get()) != huella)
+        estado.SkipWithError("the tree did not come back as it was");
+}
+
+template<bool ConOyente>
+void BM_OyenteEliminar(benchmark::State& estado)
+{
+    Arbin::Arbol& arbol = Modificable();
+    const std::uint64_t huella = Huella(arbol.get());
+    Sordo sordo;
+    for (auto _ : estado) {
+        for (const Borrado& b : Borrados()) {
+            if constexpr (ConOyente)
+                arbol = OrdenBinario::Eliminar<Arbin>(std::move(arbol), b.Clave, sordo);
+            else
+                arbol = Arbin::Eliminar(std::move(arbol), b.Clave);
+        }
+        estado.PauseTiming();
+        for (auto b = Borrados().rbegin(); b != Borrados().rend(); ++b) {
+            OrdenBinario::Reemplazar(arbol.get(), b->Sucesor, b->Clave);
+            arbol = OrdenBinario::Insertar<Arbin>(std::move(arbol), b->Sucesor, Callado);
+        }
+        estado.ResumeTiming();
+    }
+    if (Huella(arbol.get()) != huella)
+        estado.SkipWithError("the tree did not come back as it was");
+}
+
+// As BM_BuscarIterativo: one search a round, each for another key, found or not.
+template<bool ConOyente>
+void BM_OyenteBuscarNodo(benchmark::State& estado)
+{
+    Sordo sordo;
+    std::int32_t e = 0;
+    for (auto _ : estado) {
+        if constexpr (ConOyente)
+            benchmark::DoNotOptimize(OrdenBinario::BuscarNodo(Grande(), e, sordo));
+        else
+            benchmark::DoNotOptimize(Arbin::BuscarNodo(Grande(), e));
+        e = (e + 7 * 7919) % 700'000;
+    }
+}
+
+template<bool ConOyente>
+void BM_OyenteInorden(benchmark::State& estado)
+{
+    Sordo sordo;
+    for (auto _ : estado) {
+        std::string texto;
+        if constexpr (ConOyente)
+            OrdenBinario::Inorden(static_cast<const Arbin*>(Grande()), texto, sordo);
+        else
+            Arbin::Inorden(Grande(), texto);
+        benchmark::DoNotOptimize(texto.data());
+    }
+}
+
+template<bool ConOyente>
+void BM_OyenteAltura(benchmark::State& estado)
+{
+    Sordo sordo;
+    for (auto _ : estado) {
+        if constexpr (ConOyente)
+            benchmark::DoNotOptimize(OrdenBinario::Altura(static_cast<const Arbin*>(Grande()), sordo));
+        else
+            benchmark::DoNotOptimize(Arbin::Altura(Grande()));
+    }
+}
+
+// BM_Oyente/<operation>/sin, the operation as the commands run it, and /sordo, with the listener.
+#define OYENTE(operacion, unidad)                                                                                      \
+    BENCHMARK(BM_Oyente##operacion<false>)->Name("BM_Oyente/" #operacion "/sin")->Unit(unidad);                        \
+    BENCHMARK(BM_Oyente##operacion<true>)->Name("BM_Oyente/" #operacion "/sordo")->Unit(unidad)
+OYENTE(Insertar, benchmark::kMillisecond);
+OYENTE(BuscarNodo, benchmark::kMicrosecond);
+OYENTE(Eliminar, benchmark::kMillisecond);
+OYENTE(Inorden, benchmark::kMillisecond);
+OYENTE(Altura, benchmark::kMillisecond);
+#undef OYENTE
 
 // The AVL window's tree: the perfect tree of 2^17 - 1 = 131,071 nodes (the first one above 100,000),
 // holding 1 .. 131,071. The window only changes a balanced tree, and the student keeps it so.

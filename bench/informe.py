@@ -45,13 +45,15 @@ def ejecutar(ruta, entorno=None):
     return (time.perf_counter() - antes) * 1000, uso.ru_maxrss
 
 
-def fila(nombre, nuestro, base, unidad, meta=None):
+def fila(nombre, nuestro, base, unidad, meta=None, igual=False):
+    """With igual, the two must be the same within the goal either way."""
     proporcion = nuestro / base if base else float("inf")
     if meta is None:
         juicio = "(reference)"
     else:
-        juicio = f"(goal <= {meta}x) " + ("ok" if proporcion <= meta else "MISSED")
-        if proporcion > meta:
+        cumple = proporcion <= meta and (not igual or proporcion >= 1 / meta)
+        juicio = f"(goal {'within' if igual else '<='} {meta}x) " + ("ok" if cumple else "MISSED")
+        if not cumple:
             perdidas.append(nombre)
     print(f"{nombre:44} {nuestro:12.3f} {base:12.3f} {unidad:4} {proporcion:7.2f}x  {juicio}")
 
@@ -157,11 +159,21 @@ for nombre in sorted(medianas, key=clave):
         fila(f"heap per node {nombre[len('BM_MemoriaPorNodo'):].split('/')[0] or 'Arbin'}",
              b["bytes_por_nodo"], b["sizeof"], "B", 1.5)
 
+# The operations that tell a listener what they do, with a listener that hears nothing passed by
+# reference, against the same operations run as the commands run them: the same time either way.
+OYENTES = {"Insertar": "1,000 insertions", "BuscarNodo": "BuscarNodo", "Eliminar": "1,000 deletions",
+           "Inorden": "Inorden", "Altura": "Altura"}
+for operacion, texto in OYENTES.items():
+    sordo, sin = medianas.get(f"BM_Oyente/{operacion}/sordo"), medianas.get(f"BM_Oyente/{operacion}/sin")
+    if sordo and sin:
+        escala, unidad = (1000, "us") if ms(sin) < 0.1 else (1, "ms")
+        fila(f"listener hearing nothing: {texto}", ms(sordo) * escala, ms(sin) * escala, unidad, 1.05, igual=True)
+
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
     if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar",
-                          "BM_Sintaxis", "BM_AlAzar")):
+                          "BM_Sintaxis", "BM_AlAzar", "BM_Oyente", "BM_Pasos")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -261,6 +273,20 @@ if any(n.startswith("BM_Vista") for n in medianas):
                     else:
                         juicio = "(reference)"
                     print(f"{etiqueta:44} {cuentas[0]:9.0f} {cuentas[1]:9.0f} {cuentas[2]:9.0f}  {juicio}")
+
+# Paso a Paso: the steps of a command recorded before the first is shown, on 131,071 nodes.
+PASOS = (("Principal", "Insertar", "insert"), ("Principal", "Eliminar", "delete, 2 children"),
+         ("Principal", "Buscar", "search, deepest"), ("Principal", "Inorden", "Inorden"),
+         ("AVL", "Insertar", "insert"), ("AVL", "Balancear", "Balancear"),
+         ("A123", "Insertar", "insert"), ("A123", "Eliminar", "delete, inner key"))
+if any(n.startswith("BM_Pasos") for n in medianas):
+    print()
+    print(f"{'steps recorded (131,071 nodes)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    for ventana, nombre_comando, texto in PASOS:
+        for forma in FORMAS:
+            nombre = f"BM_Pasos{nombre_comando}/{ventana}/{forma}"
+            if nombre in medianas:
+                comando(f"steps {ventana} {FORMAS[forma]}: {texto}", nombre, 50)
 
 # The changes with the step that Deshacer keeps of them, and Deshacer itself, on 100,000 nodes.
 if any(n.startswith("BM_Historial") for n in medianas):

@@ -18,6 +18,7 @@
 #include "trees/Avl.h"
 #include "trees/DibujosDeVentana.h"
 #include "trees/LienzoVisible.h"
+#include "trees/Pasos.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/Arboles.h"
@@ -692,6 +693,186 @@ void Registrar()
     }
 }
 
+// Paso a Paso: the steps of a command recorded as the window records them before it shows the
+// first one, its own algorithm run with a recording listener (on a working copy when the command
+// changes the tree), on the window's tree of 131,071 nodes. The steps are thrown away outside the
+// timed part.
+template<class Grabar>
+void MedirPasos(benchmark::State& estado, Grabar grabar)
+{
+    using Grabados = decltype(grabar());
+    double pasos = 0;
+    double copias = 0;
+    for (auto _ : estado) {
+        Grabados grabados = grabar();
+        estado.PauseTiming();
+        pasos = static_cast<double>(grabados.Lista.size());
+        copias = static_cast<double>(grabados.Copias.size());
+        grabados = Grabados();
+        estado.ResumeTiming();
+    }
+    estado.counters["pasos"] = pasos;
+    estado.counters["copias"] = copias;
+}
+
+// The key of the deepest node of the binary tree that admite takes; of several as deep, the middle
+// one in inorder.
+template<class Nodo, class Admite>
+void Hondos(const Nodo* nodo, int nivel, Admite& admite, int& hondo, std::vector<std::int32_t>& claves)
+{
+    if (!nodo)
+        return;
+    Hondos(nodo->Izq.get(), nivel + 1, admite, hondo, claves);
+    if (admite(*nodo) && nivel >= hondo) {
+        if (nivel > hondo)
+            claves.clear();
+        hondo = nivel;
+        claves.push_back(nodo->Info);
+    }
+    Hondos(nodo->Der.get(), nivel + 1, admite, hondo, claves);
+}
+
+template<class Nodo, class Admite>
+std::int32_t MasHondo(const Nodo* raiz, Admite admite)
+{
+    int hondo = 0;
+    std::vector<std::int32_t> claves;
+    Hondos(raiz, 1, admite, hondo, claves);
+    return claves[claves.size() / 2];
+}
+
+// A key deep in the tree: the deepest node's, which a search goes down the longest way to.
+template<class Nodo>
+std::int32_t Hondo(const Nodo* raiz)
+{
+    return MasHondo(raiz, [](const Nodo&) { return true; });
+}
+
+// The deepest node with two children: deleting it takes its successor's key.
+template<class Nodo>
+std::int32_t HondoConDosHijos(const Nodo* raiz)
+{
+    return MasHondo(raiz, [](const Nodo& nodo) { return nodo.Izq && nodo.Der; });
+}
+
+// The 2-3 tree: the first key of the deepest node with children; of several as deep, the middle
+// one in inorder. Deleting it takes a key from a leaf below it.
+void HondosInternos(const A123* nodo, int nivel, int& hondo, std::vector<std::int32_t>& claves)
+{
+    if (!nodo || !nodo->Izq)
+        return;
+    HondosInternos(nodo->Izq.get(), nivel + 1, hondo, claves);
+    if (nivel >= hondo) {
+        if (nivel > hondo)
+            claves.clear();
+        hondo = nivel;
+        claves.push_back(nodo->Info1);
+    }
+    HondosInternos(nodo->Centro.get(), nivel + 1, hondo, claves);
+    HondosInternos(nodo->Der.get(), nivel + 1, hondo, claves);
+}
+
+std::int32_t InternoHondo(const A123* raiz)
+{
+    int hondo = 0;
+    std::vector<std::int32_t> claves;
+    HondosInternos(raiz, 1, hondo, claves);
+    return claves[claves.size() / 2];
+}
+
+// The ordered binary tree of the main window: an insertion beside the middle leaf, the deletion
+// of the deepest node with two children, the search for the deepest key, the inorder traversal.
+void BM_PasosInsertar(benchmark::State& estado, Forma forma)
+{
+    const Arbin* raiz = Arbol<Principal>(forma, NodosGrandes).get();
+    const std::int32_t e = NuevaDelMedio(raiz);
+    MedirPasos(estado, [&] { return PasosDe::Insertar(raiz, e); });
+}
+
+void BM_PasosEliminar(benchmark::State& estado, Forma forma)
+{
+    const Arbin* raiz = Arbol<Principal>(forma, NodosGrandes).get();
+    const std::int32_t e = HondoConDosHijos(raiz);
+    MedirPasos(estado, [&] { return PasosDe::Eliminar(raiz, e); });
+}
+
+void BM_PasosBuscar(benchmark::State& estado, Forma forma)
+{
+    const Arbin* raiz = Arbol<Principal>(forma, NodosGrandes).get();
+    const std::int32_t e = Hondo(raiz);
+    MedirPasos(estado, [&] { return PasosDe::Buscar(raiz, e); });
+}
+
+void BM_PasosInorden(benchmark::State& estado, Forma forma)
+{
+    const Arbin* raiz = Arbol<Principal>(forma, NodosGrandes).get();
+    MedirPasos(estado, [&] { return PasosDe::Recorrido(raiz, 0); });
+}
+
+// The AVL window: an insertion beside the middle leaf, with the factors along its path.
+void BM_PasosInsertarAVL(benchmark::State& estado, Forma forma)
+{
+    const AVL* raiz = Arbol<Balanceado>(forma, NodosGrandes).get();
+    const std::int32_t e = NuevaDelMedio(raiz);
+    MedirPasos(estado, [&] { return PasosDe::InsertarAVL(raiz, e); });
+}
+
+// Balancear after the insertion that breaks the balance: one or two keys below the middle leaf, as
+// the window takes them (it refuses an insertion into a tree out of balance), then the window's
+// check, which leaves every Factor as Balancear finds it. The keys go again afterwards.
+void BM_PasosBalancear(benchmark::State& estado, Forma forma)
+{
+    AVL::Arbol& arbol = Arbol<Balanceado>(forma, NodosGrandes);
+    const std::uint64_t huella = Huella(arbol.get());
+    const std::int32_t hoja = HojaDelMedio(arbol.get());
+    std::vector<std::int32_t> puestas;
+    for (std::int32_t e : {hoja + 1, hoja + 2}) {
+        if (!AVL::Balanceado(arbol.get()))
+            break;
+        arbol = AVL::Insertar(std::move(arbol), e, Callado);
+        puestas.push_back(e);
+    }
+    if (AVL::Balanceado(arbol.get()))
+        estado.SkipWithError("the tree should be out of balance");
+    const std::int32_t ultimo = puestas.back();
+    MedirPasos(estado, [&] { return PasosDe::Balancear(arbol.get(), ultimo, 1); });
+    for (auto e = puestas.rbegin(); e != puestas.rend(); ++e)
+        arbol = AVL::Eliminar(std::move(arbol), *e);
+    AVL::Balanceado(arbol.get());
+    if (Huella(arbol.get()) != huella)
+        estado.SkipWithError("the tree did not come back as it was");
+}
+
+// The 2-3 window: an insertion beside the middle leaf, the deletion of a key of the deepest node
+// with children.
+void BM_PasosInsertar123(benchmark::State& estado, Forma forma)
+{
+    const A123* raiz = Arbol<Ventana123>(forma, NodosGrandes).get();
+    const std::int32_t e = NuevaDelMedio(raiz);
+    MedirPasos(estado, [&] { return PasosDe::Insertar(raiz, e); });
+}
+
+void BM_PasosEliminar123(benchmark::State& estado, Forma forma)
+{
+    const A123* raiz = Arbol<Ventana123>(forma, NodosGrandes).get();
+    const std::int32_t e = InternoHondo(raiz);
+    MedirPasos(estado, [&] { return PasosDe::Eliminar(raiz, e); });
+}
+
+void RegistrarPasos()
+{
+    const std::pair<const char*, void (*)(benchmark::State&, Forma)> comandos[] = {
+        {"BM_PasosInsertar/Principal", BM_PasosInsertar}, {"BM_PasosEliminar/Principal", BM_PasosEliminar},
+        {"BM_PasosBuscar/Principal", BM_PasosBuscar},     {"BM_PasosInorden/Principal", BM_PasosInorden},
+        {"BM_PasosInsertar/AVL", BM_PasosInsertarAVL},    {"BM_PasosBalancear/AVL", BM_PasosBalancear},
+        {"BM_PasosInsertar/A123", BM_PasosInsertar123},   {"BM_PasosEliminar/A123", BM_PasosEliminar123},
+    };
+    for (const auto& [nombre, medir] : comandos)
+        for (Forma forma : {Forma::Completo, Forma::Aleatorio})
+            benchmark::RegisterBenchmark((std::string(nombre) + "/" + Nombre(forma)).c_str(), medir, forma)
+                ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -702,6 +883,7 @@ int main(int argc, char** argv)
     Registrar<Balanceado>();
     Registrar<Ventana123>();
     Registrar<Padre>();
+    RegistrarPasos();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

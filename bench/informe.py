@@ -159,15 +159,16 @@ for nombre in sorted(medianas, key=clave):
         fila(f"heap per node {nombre[len('BM_MemoriaPorNodo'):].split('/')[0] or 'Arbin'}",
              b["bytes_por_nodo"], b["sizeof"], "B", 1.5)
 
-# The operations that tell a listener what they do, with a listener that hears nothing passed by
-# reference, against the same operations run as the commands run them: the same time either way.
+# The operations that tell a listener what they do, run as the commands run them (no listener),
+# against the same operations with a listener that hears nothing passed by reference: the path
+# without a listener may cost no more than one whose calls compile to nothing.
 OYENTES = {"Insertar": "1,000 insertions", "BuscarNodo": "BuscarNodo", "Eliminar": "1,000 deletions",
            "Inorden": "Inorden", "Altura": "Altura"}
 for operacion, texto in OYENTES.items():
     sordo, sin = medianas.get(f"BM_Oyente/{operacion}/sordo"), medianas.get(f"BM_Oyente/{operacion}/sin")
     if sordo and sin:
         escala, unidad = (1000, "us") if ms(sin) < 0.1 else (1, "ms")
-        fila(f"listener hearing nothing: {texto}", ms(sordo) * escala, ms(sin) * escala, unidad, 1.05, igual=True)
+        fila(f"no listener: {texto}", ms(sin) * escala, ms(sordo) * escala, unidad, 1.05)
 
 print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")

@@ -343,7 +343,7 @@ public:
         DibujarArbol();
         // The tree opened shows its root, wherever the layout puts it.
         if (Raiz())
-            vista_->Centrar(ZonaDe(*Raiz()));
+            vista_->Llevar(ZonaDe(*Raiz()));
         return true;
     }
 
@@ -425,7 +425,7 @@ public:
         VaciarRecorridos();
         DibujarArbol();
         if (Raiz())
-            vista_->Centrar(ZonaDe(*Raiz()));
+            vista_->Llevar(ZonaDe(*Raiz()));
         return true;
     }
 
@@ -507,7 +507,7 @@ public:
         if (NodoDestino && animacion_) {
             // The node is brought into view and aimed at where the box shows it. The position is
             // taken before the wait: the tree may change meanwhile.
-            vista_->Centrar(ZonaDe(*NodoDestino));
+            vista_->Llevar(ZonaDe(*NodoDestino));
             const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
             animacion_->ApuntarYEsperar(destino.x(), destino.y());
         }

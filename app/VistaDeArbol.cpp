@@ -1,5 +1,6 @@
 #include "app/VistaDeArbol.h"
 
+#include "app/Ajustes.h"
 #include "app/Animacion.h"
 #include "app/CajaDibujo.h"
 #include "app/MenuVer.h"
@@ -66,7 +67,7 @@ void VistaDeArbol::DibujarSinBorrar()
 bool VistaDeArbol::Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca)
 {
     if (zona)
-        Centrar(*zona);
+        Llevar(*zona);
     bool marcado = false;
     {
         LienzoQt lienzo(caja_);
@@ -87,6 +88,14 @@ void VistaDeArbol::Centrar(const QRect& zona)
         tapado.push_back(animacion_->ZonaDeFigura());
     }
     caja_.CentrarZona(zona, tapado);
+}
+
+void VistaDeArbol::Llevar(const QRect& zona)
+{
+    if (Ajustes::Programa().PasoAPaso())
+        Centrar(zona);
+    else
+        caja_.MostrarZona(zona);
 }
 
 QSize VistaDeArbol::DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposicion)

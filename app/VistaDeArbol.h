@@ -60,12 +60,16 @@ public:
     void OlvidarMarca() { encima_ = {}; }
     // The tree drawn again over what the box shows, without clearing first.
     void DibujarSinBorrar();
-    // Scrolls the part zona of the drawing into view, if there is one (Centrar), then draws marca
+    // Scrolls the part zona of the drawing into view, if there is one (Llevar), then draws marca
     // over the tree; a mark drawn is drawn again whenever the view is repainted, until OlvidarMarca.
     bool Marcar(std::optional<QRect> zona, std::function<bool(Lienzo&)> marca);
     // Brings a part of the drawing into view, clear of what stands over the box (the widgets over
     // it, the animation's figure), centred unless it already is in view.
     void Centrar(const QRect& zona);
+    // Brings a part of the drawing into view for a command: with Paso a Paso on, as Centrar does,
+    // clear of the steps' widgets; otherwise scrolled as little as needed, as the commands always
+    // have.
+    void Llevar(const QRect& zona);
     // The tree with its marking, laid out as given, on a surface the size of the paint box at 100 %.
     QSize DibujoCompleto(Lienzo& lienzo, Disposicion disposicion) { return DibujarEn(lienzo, true, disposicion); }
 

@@ -3,7 +3,7 @@
 #include "app/Historial.h"
 #include "app/VentanaDeArbol.h"
 #include "trees/Avl.h"
-#include "trees/DibujosDeVentana.h"
+#include "trees/DibujosDeVentana.h" // IWYU pragma: keep (a default argument of the drawing's)
 #include "trees/Lienzo.h"
 
 #include <QSize>

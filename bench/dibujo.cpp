@@ -222,7 +222,7 @@ void BM_RedibujarAVL(benchmark::State& estado)
 {
     auto arbol = AVLConDesbalance(static_cast<int>(estado.range(0)));
     for (auto _ : estado) {
-        LienzoQt lienzo(Caja(Figuras));
+        LienzoQt lienzo(Caja(Criaturas));
         RedibujarAVL(lienzo, arbol.get());
     }
     estado.counters["nodos"] = AVL::Peso(arbol.get());
@@ -231,7 +231,7 @@ void BM_RedibujarAVL(benchmark::State& estado)
 void BM_RedibujarBaseAVL(benchmark::State& estado)
 {
     auto arbol = AVLConDesbalance(static_cast<int>(estado.range(0)));
-    Grabadora grabada(&Figuras, {Ancho, Alto});
+    Grabadora grabada(&Criaturas, {Ancho, Alto});
     MedirBase(estado, grabada, [&](Grabadora& g) { RedibujarAVL(g, arbol.get()); });
 }
 

@@ -186,7 +186,7 @@ for nombre in sorted(medianas, key=clave):
 # The tree windows on large trees, in a paint box of 1600 x 800 at 100 %.
 VENTANAS = ("Principal", "AVL", "A123", "Padre")
 FORMAS = {"completo": "complete", "aleatorio": "random"}
-DISPOSICIONES = {"normal": "default", "repartida": "spread"}
+DISPOSICIONES = {"normal": "default", "repartida": "spread", "compacta": "compact"}
 COMANDOS = {"Insertar": "insert", "Eliminar": "delete", "Buscar": "search"}
 
 
@@ -219,7 +219,7 @@ if any(n.startswith("BM_Vista") for n in medianas):
                     nombre = f"BM_Vista{nombre_comando}/{ventana}/{forma}/{disposicion}"
                     if nombre in medianas:
                         comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: {texto}", nombre,
-                                16 if disposicion == "repartida" else 50)
+                                16 if disposicion in ("repartida", "compacta") else 50)
     for nombre in vista("BM_VistaTodoElArbol"):
         _, ventana, forma, disposicion = nombre.split("/")
         comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: Todo el Arbol", nombre, 50)
@@ -299,7 +299,7 @@ if any(n.startswith("BM_Historial") for n in medianas):
                 nombre = f"BM_Historial{nombre_comando}/{ventana}/{disposicion}"
                 if nombre in medianas:
                     comando(f"{ventana} {DISPOSICIONES[disposicion]}: {texto}", nombre,
-                            16 if disposicion == "repartida" else 50)
+                            16 if disposicion in ("repartida", "compacta") else 50)
         nombre = f"BM_HistorialCopia/{ventana}"
         if nombre in medianas:
             b = medianas[nombre]

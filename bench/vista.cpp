@@ -66,7 +66,15 @@ const char* Nombre(Forma forma)
 
 const char* Nombre(Disposicion disposicion)
 {
-    return disposicion == Disposicion::Normal ? "normal" : "repartida";
+    switch (disposicion) {
+    case Disposicion::Normal:
+        return "normal";
+    case Disposicion::Repartida:
+        return "repartida";
+    case Disposicion::Compacta:
+        break;
+    }
+    return "compacta";
 }
 
 // The windows, with what their commands run after the input box within reach.
@@ -117,7 +125,7 @@ struct Principal : ConImagenes<Arbin, TForm1>
 struct Balanceado : ConImagenes<AVL, TForm4>
 {
     static constexpr const char* Nombre = "AVL";
-    static const Dibujos* Imagenes() { return &Figuras; }
+    static const Dibujos* Imagenes() { return &Criaturas; }
     static QSize Dibujar(Lienzo& lienzo, AVL* arbol, QSize tamano, Disposicion disposicion)
     {
         return DibujarArbolAVL(lienzo, arbol, tamano, true, disposicion);
@@ -427,6 +435,8 @@ public:
             estado.SkipWithError("the paint box could not be made 1600 x 800");
         ventana_.template findChild<QAction*>(QStringLiteral("RepartirSinEncimar"))
             ->setChecked(disposicion == Disposicion::Repartida);
+        ventana_.template findChild<QAction*>(QStringLiteral("ArbolCompacto"))
+            ->setChecked(disposicion == Disposicion::Compacta);
         Restablecer();
         estado.counters["nodos"] = Nodos(ventana_.Arbol.get());
     }
@@ -681,6 +691,11 @@ void Registrar()
                         ->Iterations(1)
                         ->Repetitions(1);
         }
+        // The compact layout: its commands, as the spread one's.
+        const std::string fc = f + "/" + Nombre(Disposicion::Compacta);
+        registrar("BM_VistaInsertar" + fc, BM_VistaInsertar<V>, forma, Disposicion::Compacta);
+        registrar("BM_VistaEliminar" + fc, BM_VistaEliminar<V>, forma, Disposicion::Compacta);
+        registrar("BM_VistaBuscar" + fc, BM_VistaBuscar<V>, forma, Disposicion::Compacta);
         registrar("BM_VistaTodoElArbol" + f + "/repartida", BM_VistaTodoElArbol<V>, forma, Disposicion::Repartida);
         registrar("BM_VistaTodoElArbolBase" + f + "/repartida", BM_VistaTodoElArbolBase<V>, forma,
                   Disposicion::Repartida);

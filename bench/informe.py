@@ -99,7 +99,7 @@ if shutil.which("Xvfb"):
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
 for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar", "medida_sintaxis",
-                   "medida_alazar"):
+                   "medida_alazar", "medida_balanceado"):
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
@@ -174,7 +174,7 @@ print()
 print(f"{'operation (100,000 nodes; AVL 131,071)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
 for nombre in sorted(medianas, key=clave):
     if nombre.startswith(("BM_Redibujar", "BM_Memoria", "BM_AbrirArb", "BM_Vista", "BM_Historial", "BM_Exportar",
-                          "BM_Sintaxis", "BM_AlAzar", "BM_Oyente", "BM_Pasos")):
+                          "BM_Sintaxis", "BM_AlAzar", "BM_Oyente", "BM_Pasos", "BM_Balanceado")):
         continue
     t = ms(medianas[nombre])
     mejor = mejores[nombre]
@@ -344,6 +344,18 @@ if any(n.startswith("BM_Sintaxis") for n in medianas):
     for nombre in sorted((n for n in medianas if n.startswith("BM_SintaxisCampo/")), key=clave):
         etiqueta = f"  the field's repaint, {int(medianas[nombre]['caracteres']):,} chars"
         print(f"{etiqueta:44} {ms(medianas[nombre]):12.3f} {mejores[nombre]:12.3f}  (reference)")
+
+
+# The 2-3 window's balanced tree on 131,071 keys, "Repartir sin Encimar" on.
+if any(n.startswith("BM_Balanceado") for n in medianas):
+    print()
+    print(f"{'balanced 2-3 tree (131,071 keys, spread)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+    ORDENES = {"creciente": "increasing", "aleatorio": "random"}
+    for orden in ORDENES:
+        for nombre_comando, texto in COMANDOS.items():
+            nombre = f"BM_Balanceado{nombre_comando}/{orden}/repartida"
+            if nombre in medianas:
+                comando(f"balanced {ORDENES[orden]}: {texto}", nombre, 16)
 
 
 # Árbol al Azar on a million keys, and the commands on its tree against the same tree opened from a file.

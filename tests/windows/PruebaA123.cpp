@@ -244,6 +244,68 @@ private slots:
         QCOMPARE(Forma(ventana->Raiz()), "[40]([20 30],,[50 60])");
     }
 
+    // Turned on over a tree, the item asks: Sí rebuilds the same keys balanced, one step that
+    // Deshacer takes back together with the mode; No leaves the item off and the tree untouched.
+    void theRebuildQuestionAnsweredYesAndNo_data()
+    {
+        QTest::addColumn<int>("boton");
+        QTest::newRow("Sí") << int(QMessageBox::Yes);
+        QTest::newRow("No") << int(QMessageBox::No);
+    }
+
+    void theRebuildQuestionAnsweredYesAndNo()
+    {
+        QFETCH(int, boton);
+        const QString propio = QStringLiteral("[30 50]([10 20],[40],[60 70](,,[80]))");
+        alumno.Construir(Ejemplo);
+        QCOMPARE(Forma(ventana->Raiz()), propio);
+        QAction* item = alumno.Accion("Balanceado");
+        QAction* deshacer = alumno.Accion("Deshacer");
+        QAction* rehacer = alumno.Accion("Rehacer");
+
+        {
+            // Gone before the next command, whose boxes it would take.
+            Dialogos dialogos;
+            dialogos.Responder(Titulo, QStringLiteral("¿Construir un árbol 2-3 balanceado con las mismas claves?"),
+                               boton);
+            Ejecutar(item, dialogos);
+        }
+        QVERIFY(Activar(ventana));
+        if (boton == QMessageBox::No) {
+            QVERIFY(!item->isChecked());
+            QVERIFY(!ventana->Balanceado());
+            QCOMPARE(ventana->windowTitle(), TituloNuevo);
+            QCOMPARE(Forma(ventana->Raiz()), propio);
+            // No step was recorded: Deshacer takes back the last insertion.
+            deshacer->trigger();
+            QCOMPARE(Forma(ventana->Raiz()), "[30 50]([20],[40],[60 70](,,[80]))");
+            rehacer->trigger();
+            // Still the window's own insertion.
+            alumno.Insertar(90);
+            QCOMPARE(Forma(ventana->Raiz()), "[30 50]([10 20],[40],[60 70](,,[80 90]))");
+            return;
+        }
+        QVERIFY(item->isChecked());
+        QVERIFY(ventana->Balanceado());
+        QCOMPARE(ventana->windowTitle(), TituloNuevo + " (balanceado)");
+        // The keys put in in increasing order: 10 to 80 split the leaves twice and the root once.
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20]([10],,[30]),,[60]([50],,[70 80]))");
+        // One step back gives the old tree and turns the item off.
+        deshacer->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!ventana->Balanceado());
+        QCOMPARE(ventana->windowTitle(), TituloNuevo);
+        QCOMPARE(Forma(ventana->Raiz()), propio);
+        // Rehacer brings the balanced tree and its mode back.
+        rehacer->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(ventana->windowTitle(), TituloNuevo + " (balanceado)");
+        QCOMPARE(Forma(ventana->Raiz()), "[40]([20]([10],,[30]),,[60]([50],,[70 80]))");
+        deshacer->trigger();
+        QVERIFY(!item->isChecked());
+        QCOMPARE(Forma(ventana->Raiz()), propio);
+    }
+
     // A balanced tree's file opens as it is in either mode; a tree out of balance opened in the
     // balanced mode turns the mode off, and says so.
     void filesOpenInEitherMode()

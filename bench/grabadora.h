@@ -36,7 +36,7 @@ struct Dibujos
 inline const Dibujos Frutas{QStringLiteral(":/imagenes/nodo_fruta.png"),
                             QStringLiteral(":/imagenes/nodo_fruta_resaltado.png")};
 inline const Dibujos Criaturas{QStringLiteral(":/imagenes/nodo_figura.png"),
-                             QStringLiteral(":/imagenes/nodo_figura_resaltado.png")};
+                               QStringLiteral(":/imagenes/nodo_figura_resaltado.png")};
 inline const Dibujos Peces{QStringLiteral(":/imagenes/nodo_pez.png"),
                            QStringLiteral(":/imagenes/nodo_pez_resaltado.png")};
 

@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(alumno.Accion("ItemGuardar")->text(), "&Guardar...\tF2");
         // The redraw and the sweep have no item; every command has its handler. What steps
         // forward or back, pauses, ends the steps, undoes or redoes waits for something to do.
-        const QStringList esperan{"SiguientePaso", "PasoAnterior", "PrimerPaso",   "PausarPasos",
+        const QStringList esperan{"SiguientePaso", "PasoAnterior", "PrimerPaso", "PausarPasos",
                                   "TerminarPasos", "Deshacer",     "Rehacer"};
         for (QAction* accion : ventana->actions())
             QVERIFY2(accion->isEnabled() || esperan.contains(accion->objectName()), qPrintable(accion->objectName()));

@@ -49,7 +49,7 @@ Arbin* Grande()
 void BM_Altura(benchmark::State& estado)
 {
     for (auto _ : estado)
-        benchmark::DoNotOptimize(Arbin::Altura(Grande()));
+        benchmark::DoNotOptimize(OrdenBinario::Altura(static_cast<const Arbin*>(Grande())));
 }
 BENCHMARK(BM_Altura)->Unit(benchmark::kMillisecond);
 
@@ -90,7 +90,7 @@ void BM_Inorden(benchmark::State& estado)
 {
     for (auto _ : estado) {
         std::string texto;
-        Arbin::Inorden(Grande(), texto);
+        OrdenBinario::Inorden(static_cast<const Arbin*>(Grande()), texto);
         benchmark::DoNotOptimize(texto.data());
     }
 }
@@ -242,7 +242,7 @@ void BM_OyenteInsertar(benchmark::State& estado)
             if constexpr (ConOyente)
                 arbol = OrdenBinario::Insertar<Arbin>(std::move(arbol), e, Callado, sordo);
             else
-                arbol = Arbin::Insertar(std::move(arbol), e, Callado);
+                arbol = OrdenBinario::Insertar<Arbin>(std::move(arbol), e, Callado);
         }
         estado.PauseTiming();
         if (Arbin::Peso(arbol.get()) != nodos + static_cast<std::int32_t>(PorRonda))
@@ -266,7 +266,7 @@ void BM_OyenteEliminar(benchmark::State& estado)
             if constexpr (ConOyente)
                 arbol = OrdenBinario::Eliminar<Arbin>(std::move(arbol), b.Clave, sordo);
             else
-                arbol = Arbin::Eliminar(std::move(arbol), b.Clave);
+                arbol = OrdenBinario::Eliminar<Arbin>(std::move(arbol), b.Clave);
         }
         estado.PauseTiming();
         for (auto b = Borrados().rbegin(); b != Borrados().rend(); ++b) {
@@ -289,7 +289,7 @@ void BM_OyenteBuscarNodo(benchmark::State& estado)
         if constexpr (ConOyente)
             benchmark::DoNotOptimize(OrdenBinario::BuscarNodo(Grande(), e, sordo));
         else
-            benchmark::DoNotOptimize(Arbin::BuscarNodo(Grande(), e));
+            benchmark::DoNotOptimize(OrdenBinario::BuscarNodo(Grande(), e));
         e = (e + 7 * 7919) % 700'000;
     }
 }
@@ -303,7 +303,7 @@ void BM_OyenteInorden(benchmark::State& estado)
         if constexpr (ConOyente)
             OrdenBinario::Inorden(static_cast<const Arbin*>(Grande()), texto, sordo);
         else
-            Arbin::Inorden(Grande(), texto);
+            OrdenBinario::Inorden(static_cast<const Arbin*>(Grande()), texto);
         benchmark::DoNotOptimize(texto.data());
     }
 }
@@ -316,11 +316,12 @@ void BM_OyenteAltura(benchmark::State& estado)
         if constexpr (ConOyente)
             benchmark::DoNotOptimize(OrdenBinario::Altura(static_cast<const Arbin*>(Grande()), sordo));
         else
-            benchmark::DoNotOptimize(Arbin::Altura(Grande()));
+            benchmark::DoNotOptimize(OrdenBinario::Altura(static_cast<const Arbin*>(Grande())));
     }
 }
 
-// BM_Oyente/<operation>/sin, the operation as the commands run it, and /sordo, with the listener.
+// BM_Oyente/<operation>/sin, the operation without a listener (as Arbin's own functions call it),
+// and /sordo, with the listener; both compiled here, so that only the listener differs.
 #define OYENTE(operacion, unidad)                                                                                      \
     BENCHMARK(BM_Oyente##operacion<false>)->Name("BM_Oyente/" #operacion "/sin")->Unit(unidad);                        \
     BENCHMARK(BM_Oyente##operacion<true>)->Name("BM_Oyente/" #operacion "/sordo")->Unit(unidad)

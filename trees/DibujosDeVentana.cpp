@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -58,8 +59,10 @@ public:
     explicit AnchosDeCifras(const Lienzo& lienzo)
     {
         for (int c = 1; c < static_cast<int>(anchos_.size()); ++c) {
-            anchos_[c]
-                = std::max(lienzo.AnchoTexto(std::string(c, '0')), lienzo.AnchoTexto("-" + std::string(c - 1, '0')));
+            // A minus and one digit fewer, as many characters.
+            std::string negativo(static_cast<std::size_t>(c), '0');
+            negativo.front() = '-';
+            anchos_[c] = std::max(lienzo.AnchoTexto(std::string(c, '0')), lienzo.AnchoTexto(negativo));
         }
     }
     int operator()(std::int32_t e) const { return anchos_[Alcance::Caracteres(e)]; }
@@ -211,10 +214,17 @@ Medida ArbolOrdenado(Lienzo& lienzo, Arbin* arbol, Medida caja, Disposicion disp
 std::string TextoDeAnotacion(AnotacionesAVL anotaciones, int factor, int altura)
 {
     std::string texto;
-    if (anotaciones.Factores)
-        texto = (factor > 0 ? "+" : "") + std::to_string(factor);
-    if (anotaciones.Alturas)
-        texto += (texto.empty() ? "h" : " h") + std::to_string(altura);
+    if (anotaciones.Factores) {
+        if (factor > 0)
+            texto += '+';
+        texto += std::to_string(factor);
+    }
+    if (anotaciones.Alturas) {
+        if (!texto.empty())
+            texto += ' ';
+        texto += 'h';
+        texto += std::to_string(altura);
+    }
     return texto;
 }
 

@@ -77,7 +77,12 @@ std::string Signo(std::int32_t tipo)
 // A right operand below zero is written in parentheses: 5 - (-2).
 std::string Operando(std::int32_t v)
 {
-    return v < 0 ? "(" + Num(v) + ")" : Num(v);
+    if (v >= 0)
+        return Num(v);
+    std::string texto(1, '(');
+    texto += Num(v);
+    texto += ')';
+    return texto;
 }
 
 using PasosSintaxis = Pasos<ArbSin, CopiaSintaxis>;

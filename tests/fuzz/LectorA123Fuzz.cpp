@@ -23,14 +23,14 @@ void Exigir(bool condicion)
         std::abort();
 }
 
-// Counts the nodes and collects the first key of each; a node with one key never has a middle or
-// right child.
+// Counts the nodes and collects the first key of each; a node with one key never has a middle
+// child (a balanced tree's has a left and a right one).
 std::size_t Recorrer(const A123* nodo, std::vector<std::int32_t>& claves)
 {
     if (!nodo)
         return 0;
     Exigir(nodo->Info1 != A123::Vacio);
-    Exigir(nodo->TieneDosClaves() || (!nodo->Centro && !nodo->Der));
+    Exigir(nodo->TieneDosClaves() || !nodo->Centro);
     claves.push_back(nodo->Info1);
     return 1 + Recorrer(nodo->Izq.get(), claves) + Recorrer(nodo->Centro.get(), claves)
         + Recorrer(nodo->Der.get(), claves);

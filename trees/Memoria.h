@@ -23,13 +23,13 @@ std::unique_ptr<N> EnPreorden(std::unique_ptr<N> raiz)
         return raiz;
     std::vector<std::unique_ptr<N>> viejos;
     std::vector<std::unique_ptr<N>*> pendientes;
-    std::unique_ptr<N> nueva;
     // Each pending link holds an old node: the node moves into a new one, which takes the link's
     // place; its children are pending in turn, the left one first.
     const auto mudar = [&viejos, &pendientes](std::unique_ptr<N>& enlace) {
         N* viejo = enlace.get();
         auto nuevo = std::make_unique<N>(std::move(*viejo));
-        const auto adoptar = [viejo, &nuevo](std::unique_ptr<N>& hijo) {
+        // (A node with no parent link has nothing to adopt.)
+        const auto adoptar = [&](std::unique_ptr<N>& hijo) {
             if constexpr (requires { hijo->Padre; }) {
                 if (hijo && hijo->Padre == viejo)
                     hijo->Padre = nuevo.get();

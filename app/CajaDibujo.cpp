@@ -141,8 +141,8 @@ CajaDibujo::CajaDibujo(QWidget* padre)
     : QWidget(padre)
     , vertical_(new QScrollBar(Qt::Vertical, this))
     , horizontal_(new QScrollBar(Qt::Horizontal, this))
-    , etiquetaZoom_(new EtiquetaDeZoom(this))
 {
+    etiquetaZoom_ = new EtiquetaDeZoom(this);
     static const bool accesible = (QAccessible::installFactory(AccesoACajas), true);
     Q_UNUSED(accesible);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -149,7 +149,7 @@ private:
     QSize extension_;
     QScrollBar* vertical_;
     QScrollBar* horizontal_;
-    EtiquetaDeZoom* etiquetaZoom_;
+    EtiquetaDeZoom* etiquetaZoom_ = nullptr; // made after the scroll bars, whose coming childEvent sees
     bool ajustando_ = false;
     std::function<QString()> describir_;
 };

@@ -218,25 +218,24 @@ public:
 
     void Empezar(const QString& orden, int cuantos, std::function<QString(int)> texto)
     {
+        // A visit of many long commands keeps its latest ones: the oldest go first.
+        constexpr int MaximoDeFilas = 300'000;
+        while (!grupos_.empty() && filas_ + cuantos + 1 > MaximoDeFilas) {
+            const int quitadas = grupos_.front().Cuantos + 1;
+            beginRemoveRows({}, 0, quitadas - 1);
+            grupos_.erase(grupos_.begin());
+            for (Grupo& g : grupos_)
+                g.Fila -= quitadas;
+            filas_ -= quitadas;
+            endRemoveRows();
+        }
         beginInsertRows({}, filas_, filas_ + cuantos);
         // A command not named is named by its place in the visit.
         const QString nombre
             = orden.isEmpty() ? QStringLiteral("Orden %1").arg(static_cast<qsizetype>(grupos_.size()) + 1) : orden;
-        grupos_.push_back({nombre, cuantos, filas_, std::move(texto), {}});
+        grupos_.push_back({nombre, cuantos, filas_, std::move(texto)});
         filas_ += cuantos + 1;
         endInsertRows();
-    }
-
-    // The command played ends: its texts are asked once more and kept.
-    void Terminar()
-    {
-        if (grupos_.empty() || !grupos_.back().Texto)
-            return;
-        Grupo& g = grupos_.back();
-        g.Guardados.reserve(g.Cuantos);
-        for (int i = 0; i < g.Cuantos; ++i)
-            g.Guardados << g.Texto(i);
-        g.Texto = nullptr;
     }
 
     void Vaciar()
@@ -280,11 +279,10 @@ private:
         QString Orden;
         int Cuantos;
         int Fila; // the row of its name
-        std::function<QString(int)> Texto; // while it plays
-        QStringList Guardados; // once it ended
+        std::function<QString(int)> Texto; // asked while the log shows the command
     };
 
-    static QString Texto(const Grupo& g, int paso) { return g.Texto ? g.Texto(paso) : g.Guardados.value(paso); }
+    static QString Texto(const Grupo& g, int paso) { return g.Texto(paso); }
 
     // The command of a row, and the step (-1 for the command's name).
     std::pair<std::size_t, int> Lugar(int fila) const
@@ -668,8 +666,6 @@ bool PasoAPaso::Reproducir(const QString& orden, int cuantos, std::function<QStr
                 p->controles_->hide();
             if (p->cerrada_)
                 p->modelo_->Vaciar();
-            else
-                p->modelo_->Terminar();
             p->paso_ = -1;
             p->Suspender(false);
             p->reproduciendo_ = false;

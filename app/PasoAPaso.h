@@ -52,7 +52,8 @@ public:
 
     // Plays a command's recorded steps. orden names the command for the log ("Insertar 42",
     // "Inorden"). texto(i): the plain explanation of step i (asked for any i, any number of times,
-    // lazily); mostrar(i): puts step i's tree and marks on the drawing (called for any i, in any
+    // lazily, also once the steps are over, while the log lists the command: texto keeps what it
+    // reads); mostrar(i): puts step i's tree and marks on the drawing (called for any i, in any
     // order). Steps go forward after the speed's pause unless paused, or with Siguiente Paso; back
     // with Paso Anterior, Primer Paso or a click in the log; advancing past the last step or
     // Terminar los Pasos ends them. Returns false when the window closed meanwhile (its tree is gone

@@ -19,6 +19,7 @@
 #include "trees/Pasos.h"
 #include "trees/Rasgos.h"
 
+#include <QSet>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -299,13 +300,17 @@ protected:
             insertar, [this] { PedirArbolAlAzar(); }, [this] { InsertarVarios(); });
     }
 
+    // Whether the window's insertion keeps the tree balanced, so that keys in order make no chain
+    // (the AVL window; the 2-3 window in its balanced mode).
+    virtual bool SeBalancea() const { return Balancea; }
+
     // The insertion Insertar Varios and Árbol al Azar use from now on.
     void FijarInsercionDeHerramientas(Insercion insercion) { insercionVarios_ = insercion; }
 
     // The Árbol al Azar command: the dialog, then the tree built.
     void PedirArbolAlAzar()
     {
-        if (const auto pedido = ::PedirArbolAlAzar(this, !Balancea, std::is_same_v<Nodo, A123>))
+        if (const auto pedido = ::PedirArbolAlAzar(this, !SeBalancea(), std::is_same_v<Nodo, A123>))
             ArbolAlAzar(*pedido, std::random_device{}());
     }
 
@@ -451,12 +456,15 @@ public:
         std::optional<Historial::Estado> antes;
         bool cambiado = false;
         QStringList estaban;
+        QSet<std::int32_t> nombradas; // the keys estaban names
         for (const std::int32_t e : claves) {
             if (!PuedeCambiar(Historial::Orden::Insertar))
                 break;
             if (Nodo::BuscarNodo(Arbol.get(), e)) {
-                if (!estaban.contains(QString::number(e)))
+                if (!nombradas.contains(e)) {
+                    nombradas.insert(e);
                     estaban << QString::number(e);
+                }
                 continue;
             }
             if (!MostrarPasos(QStringLiteral("Insertar %1").arg(e),
@@ -468,7 +476,9 @@ public:
             Arbol = insertar(std::move(Arbol), e,
                              [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
             cambiado = cambiado || Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
-            DibujarArbol();
+            // Between the keys' steps the tree is drawn as it grows; without steps, once at the end.
+            if (pasos_ && pasos_->Activo())
+                DibujarArbol();
         }
         if (cambiado)
             Registrar(Historial::Orden::InsertarVarios, std::move(*antes));
@@ -491,7 +501,12 @@ public:
             comparaciones_ = Figuras::AlBuscar(Arbol.get(), valor);
             ActualizarDatos();
         }
-        MostrarResultadoBusqueda(Resaltar(valor), e.Tecleado);
+        // While another command's steps show a tree of their own, the window's tree is not the one
+        // drawn: the answer comes without the mark.
+        const bool hallado = pasos_ && pasos_->Reproduciendo() && mostrandoCopia_
+            ? Nodo::BuscarNodo(Arbol.get(), valor) != nullptr
+            : Resaltar(valor);
+        MostrarResultadoBusqueda(hallado, e.Tecleado);
     }
 
     // Eliminar once the element is typed: with "Paso a Paso", its steps; in a window with the
@@ -510,6 +525,9 @@ public:
             vista_->Llevar(ZonaDe(*NodoDestino));
             const QPoint destino = caja_->EnCaja(QPoint(NodoDestino->X, NodoDestino->Y));
             animacion_->ApuntarYEsperar(destino.x(), destino.y());
+            // The student may have left the window meanwhile: its tree is gone, and no steps play.
+            if (!isVisible())
+                return;
         }
         if (!MostrarPasos(QStringLiteral("Eliminar %1").arg(e),
                           [this, e, eliminar] { return PasosDeEliminar(Raiz(), e, eliminar); }))

@@ -153,7 +153,7 @@ struct A123
     static void Numerar(A123* raiz, std::int32_t& contador);
     static void Guardar(const A123* raiz, std::ostream& archivo);
     // Reads a whole file. A file that breaks the rules of Registros (length, links, depth), or holds
-    // a node this tree cannot hold (the key -1, or one key with a middle or right child), gives
+    // a node this tree cannot hold (the key -1, or one key with a middle child), gives
     // nothing at all; a zero-length file gives the empty tree.
     static std::optional<Arbol> Abrir(std::istream& archivo);
 

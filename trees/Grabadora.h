@@ -2,6 +2,7 @@
 
 #include "trees/Pasos.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -195,16 +196,20 @@ private:
             desde_ = pasos_.Lista.size();
             return;
         }
-        const std::size_t nodos = cambiado_ ? Contar(trabajo_.get()) : 0;
-        if (copiados_ + nodos > Presupuesto) {
-            // Past the budget: no tree of their own, no marks; they show the next tree.
-            for (std::size_t i = desde_; i < pasos_.Lista.size(); ++i) {
+        // Once the budget is spent, it stays spent: no more counting, no more copies.
+        const std::size_t nodos = cambiado_ && !agotado_ ? Contar(trabajo_.get()) : 0;
+        agotado_ = agotado_ || copiados_ + nodos > Presupuesto;
+        if (agotado_) {
+            // Past the budget: no tree of their own, no marks; they show the next tree (the last
+            // one). Each step loses its marks once.
+            for (std::size_t i = std::max(desde_, limpios_); i < pasos_.Lista.size(); ++i) {
                 Paso& paso = pasos_.Lista[i];
                 paso.Nodos.clear();
                 paso.Vacio = false;
                 paso.VacioDe = nullptr;
                 paso.Valores.clear();
             }
+            limpios_ = pasos_.Lista.size();
             return;
         }
         Mapa mapa;
@@ -245,5 +250,7 @@ private:
     bool cambiado_ = false; // the working copy has changed since it was made
     std::size_t desde_ = 0; // the first step told since the last change
     std::size_t copiados_ = 0;
+    bool agotado_ = false; // the budget of copied nodes is spent
+    std::size_t limpios_ = 0; // the steps before this one have lost their marks past the budget
     Lista pasos_;
 };

@@ -166,7 +166,7 @@ public:
             g_.Anotar("Sin el " + Num(quitado_) + ", el " + Num(padre->Info) + " queda sin hijo " + hijo, {padre},
                       Efecto::Quita);
         else
-            g_.Anotar("Sin el " + Num(quitado_) + " el árbol queda vacío", {}, Efecto::Quita);
+            g_.Anotar("Sin el " + Num(quitado_) + ", el árbol queda vacío", {}, Efecto::Quita);
     }
 
     void Visitado(const Nodo& nodo)
@@ -256,12 +256,22 @@ std::int32_t AlturaDe(const Nodo* nodo)
 }
 
 // The AVL window: the factor of every node on the way, from the deepest up, in the tree as the
-// command leaves it (worked out from the heights: the command writes no factor).
+// command leaves it (worked out from the heights: the command writes no factor). Each node of the
+// way is a child of the one before it, so a node's height comes from the height of its child on
+// the way, worked out just before, and that of its other subtree: the whole costs one walk of the
+// tree at most.
 void AnotarFactores(Grabadora<AVL>& g, const std::vector<const AVL*>& camino)
 {
+    const AVL* debajo = nullptr; // the node of the way below this one, and its height
+    std::int32_t alturaDebajo = 0;
     for (auto it = camino.rbegin(); it != camino.rend(); ++it) {
         const AVL& nodo = **it;
-        const std::int32_t factor = AlturaDe(nodo.Izq.get()) - AlturaDe(nodo.Der.get());
+        const auto altura = [&](const AVL* hijo) { return debajo && hijo == debajo ? alturaDebajo : AlturaDe(hijo); };
+        const std::int32_t izq = altura(nodo.Izq.get());
+        const std::int32_t der = altura(nodo.Der.get());
+        debajo = &nodo;
+        alturaDebajo = 1 + std::max(izq, der);
+        const std::int32_t factor = izq - der;
         g.Anotar("El " + Num(nodo.Info) + " tiene factor de balance " + Num(factor)
                      + (AVL::EnBalance(factor) ? "" : ": está desbalanceado"),
                  {&nodo});

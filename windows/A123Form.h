@@ -40,6 +40,7 @@ protected:
     QSize PintarArbol(Lienzo& lienzo, QSize tamano, bool marcas, Disposicion disposicion,
                       Posiciones posiciones) override;
     QRect ZonaDe(const A123& nodo) const override;
+    bool SeBalancea() const override { return balanceado_; }
     void EmpezarVisita() override;
     void changeEvent(QEvent* evento) override;
     // The mode goes with the tree in the history: taking a change back takes back its mode.

@@ -99,7 +99,7 @@ public:
     }
 
     // The nodes copied whole, beyond which the steps share trees.
-    static constexpr std::size_t Presupuesto = 2'000'000;
+    static constexpr std::size_t Presupuesto = 1'000'000;
 
 private:
     using Mapa = std::unordered_map<const Nodo*, const Nodo*>;

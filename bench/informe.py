@@ -108,7 +108,7 @@ for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida
         if b.get("error_occurred"):
             sys.exit(f"{b['name']}: {b.get('error_message')}")
         if b.get("run_type") == "iteration":
-            nombre = re.sub(r"/iterations:\d+|/repeats:\d+", "", b["run_name"])
+            nombre = re.sub(r"/iterations:\d+|/repeats:\d+|/manual_time", "", b["run_name"])
             corridas.setdefault(nombre, []).append(b)
 
 
@@ -288,6 +288,12 @@ if any(n.startswith("BM_Pasos") for n in medianas):
             nombre = f"BM_Pasos{nombre_comando}/{ventana}/{forma}"
             if nombre in medianas:
                 comando(f"steps {ventana} {FORMAS[forma]}: {texto}", nombre, 50)
+    # Going to a step, back or forth, with "Repartir sin Encimar": the step's tree painted.
+    for ventana in ("Principal", "AVL"):
+        for forma in FORMAS:
+            nombre = f"BM_PasosIr/{ventana}/{forma}"
+            if nombre in medianas:
+                comando(f"steps {ventana} {FORMAS[forma]}: go to a step", nombre, 16)
 
 # The changes with the step that Deshacer keeps of them, and Deshacer itself, on 100,000 nodes.
 if any(n.startswith("BM_Historial") for n in medianas):

@@ -12,6 +12,7 @@
 #include "CajaDeMedida.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
+#include "app/PasoAPaso.h"
 #include "grabadora.h"
 #include "trees/A123.h"
 #include "trees/Arbin.h"
@@ -26,9 +27,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QSize>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -874,8 +877,62 @@ void BM_PasosEliminar123(benchmark::State& estado, Forma forma)
     MedirPasos(estado, [&] { return PasosDe::Eliminar(raiz, e); });
 }
 
+// Paso a Paso as the student goes back and forth: in the window with its tree of 131,071 nodes and
+// "Repartir sin Encimar", an insertion's steps in Manual; from one step shown, Paso Anterior or
+// Siguiente Paso in turn, each timed from the command to the step's tree and rings painted (the
+// events processed). The time of one such move, averaged over a playback's moves.
+template<class V>
+void BM_PasosIr(benchmark::State& estado, Forma forma)
+{
+    ConArbol<V> con(estado, forma, Disposicion::Repartida);
+    const std::int32_t e = NuevaDelMedio(con.Raiz());
+    auto& ventana = con.Ventana();
+    const auto accion
+        = [&ventana](const char* nombre) { return ventana.template findChild<QAction*>(QLatin1String(nombre)); };
+    accion("PasoAPaso")->setChecked(true);
+    accion("VelocidadManual")->setChecked(true);
+    auto* pasos = ventana.template findChild<PasoAPaso*>();
+    constexpr int Idas = 16;
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        qint64 total = 0;
+        int idas = 0;
+        const auto seguir = QObject::connect(pasos, &PasoAPaso::PasoMostrado, &ventana, [&](int paso) {
+            QTimer::singleShot(0, &ventana, [&, paso] {
+                // The step's paint comes with the events this timer's turn follows.
+                QCoreApplication::processEvents();
+                if (idas > 0)
+                    total += reloj.nsecsElapsed();
+                if (idas++ == Idas) {
+                    accion("TerminarPasos")->trigger();
+                    return;
+                }
+                reloj.start();
+                accion(paso > 0 ? "PasoAnterior" : "SiguientePaso")->trigger();
+            });
+        });
+        ventana.InsertarElemento(e, &V::Insertar);
+        QObject::disconnect(seguir);
+        estado.SetIterationTime(static_cast<double>(total) / 1e9 / Idas);
+        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
+        QCoreApplication::processEvents();
+    }
+    accion("PasoAPaso")->setChecked(false);
+    accion("VelocidadNormal")->setChecked(true);
+}
+
 void RegistrarPasos()
 {
+    for (Forma forma : {Forma::Completo, Forma::Aleatorio}) {
+        benchmark::RegisterBenchmark((std::string("BM_PasosIr/Principal/") + Nombre(forma)).c_str(),
+                                     BM_PasosIr<Principal>, forma)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark((std::string("BM_PasosIr/AVL/") + Nombre(forma)).c_str(), BM_PasosIr<Balanceado>,
+                                     forma)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
     const std::pair<const char*, void (*)(benchmark::State&, Forma)> comandos[] = {
         {"BM_PasosInsertar/Principal", BM_PasosInsertar}, {"BM_PasosEliminar/Principal", BM_PasosEliminar},
         {"BM_PasosBuscar/Principal", BM_PasosBuscar},     {"BM_PasosInorden/Principal", BM_PasosInorden},

@@ -683,8 +683,8 @@ bool PasoAPaso::Reproducir(const QString& orden, int cuantos, std::function<QStr
         if (!pendiente_ && !sinPausas_)
             Esperar();
     }
-    if (!cerrada_)
-        ventana_->FijarPanel(VentanaArbol::PanelMensajes, mensaje);
+    // Also when the window closed meanwhile: its next visit starts with the panel as it was.
+    ventana_->FijarPanel(VentanaArbol::PanelMensajes, mensaje);
     return !cerrada_;
 }
 

@@ -819,6 +819,8 @@ private slots:
         QVERIFY(!Form4->Raiz());
         QVERIFY(!Franja(Form4)->isVisible());
         QVERIFY(Accion(Form4, "InsertarAVL")->isEnabled());
+        // The next visit does not find the steps' count in the status bar.
+        QCOMPARE(Form4->TextoPanel(VentanaArbol::PanelMensajes), QStringLiteral("Presione F1 si necesita Ayuda"));
         Elegir(Form4, "Normal", false);
     }
 

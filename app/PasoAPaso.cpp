@@ -850,6 +850,20 @@ void PasoAPaso::Colocar()
         ColocarRegistro();
 }
 
+void PasoAPaso::Apartar(const QRect& zona)
+{
+    if (!registro_ || !registro_->isVisible() || !registro_->geometry().intersects(zona))
+        return;
+    QRect otro = registro_->geometry();
+    const bool aLaDerecha = otro.center().x() > area_->width() / 2;
+    otro.moveLeft(aLaDerecha ? 4 : std::max(0, Derecha() - otro.width() - 4));
+    if (otro.intersects(zona))
+        return;
+    registro_->move(otro.topLeft());
+    // It stays where it went, as if the student had moved it.
+    registroMovido_ = true;
+}
+
 void PasoAPaso::ColocarRegistro()
 {
     if (!registro_)

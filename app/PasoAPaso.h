@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -60,6 +61,10 @@ public:
     // and the command must not go on), true otherwise.
     bool Reproducir(const QString& orden, int cuantos, std::function<QString(int)> texto,
                     std::function<void(int)> mostrar);
+
+    // The log steps aside from zona (in the drawing area's coordinates) when it covers it and the
+    // view cannot move it clear: to the area's other side, if it is clear there.
+    void Apartar(const QRect& zona);
 
     // The program's "Letra Grande": 1.0, or 1.5 for a projector. Ajustes::LetraGrandeCambiada tells
     // when it changes.

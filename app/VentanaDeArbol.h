@@ -722,8 +722,13 @@ private:
         std::optional<QRect> zona = ZonaVaciaDePaso();
         for (const Nodo* nodo : marcados_)
             zona = zona ? zona->united(ZonaDeMarca(*nodo)) : ZonaDeMarca(*nodo);
-        if (zona)
-            vista_->Centrar(zona->adjusted(-12, -12, 12, 12));
+        if (zona) {
+            const QRect alrededor = zona->adjusted(-12, -12, 12, 12);
+            vista_->Centrar(alrededor);
+            // Where the view cannot bring the rings clear of the log, the log steps aside.
+            if (pasos_)
+                pasos_->Apartar(QRect(caja_->EnCaja(alrededor.topLeft()), caja_->EnCaja(alrededor.bottomRight())));
+        }
     }
 
     // What a step carries besides its tree and rings, for a window that shows it (the syntax

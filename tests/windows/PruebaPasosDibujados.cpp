@@ -166,6 +166,32 @@ private slots:
         QVERIFY(campo->toolTip().contains("5, 10, 20, 25"));
     }
 
+    // In the default layout, which fills the box's width, a ring on the right under the log: the
+    // log steps aside, and every node the search compares stays clear of it.
+    void theLogStepsAsideFromTheRings()
+    {
+        principal.Insertar(Dieciocho);
+        QList<bool> despejados;
+        {
+            Espectador espectador(Form1);
+            Accion(Form1, "MostrarPasos")->setChecked(true);
+            espectador.EnCadaPaso = [&] {
+                const auto comparo
+                    = QRegularExpression("^Comparo -?\\d+ con (-?\\d+)").match(espectador.Pasos.last().Texto);
+                if (!comparo.hasMatch())
+                    return;
+                const Arbin* nodo = Arbin::BuscarNodo(const_cast<Arbin*>(Form1->Raiz()), comparo.captured(1).toInt());
+                const QRect enCaja(Caja(Form1)->EnCaja(QPoint(nodo->X, nodo->Y)), QSize(32, 32));
+                despejados << !Hijo<QWidget>(Form1, "RegistroPasos")->geometry().intersects(enCaja);
+            };
+            Dialogos dialogos;
+            dialogos.Escribir("Buscar Elemento", "Digite elemento a buscar", "85");
+            dialogos.Aceptar("Quelmira", "El elemento '85' se encontró en el árbol");
+            principal.Ejecutar("Buscar", dialogos);
+        }
+        QCOMPARE(despejados, QList<bool>(3, true));
+    }
+
     // On a tree of 1,000 nodes, every node a search compares is in view while its step shows.
     void theViewFollowsTheRings()
     {

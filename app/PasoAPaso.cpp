@@ -857,7 +857,16 @@ void PasoAPaso::Apartar(const QRect& zona)
     QRect otro = registro_->geometry();
     const bool aLaDerecha = otro.center().x() > area_->width() / 2;
     otro.moveLeft(aLaDerecha ? 4 : std::max(0, Derecha() - otro.width() - 4));
-    if (otro.intersects(zona))
+    // On the left, right of what stands over the area there (the animation's figure).
+    if (aLaDerecha && area_->parentWidget()) {
+        QWidget* panel = area_->parentWidget();
+        for (const QWidget* encima : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect sobre(area_->mapFrom(panel, encima->pos()), encima->size());
+            if (encima != area_ && encima->isVisible() && sobre.intersects(otro))
+                otro.moveLeft(sobre.right() + 5);
+        }
+    }
+    if (otro.right() > Derecha() || otro.intersects(zona))
         return;
     registro_->move(otro.topLeft());
     // It stays where it went, as if the student had moved it.

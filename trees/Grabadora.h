@@ -196,10 +196,14 @@ private:
             desde_ = pasos_.Lista.size();
             return;
         }
-        // Once the budget is spent, it stays spent: no more counting, no more copies.
-        const std::size_t nodos = cambiado_ && !agotado_ ? Contar(trabajo_.get()) : 0;
-        agotado_ = agotado_ || copiados_ + nodos > Presupuesto;
-        if (agotado_) {
+        // A copy is needed once the tree has changed. Once the budget is spent, it stays spent: no
+        // more counting, no more copies. (The steps before the first change need no copy.)
+        std::size_t nodos = 0;
+        if (cambiado_ && !agotado_) {
+            nodos = Contar(trabajo_.get());
+            agotado_ = copiados_ + nodos > Presupuesto;
+        }
+        if (cambiado_ && agotado_) {
             // Past the budget: no tree of their own, no marks; they show the next tree (the last
             // one). Each step loses its marks once.
             for (std::size_t i = std::max(desde_, limpios_); i < pasos_.Lista.size(); ++i) {

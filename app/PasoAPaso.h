@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -13,6 +12,7 @@ class QEvent;
 class QEventLoop;
 class QLabel;
 class QMenu;
+class QRect;
 class QTimer;
 class QToolButton;
 class QWidget;

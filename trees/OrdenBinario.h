@@ -114,26 +114,34 @@ Lado LadoDeEnlace(const N* padre, const Arbol<N>& enlace)
     return padre && &enlace == &padre->Der ? Lado::Der : Lado::Izq;
 }
 
+// The new node of e at the empty link enlace below padre, which stands at level nivel; with
+// enlazar, its Padre is padre. Too deep, it is refused with MensajeProfundidad and the tree stays
+// as it was.
+template<Nodo N, class T>
+void PonerNuevo(Arbol<N>& enlace, N* padre, bool enlazar, std::int32_t e, const Avisos& avisos, int nivel, T& testigo)
+{
+    if (!Registros::NivelAdmisible(nivel)) {
+        testigo.Profundo(static_cast<const N*>(padre), e);
+        avisos(MensajeProfundidad);
+        return;
+    }
+    testigo.Vacio(static_cast<const N*>(padre), e);
+    testigo.Cambiando();
+    enlace = NuevoNodo<N>(e);
+    if constexpr (requires { enlace->Padre; }) {
+        if (enlazar)
+            enlace->Padre = padre;
+    }
+    testigo.Creado(*enlace);
+}
+
 // e goes in at enlace, the link below padre that stands at level nivel; with enlazar, the new node's
-// Padre is padre. A new node that would stand too deep is refused with MensajeProfundidad, and the
-// tree stays as it was.
+// Padre is padre (PonerNuevo).
 template<Nodo N, class T>
 void InsertarEn(Arbol<N>& enlace, N* padre, bool enlazar, std::int32_t e, const Avisos& avisos, int nivel, T& testigo)
 {
     if (!enlace) {
-        if (!Registros::NivelAdmisible(nivel)) {
-            testigo.Profundo(padre, e);
-            avisos(MensajeProfundidad);
-            return;
-        }
-        testigo.Vacio(padre, e);
-        testigo.Cambiando();
-        enlace = NuevoNodo<N>(e);
-        if constexpr (requires { enlace->Padre; }) {
-            if (enlazar)
-                enlace->Padre = padre;
-        }
-        testigo.Creado(*enlace);
+        PonerNuevo(enlace, padre, enlazar, e, avisos, nivel, testigo);
         return;
     }
     N& nodo = *enlace;
@@ -159,7 +167,7 @@ template<Nodo N, class T>
 void InsertarIterativoEn(Arbol<N>& raiz, std::int32_t e, const Avisos& avisos, T& testigo)
 {
     Arbol<N>* enlace = &raiz;
-    const N* padre = nullptr;
+    N* padre = nullptr;
     int nivel = 1; // of the place enlace holds
     while (*enlace) {
         N& nodo = **enlace;
@@ -173,16 +181,7 @@ void InsertarIterativoEn(Arbol<N>& raiz, std::int32_t e, const Avisos& avisos, T
         enlace = e < nodo.Info ? &nodo.Izq : &nodo.Der;
         ++nivel;
     }
-    if (!Registros::NivelAdmisible(nivel)) {
-        testigo.Profundo(padre, e);
-        avisos(MensajeProfundidad);
-        return;
-    }
-    testigo.Vacio(padre, e);
-    testigo.Cambiando();
-    *enlace = NuevoNodo<N>(e);
-    testigo.Creado(**enlace);
-    return;
+    PonerNuevo(*enlace, padre, false, e, avisos, nivel, testigo);
 }
 
 template<Nodo N, class T = Callado>

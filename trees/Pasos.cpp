@@ -432,28 +432,33 @@ Pasos<Nodo> Recorrido(const Nodo* raiz, int orden)
     return pasos;
 }
 
-template<class Nodo>
-Pasos<Nodo> Menor(const Nodo* raiz)
+// Menor and Mayor: the walk down one edge.
+template<class Nodo, class Bajar>
+Pasos<Nodo> GrabarBorde(const Nodo* raiz, Orden orden, Bajar&& bajar, const char* vacio)
 {
     Grabadora<Nodo> g(raiz);
-    Narrador<Nodo> narrador(g, Orden::Menor);
-    OrdenBinario::Menor(raiz, 0, narrador);
+    Narrador<Nodo> narrador(g, orden);
+    bajar(narrador);
     if (!raiz)
-        g.Anotar("El árbol está vacío: no tiene menor");
+        g.Anotar(vacio);
     narrador.Cerrar(Visitados(narrador.NodosVisitados()));
     return g.Terminar();
 }
 
 template<class Nodo>
+Pasos<Nodo> Menor(const Nodo* raiz)
+{
+    return GrabarBorde(
+        raiz, Orden::Menor, [raiz](Narrador<Nodo>& n) { OrdenBinario::Menor(raiz, 0, n); },
+        "El árbol está vacío: no tiene menor");
+}
+
+template<class Nodo>
 Pasos<Nodo> Mayor(const Nodo* raiz)
 {
-    Grabadora<Nodo> g(raiz);
-    Narrador<Nodo> narrador(g, Orden::Mayor);
-    OrdenBinario::Mayor(raiz, 0, narrador);
-    if (!raiz)
-        g.Anotar("El árbol está vacío: no tiene mayor");
-    narrador.Cerrar(Visitados(narrador.NodosVisitados()));
-    return g.Terminar();
+    return GrabarBorde(
+        raiz, Orden::Mayor, [raiz](Narrador<Nodo>& n) { OrdenBinario::Mayor(raiz, 0, n); },
+        "El árbol está vacío: no tiene mayor");
 }
 
 #define QUELMIRA_PASOS_ORDENADOS(N)                                                                                    \

@@ -306,10 +306,14 @@ QPoint CajaDibujo::Desplazamiento() const
 
 Zona CajaDibujo::Visible() const
 {
-    const QPoint d = Desplazamiento();
-    return Zona{static_cast<int>(std::floor(d.x() / zoom_)), static_cast<int>(std::floor(d.y() / zoom_)),
-                static_cast<int>(std::ceil((d.x() + width()) / zoom_)),
-                static_cast<int>(std::ceil((d.y() + height()) / zoom_))};
+    return VisibleDesde(Desplazamiento(), size(), zoom_);
+}
+
+Zona CajaDibujo::VisibleDesde(QPoint d, QSize tamano, double zoom)
+{
+    return Zona{static_cast<int>(std::floor(d.x() / zoom)), static_cast<int>(std::floor(d.y() / zoom)),
+                static_cast<int>(std::ceil((d.x() + tamano.width()) / zoom)),
+                static_cast<int>(std::ceil((d.y() + tamano.height()) / zoom))};
 }
 
 QPoint CajaDibujo::EnCaja(QPoint enDibujo) const
@@ -528,11 +532,12 @@ LienzoQt::LienzoQt(CajaDibujo& caja)
     factor_ = Ajustes::Programa().FactorDeLetra();
 }
 
-LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano)
+LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano, double factorDeLetra)
     : caja_(caja)
     , tamano_(tamano)
     , pintor_(std::make_unique<QPainter>(&destino))
     , fuente_(caja.font())
+    , factor_(factorDeLetra)
     , medida_(caja.font())
 {
     pintor_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -550,10 +555,13 @@ LienzoQt::~LienzoQt()
 
 void LienzoQt::EnDibujo()
 {
-    const double zoom = caja_.Zoom();
-    const QPoint d = caja_.Desplazamiento();
-    pintor_->setTransform(QTransform(zoom, 0, 0, zoom, -d.x(), -d.y()));
-    visible_ = caja_.Visible();
+    EnZona(caja_.Desplazamiento(), caja_.size(), caja_.Zoom());
+}
+
+void LienzoQt::EnZona(QPoint origen, QSize mostrado, double zoom)
+{
+    pintor_->setTransform(QTransform(zoom, 0, 0, zoom, -origen.x(), -origen.y()));
+    visible_ = CajaDibujo::VisibleDesde(origen, mostrado, zoom);
 }
 
 int LienzoQt::Ancho() const

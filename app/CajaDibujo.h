@@ -81,6 +81,9 @@ public:
     QPoint Desplazamiento() const;
     // What is seen, in the drawing's own coordinates (100 %).
     Zona Visible() const;
+    // What a part of the drawing at a zoom, from desde (in its pixels at that zoom) and tamano large,
+    // shows in the drawing's own coordinates.
+    static Zona VisibleDesde(QPoint desde, QSize tamano, double zoom);
     // Where a point of the drawing stands in the box.
     QPoint EnCaja(QPoint enDibujo) const;
     // Scrolls as little as needed to show a part of the drawing whole (its top-left corner first).
@@ -159,12 +162,13 @@ private:
 // drawing sets what it needs, nothing carries over from an earlier one. Coordinates are the box's
 // until EnDibujo, then the drawing's as the box's view shows it.
 // A surface may also draw a box's drawing elsewhere (an image, a vector file, a page), with the
-// box's pictures, colours and font, on an area of the given size.
+// box's pictures, colours and font, on an area of the given size; its labels factorDeLetra larger
+// than they are measured, as the box draws them with Letra Grande.
 class LienzoQt : public Lienzo
 {
 public:
     explicit LienzoQt(CajaDibujo& caja);
-    LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano);
+    LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano, double factorDeLetra = 1.0);
     ~LienzoQt() override;
     LienzoQt(const LienzoQt&) = delete;
     LienzoQt& operator=(const LienzoQt&) = delete;
@@ -193,6 +197,10 @@ public:
 
     // From here on, coordinates are the drawing's, at the box's zoom and scrolling.
     void EnDibujo();
+    // From here on, coordinates are the drawing's at zoom, with the point origen of the drawing at
+    // that zoom at the surface's top-left corner; the surface shows mostrado of it (in pixels at the
+    // zoom).
+    void EnZona(QPoint origen, QSize mostrado, double zoom);
     QPainter& Pintor() { return *pintor_; }
 
     // A picture of the window's own (the animation's figure), with its background already clear.

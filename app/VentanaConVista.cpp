@@ -86,7 +86,9 @@ void VentanaConVista::PrepararAnimacion(QLabel* figura, QLabel* proyectil, QAbst
     constexpr int AnchoCajaDiseno = 768;
     animacion_->DestinoX = 2 + AnchoCajaDiseno / 2 + 16;
     animacion_->DestinoY = 32;
-    connect(animacion_, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { DibujarArbol(); }); });
+    // The figure is drawn over the box as every redraw starts; the tree has not changed, and its
+    // drawing is shown again as it was kept. The search's mark goes, as with any full redraw.
+    connect(animacion_, &Animacion::FiguraCambiada, this, [this] { Proteger([this] { QuitarMarca(); }); });
     Conectar(animar, [this] { animacion_->AnimarExecute(); });
 }
 

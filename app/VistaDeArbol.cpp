@@ -6,11 +6,23 @@
 #include "app/MenuVer.h"
 #include "trees/LienzoVisible.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QPointF>
 #include <QRectF>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// How long the view rests, in milliseconds, before the tiles around it are drawn, a band at a time
+// between the program's events.
+constexpr int EsperaParaAnticipar = 80;
+
+} // namespace
 
 VistaDeArbol::VistaDeArbol(Dibujante& dibujante, QMainWindow& ventana, CajaDibujo& caja, const QString& carpeta)
     : dibujante_(dibujante)
@@ -18,28 +30,49 @@ VistaDeArbol::VistaDeArbol(Dibujante& dibujante, QMainWindow& ventana, CajaDibuj
     , menu_(new MenuVer(
           &ventana, &caja,
           [this](Lienzo& lienzo, Disposicion disposicion) { return DibujoCompleto(lienzo, disposicion); }, carpeta))
-{ }
+{
+    anticipo_.setSingleShot(true);
+    QObject::connect(&anticipo_, &QTimer::timeout, &caja_, [this] { Anticipar(); });
+}
 
 Disposicion VistaDeArbol::DisposicionElegida() const
 {
     return menu_->DisposicionElegida();
 }
 
+void VistaDeArbol::Recolocar()
+{
+    colocacion_.reset();
+    teselas_.Olvidar();
+}
+
 void VistaDeArbol::Repintar()
 {
-    QSize extension;
+    const Disposicion disposicion = DisposicionElegida();
+    const Vigencia vigencia = VigenciaActual();
+    if (vigencia_ != vigencia) {
+        teselas_.Olvidar();
+        vigencia_ = vigencia;
+    }
+    teselas_.FijarFondo(caja_.palette().color(QPalette::Window));
     {
+        // The tiles cover the whole box, background and all; the figure stands over them.
         LienzoQt lienzo(caja_);
-        lienzo.Borrar();
+        teselas_.Pintar(
+            lienzo.Pintor(), caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
+            [this, disposicion](QImage& imagen, QPoint origen) { DibujarTesela(imagen, origen, disposicion); });
         if (animacion_)
             animacion_->PintarFigura(lienzo);
         lienzo.EnDibujo();
         LienzoVisible visible(lienzo, caja_.Visible(), caja_.Zoom());
-        extension = DibujarEn(visible, true, DisposicionElegida());
         if (encima_)
             encima_(visible);
         DibujarMarcasDePaso(visible);
     }
+    // The tiles drawn laid the tree out; with none to draw, it already was, unless none is seen.
+    QSize extension = Colocar(disposicion);
+    // Once the view rests a moment, the tiles around it.
+    anticipo_.start(EsperaParaAnticipar);
     // While a step marks nodes, a drawing larger than the box leaves room past its ends for what
     // stands over the box, so that the view can bring any node clear of it (one that fits the box
     // gets no scroll bars for it).
@@ -96,6 +129,46 @@ void VistaDeArbol::Llevar(const QRect& zona)
         Centrar(zona);
     else
         caja_.MostrarZona(zona);
+}
+
+QSize VistaDeArbol::Colocar(Disposicion disposicion)
+{
+    if (colocacion_ && colocacion_->Tamano == caja_.size() && colocacion_->Dispuesta == disposicion)
+        return colocacion_->Extension;
+    // Laid out through a surface that sees nothing of the drawing: every position worked out, no
+    // call drawn. Labels are measured in the box's font.
+    QImage medida(1, 1, QImage::Format_ARGB32_Premultiplied);
+    LienzoQt lienzo(medida, caja_, caja_.size(), Ajustes::Programa().FactorDeLetra());
+    constexpr int Lejos = INT_MIN / 2;
+    LienzoVisible ninguna(lienzo, Zona{Lejos, Lejos, Lejos + 1, Lejos + 1}, caja_.Zoom());
+    return DibujarEn(ninguna, true, disposicion);
+}
+
+void VistaDeArbol::DibujarTesela(QImage& imagen, QPoint origen, Disposicion disposicion)
+{
+    LienzoQt lienzo(imagen, caja_, caja_.size(), Ajustes::Programa().FactorDeLetra());
+    lienzo.EnZona(origen, imagen.deviceIndependentSize().toSize(), caja_.Zoom());
+    LienzoVisible visible(lienzo, lienzo.Visible(), caja_.Zoom());
+    DibujarEn(visible, true, disposicion);
+}
+
+VistaDeArbol::Vigencia VistaDeArbol::VigenciaActual() const
+{
+    return Vigencia{caja_.size(), caja_.Zoom(), DisposicionElegida(), Ajustes::Programa().FactorDeLetra(),
+                    caja_.palette().color(QPalette::WindowText).rgba()};
+}
+
+void VistaDeArbol::Anticipar()
+{
+    // Not while a dialog waits: the command that opened it may be halfway through changing the tree.
+    if (!caja_.isVisible() || !colocacion_ || vigencia_ != VigenciaActual() || QApplication::activeModalWidget())
+        return;
+    const Disposicion disposicion = vigencia_->Dispuesta;
+    const bool faltan = teselas_.Anticipar(
+        caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
+        [this, disposicion](QImage& imagen, QPoint origen) { DibujarTesela(imagen, origen, disposicion); });
+    if (faltan)
+        anticipo_.start(0);
 }
 
 QSize VistaDeArbol::DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposicion)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "app/Teselas.h"
 #include "trees/Lienzo.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +23,9 @@ class QMainWindow;
 // through the window's drawing and laid out only when the tree, the layout or the box's size
 // changed since it last was; the mark of the latest search and the rings of the step shown drawn
 // over it, again whenever the view is repainted.
+// The tree's drawing at the present zoom is kept in tiles: scrolling, and drawing the same view
+// again, copy what was drawn; the tiles go when the tree, the layout, the zoom, the box or the
+// labels' size change. Once the view rests, the tiles just around it are drawn ahead.
 class VistaDeArbol
 {
 public:
@@ -52,7 +60,7 @@ public:
     Disposicion DisposicionElegida() const;
 
     // The tree may have changed: the next drawing lays it out.
-    void Recolocar() { colocacion_.reset(); }
+    void Recolocar();
     // What the view shows, drawn again: the box cleared, the figure, the tree, the mark of the
     // latest search and the rings of the step shown.
     void Repintar();
@@ -75,6 +83,10 @@ public:
 
 private:
     QSize DibujarEn(Lienzo& lienzo, bool marcas, Disposicion disposicion);
+    // The tree laid out (without drawing a thing) unless it already is; its drawing's size.
+    QSize Colocar(Disposicion disposicion);
+    void DibujarTesela(QImage& imagen, QPoint origen, Disposicion disposicion);
+    void Anticipar();
     void DibujarMarcasDePaso(Lienzo& lienzo) const;
 
     // The layout the nodes' positions come from: the box's size and the layout they were worked out
@@ -92,4 +104,19 @@ private:
     const Animacion* animacion_ = nullptr;
     std::function<void(Lienzo&)> encima_; // the mark drawn over the tree
     std::optional<Colocacion> colocacion_;
+
+    // What the tiles were drawn for, besides the tree and its layout.
+    struct Vigencia
+    {
+        QSize Tamano;
+        double Zoom = 1;
+        Disposicion Dispuesta = Disposicion::Normal;
+        double Letra = 1;
+        QRgb Texto = 0;
+        friend bool operator==(const Vigencia&, const Vigencia&) = default;
+    };
+    Vigencia VigenciaActual() const;
+    std::optional<Vigencia> vigencia_;
+    Teselas teselas_;
+    QTimer anticipo_;
 };

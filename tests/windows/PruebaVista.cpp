@@ -6,6 +6,7 @@
 #include "windows/Arboles.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,14 +22,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 // The Ver menu as a student uses it in the main window: zooming, scrolling a tall tree, a search
 // and a deletion far down, exporting the drawing; and in the AVL window, a new visit starting over.
 
 namespace {
+
+// Two pictures of the same size whose pixels differ by a few levels at most in any channel.
+bool CasiIguales(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    constexpr int Tolerancia = 8;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > Tolerancia || std::abs(qGreen(p) - qGreen(q)) > Tolerancia
+                || std::abs(qBlue(p) - qBlue(q)) > Tolerancia)
+                return false;
+        }
+    }
+    return true;
+}
 
 QScrollBar* Barra(const QWidget* ventana, Qt::Orientation orientacion)
 {
@@ -299,6 +320,56 @@ private slots:
         // Drawing again after a change takes the mark away.
         Ver("Dibujar");
         QVERIFY(Pixel(ventana, enCaja.x() + 16, enCaja.y() + 16) != resaltado);
+    }
+
+    // The drawing is kept as it was drawn and copied as the view moves: wherever the view goes, by
+    // the bars or the wheel, at any zoom, the box shows what drawing it afresh there shows (but for
+    // a shade in the antialiased edges of lines, which the painter clips where each part of the
+    // drawing kept ends); and a change to the tree or the zoom shows the new drawing, not the kept
+    // one.
+    void theViewShowsWhatAFreshDrawingShowsWhereverItMoves()
+    {
+        AbrirCompleto(7);
+        Repartir(true);
+        auto* vertical = Barra(ventana, Qt::Vertical);
+        auto* horizontal = Barra(ventana, Qt::Horizontal);
+        const auto comprobar = [&](const char* donde) {
+            const QImage mostrada = caja()->Imagen().copy();
+            Ver("Dibujar");
+            QVERIFY2(CasiIguales(mostrada, caja()->Imagen()), donde);
+        };
+        for (const char* zoom : {"TamanoNormal", "Acercar", "Acercar"}) {
+            Ver(zoom);
+            QVERIFY(horizontal->isVisible() && vertical->isVisible());
+            // Back and forth over the drawing, the same places seen again from their copies.
+            for (int vuelta = 0; vuelta < 2; ++vuelta) {
+                for (int x : {0, 1, horizontal->maximum() / 3, 0, horizontal->maximum()}) {
+                    horizontal->setValue(x);
+                    for (int y : {0, 7, vertical->maximum() / 2, vertical->maximum()}) {
+                        vertical->setValue(y);
+                        comprobar(zoom);
+                    }
+                }
+            }
+            QWheelEvent rueda(QPointF(10, 10), caja()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            const int antes = vertical->value();
+            QApplication::sendEvent(caja(), &rueda);
+            QVERIFY(vertical->value() < antes);
+            comprobar("rueda");
+        }
+        // A new node shows where the kept drawing had none.
+        horizontal->setValue(horizontal->maximum());
+        vertical->setValue(0);
+        const QImage antes = caja()->Imagen().copy();
+        alumno.Insertar("1000");
+        QVERIFY(caja()->Imagen() != antes);
+        comprobar("tras insertar");
+        // Waiting past the moment the view rests draws the tiles round the view ahead; they too
+        // show what a fresh drawing does once scrolled to.
+        QTest::qWait(300);
+        vertical->setValue(vertical->maximum());
+        comprobar("anticipado");
     }
 
     // Zoomed in and scrolled down, the projectile flies to the node as the box shows it.

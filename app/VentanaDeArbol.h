@@ -440,6 +440,9 @@ public:
     // those passed over, each once. The first element that is not a whole number ends the list with the
     // conversion's error, the keys before it inserted; a window that refuses an insertion (the AVL
     // window once a key has left its tree out of balance) ends it with its refusal.
+    // From how many keys on Insertar Varios lays the tree's nodes out in preorder afterwards.
+    static constexpr std::size_t VariosEnBloque = 256;
+
     void InsertarVarios(const QStringList& elementos)
     {
         std::vector<std::int32_t> claves;
@@ -455,6 +458,7 @@ public:
         const Insercion insertar = insercionVarios_ ? insercionVarios_ : &Nodo::Insertar;
         std::optional<Historial::Estado> antes;
         bool cambiado = false;
+        std::size_t insertadas = 0;
         QStringList estaban;
         QSet<std::int32_t> nombradas; // the keys estaban names
         for (const std::int32_t e : claves) {
@@ -475,11 +479,17 @@ public:
             AntesDeCambiar(Historial::Orden::Insertar, e);
             Arbol = insertar(std::move(Arbol), e,
                              [](const std::string& texto) { MostrarMensaje(QString::fromStdString(texto)); });
-            cambiado = cambiado || Nodo::BuscarNodo(Arbol.get(), e) != nullptr;
+            if (Nodo::BuscarNodo(Arbol.get(), e)) {
+                cambiado = true;
+                ++insertadas;
+            }
             // Between the keys' steps the tree is drawn as it grows; without steps, once at the end.
             if (pasos_ && pasos_->Activo())
                 DibujarArbol();
         }
+        // A long list makes a tree in bulk: its nodes laid out in preorder, as an opened tree's are.
+        if (insertadas >= VariosEnBloque)
+            Arbol = EnPreorden(std::move(Arbol));
         if (cambiado)
             Registrar(Historial::Orden::InsertarVarios, std::move(*antes));
         DibujarArbol();

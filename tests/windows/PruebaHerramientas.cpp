@@ -346,6 +346,46 @@ private slots:
         Cerrar();
     }
 
+    // A long list makes the tree in bulk, its nodes moved into preorder: the same keys, every
+    // parent link pointing at the node's new place, the AVL factors kept, and it takes commands and
+    // Deshacer as any tree does.
+    void aLongListMakesATreeInBulk_data() { Filas(); }
+    void aLongListMakesATreeInBulk()
+    {
+        Abrir();
+        // The complete tree of 511 keys, level by level: the AVL tree stays balanced at every key.
+        QStringList elementos;
+        std::vector<int> esperadas;
+        for (int nivel = 256; nivel >= 1; nivel /= 2) {
+            for (int k = nivel; k < 512; k += 2 * nivel)
+                elementos << QString::number(k);
+        }
+        for (int k = 1; k < 512; ++k)
+            esperadas.push_back(k);
+        Varios(v.Widget, elementos.join(' '));
+        QCOMPARE(v.Claves(), esperadas);
+        QVERIFY(v.Balanceado());
+        if (v.Widget == Form3) {
+            std::vector<const Arbin*> pendientes{Form3->Raiz()};
+            while (!pendientes.empty()) {
+                const Arbin* nodo = pendientes.back();
+                pendientes.pop_back();
+                for (const Arbin* hijo : {nodo->Izq.get(), nodo->Der.get()}) {
+                    if (hijo) {
+                        QCOMPARE(hijo->Padre, nodo);
+                        pendientes.push_back(hijo);
+                    }
+                }
+            }
+        }
+        Varios(v.Widget, "0");
+        QCOMPARE(v.Claves().front(), 0);
+        Accion(v.Widget, QStringLiteral("Deshacer"))->trigger();
+        Accion(v.Widget, QStringLiteral("Deshacer"))->trigger();
+        QVERIFY(v.Claves().empty());
+        Cerrar();
+    }
+
     // The first element that is no whole number ends the list with the conversion's error box, the
     // keys before it in; keys already there are named once, in one message at the end.
     void badAndRepeatedElements_data() { Filas(); }

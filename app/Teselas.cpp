@@ -4,7 +4,6 @@
 #include <QRectF>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace {
 

@@ -2,9 +2,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <map>

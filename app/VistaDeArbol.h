@@ -3,8 +3,6 @@
 #include "app/Teselas.h"
 #include "trees/Lienzo.h"
 
-#include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSize>

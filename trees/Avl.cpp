@@ -5,6 +5,7 @@
 #include "trees/OrdenBinario.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -199,15 +200,32 @@ std::int32_t AVL::FactorBalance(AVL* raiz)
     return raiz->Factor;
 }
 
+namespace {
+
+// The subtree's height, or none once a node out of balance is found. Every node reached, in
+// postorder, has its factor worked out as FactorBalance does, up to the first out of balance; the
+// heights come up from the children, so the walk visits every node once.
+std::optional<std::int32_t> AlturaEnBalance(AVL* nodo)
+{
+    if (!nodo)
+        return 0;
+    const std::optional<std::int32_t> izq = AlturaEnBalance(nodo->Izq.get());
+    if (!izq)
+        return std::nullopt;
+    const std::optional<std::int32_t> der = AlturaEnBalance(nodo->Der.get());
+    if (!der)
+        return std::nullopt;
+    nodo->Factor = *izq - *der;
+    if (!AVL::EnBalance(nodo->Factor))
+        return std::nullopt;
+    return 1 + std::max(*izq, *der);
+}
+
+} // namespace
+
 bool AVL::Balanceado(AVL* raiz)
 {
-    if (!raiz)
-        return true;
-    if (!Balanceado(raiz->Izq.get()))
-        return false;
-    if (!Balanceado(raiz->Der.get()))
-        return false;
-    return EnBalance(FactorBalance(raiz));
+    return AlturaEnBalance(raiz).has_value();
 }
 
 AVL::Arbol AVL::RotarIzquierda(Arbol raiz)

@@ -116,6 +116,62 @@ TEST(AVL, BalanceadoStopsAtTheFirstNodeOutOfBalanceLeftSubtreeFirst)
     EXPECT_EQ(arbol->Factor, 99);
 }
 
+// Balanceado as its definition reads: each subtree in balance, left first, then the node's own
+// factor (FactorBalance, which stores it). The one-walk Balanceado must answer alike and leave every
+// factor as this leaves it, on trees in balance and out of it.
+bool BalanceadoPorDefinicion(AVL* raiz)
+{
+    if (!raiz)
+        return true;
+    if (!BalanceadoPorDefinicion(raiz->Izq.get()) || !BalanceadoPorDefinicion(raiz->Der.get()))
+        return false;
+    return AVL::EnBalance(AVL::FactorBalance(raiz));
+}
+
+void Factores(const AVL* nodo, std::vector<int>& factores)
+{
+    if (!nodo)
+        return;
+    factores.push_back(nodo->Factor);
+    Factores(nodo->Izq.get(), factores);
+    Factores(nodo->Der.get(), factores);
+}
+
+void Marcar(AVL* nodo)
+{
+    if (!nodo)
+        return;
+    nodo->Factor = 99;
+    Marcar(nodo->Izq.get());
+    Marcar(nodo->Der.get());
+}
+
+TEST(AVL, BalanceadoAnswersAndSetsTheFactorsAsItsDefinition)
+{
+    std::mt19937 azar(29);
+    int enBalance = 0;
+    for (int caso = 0; caso < 400; ++caso) {
+        // Small trees are often in balance, larger ones seldom.
+        std::vector<int> claves(1 + azar() % (caso % 2 == 0 ? 6 : 40));
+        for (int& clave : claves)
+            clave = static_cast<int>(azar() % 100);
+        Arbol uno = Construir(claves);
+        Arbol otro = Construir(claves);
+        Marcar(uno.get());
+        Marcar(otro.get());
+        const bool esperado = BalanceadoPorDefinicion(otro.get());
+        enBalance += esperado;
+        EXPECT_EQ(AVL::Balanceado(uno.get()), esperado) << caso;
+        std::vector<int> a;
+        std::vector<int> b;
+        Factores(uno.get(), a);
+        Factores(otro.get(), b);
+        EXPECT_EQ(a, b) << caso;
+    }
+    EXPECT_GT(enBalance, 50);
+    EXPECT_LT(enBalance, 350);
+}
+
 // Balancing.
 
 struct CasoBalancear

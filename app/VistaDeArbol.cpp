@@ -7,7 +7,9 @@
 #include "trees/LienzoVisible.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPointF>
 #include <QRectF>
@@ -21,6 +23,9 @@ namespace {
 // How long the view rests, in milliseconds, before the tiles around it are drawn, a band at a time
 // between the program's events.
 constexpr int EsperaParaAnticipar = 80;
+// A drawing that took this many milliseconds or more is slow: at the next zoom, the picture shown
+// is first scaled to it, and shown, while the drawing at that zoom is made.
+constexpr int DibujoLento = 40;
 
 } // namespace
 
@@ -51,6 +56,12 @@ void VistaDeArbol::Repintar()
     const Disposicion disposicion = DisposicionElegida();
     const Vigencia vigencia = VigenciaActual();
     if (vigencia_ != vigencia) {
+        if (vigencia_ && lento_) {
+            Vigencia igualZoom = *vigencia_;
+            igualZoom.Zoom = vigencia.Zoom;
+            if (igualZoom == vigencia)
+                MostrarCopiaAlZoom(vigencia_->Zoom);
+        }
         teselas_.Olvidar();
         vigencia_ = vigencia;
     }
@@ -58,9 +69,16 @@ void VistaDeArbol::Repintar()
     {
         // The tiles cover the whole box, background and all; the figure stands over them.
         LienzoQt lienzo(caja_);
-        teselas_.Pintar(
-            lienzo.Pintor(), caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
-            [this, disposicion](QImage& imagen, QPoint origen) { DibujarTesela(imagen, origen, disposicion); });
+        QElapsedTimer reloj;
+        reloj.start();
+        bool dibujadas = false;
+        teselas_.Pintar(lienzo.Pintor(), caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
+                        [this, disposicion, &dibujadas](QImage& imagen, QPoint origen) {
+                            DibujarTesela(imagen, origen, disposicion);
+                            dibujadas = true;
+                        });
+        if (dibujadas)
+            lento_ = reloj.elapsed() >= DibujoLento;
         if (animacion_)
             animacion_->PintarFigura(lienzo);
         lienzo.EnDibujo();
@@ -73,6 +91,7 @@ void VistaDeArbol::Repintar()
     QSize extension = Colocar(disposicion);
     // Once the view rests a moment, the tiles around it.
     anticipo_.start(EsperaParaAnticipar);
+    mostrado_ = caja_.Desplazamiento();
     // While a step marks nodes, a drawing larger than the box leaves room past its ends for what
     // stands over the box, so that the view can bring any node clear of it (one that fits the box
     // gets no scroll bars for it).
@@ -129,6 +148,25 @@ void VistaDeArbol::Llevar(const QRect& zona)
         Centrar(zona);
     else
         caja_.MostrarZona(zona);
+}
+
+void VistaDeArbol::MostrarCopiaAlZoom(double antes)
+{
+    // A point of the drawing stood at p * antes - mostrado_ in the box; it stands at
+    // p * zoom - desplazamiento now.
+    const double zoom = caja_.Zoom();
+    const QPoint d = caja_.Desplazamiento();
+    const QImage anterior = caja_.Imagen().copy();
+    {
+        QPainter pintor(&caja_.ImagenParaDibujar());
+        pintor.fillRect(QRect(QPoint(), caja_.size()), caja_.palette().color(QPalette::Window));
+        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+        pintor.translate(-d.x(), -d.y());
+        pintor.scale(zoom / antes, zoom / antes);
+        pintor.translate(mostrado_.x(), mostrado_.y());
+        pintor.drawImage(QPoint(), anterior);
+    }
+    caja_.repaint();
 }
 
 QSize VistaDeArbol::Colocar(Disposicion disposicion)

@@ -23,7 +23,8 @@ class QMainWindow;
 // over it, again whenever the view is repainted.
 // The tree's drawing at the present zoom is kept in tiles: scrolling, and drawing the same view
 // again, copy what was drawn; the tiles go when the tree, the layout, the zoom, the box or the
-// labels' size change. Once the view rests, the tiles just around it are drawn ahead.
+// labels' size change. Once the view rests, the tiles just around it are drawn ahead. Where drawing
+// the view is slow, a zoom first shows the picture it had, scaled, while the new one is drawn.
 class VistaDeArbol
 {
 public:
@@ -85,6 +86,8 @@ private:
     QSize Colocar(Disposicion disposicion);
     void DibujarTesela(QImage& imagen, QPoint origen, Disposicion disposicion);
     void Anticipar();
+    // The picture the box shows, drawn at antes, scaled to the present zoom and shown at once.
+    void MostrarCopiaAlZoom(double antes);
     void DibujarMarcasDePaso(Lienzo& lienzo) const;
 
     // The layout the nodes' positions come from: the box's size and the layout they were worked out
@@ -117,4 +120,7 @@ private:
     std::optional<Vigencia> vigencia_;
     Teselas teselas_;
     QTimer anticipo_;
+    // Where the view stood when last painted, and whether its last drawing was slow.
+    QPoint mostrado_;
+    bool lento_ = false;
 };

@@ -3,6 +3,7 @@
 #include "trees/A123.h"
 #include "trees/Arbin.h"
 #include "trees/Avl.h"
+#include "trees/Memoria.h"
 #include "trees/OrdenBinario.h"
 
 #include <algorithm>
@@ -41,9 +42,11 @@ Arbin::Arbol ArbolAleatorio(int n)
     return arbol;
 }
 
+// The tree of the operations: typed in a random order, then laid out in preorder, as a tree that
+// large reaches the student (from a file, or from Árbol al Azar).
 Arbin* Grande()
 {
-    static const Arbin::Arbol arbol = ArbolAleatorio(100'000);
+    static const Arbin::Arbol arbol = EnPreorden(ArbolAleatorio(100'000));
     return arbol.get();
 }
 
@@ -156,7 +159,7 @@ struct Sordo : OrdenBinario::Callado
 // leaves it as it found it.
 Arbin::Arbol& Modificable()
 {
-    static Arbin::Arbol arbol = ArbolAleatorio(100'000);
+    static Arbin::Arbol arbol = EnPreorden(ArbolAleatorio(100'000));
     return arbol;
 }
 

@@ -3,12 +3,14 @@
 #include "trees/A123.h"
 #include "trees/Arbin.h"
 #include "trees/Avl.h"
+#include "trees/Memoria.h"
 #include "trees/OrdenBinario.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <malloc.h>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,9 +42,11 @@ Arbin::Arbol ArbolAleatorio(int n)
     return arbol;
 }
 
+// The tree of the operations: typed in a random order, then laid out in preorder, as a tree that
+// large reaches the student (from a file, or from Árbol al Azar).
 Arbin* Grande()
 {
-    static const Arbin::Arbol arbol = ArbolAleatorio(100'000);
+    static const Arbin::Arbol arbol = EnPreorden(ArbolAleatorio(100'000));
     return arbol.get();
 }
 
@@ -155,7 +159,7 @@ struct Sordo : OrdenBinario::Callado
 // leaves it as it found it.
 Arbin::Arbol& Modificable()
 {
-    static Arbin::Arbol arbol = ArbolAleatorio(100'000);
+    static Arbin::Arbol arbol = EnPreorden(ArbolAleatorio(100'000));
     return arbol;
 }
 
@@ -508,6 +512,54 @@ void BM_MemoriaPorNodoAVL(benchmark::State& estado)
     });
 }
 BENCHMARK(BM_MemoriaPorNodoAVL)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The baseline: the smallest node that holds a key and two links, allocated one by one by the same
+// allocator (operator new, as std::make_unique does for ours) and linked into a tree of as many
+// nodes, its heap per node measured the same way.
+struct NodoMinimo
+{
+    std::int32_t Clave = 0;
+    std::unique_ptr<NodoMinimo> Izq;
+    std::unique_ptr<NodoMinimo> Der;
+};
+
+void BM_MemoriaPorNodoMinimo(benchmark::State& estado)
+{
+    constexpr int Cuantos = 100'000;
+    double porNodo = 0;
+    for (auto _ : estado) {
+        // The list of the nodes made so far is not part of the tree: its room is taken first.
+        std::vector<NodoMinimo*> nodos;
+        nodos.reserve(Cuantos);
+        const std::size_t antes = mallinfo2().uordblks;
+        // A complete tree in level order: node i's children are 2i + 1 and 2i + 2.
+        auto raiz = std::make_unique<NodoMinimo>();
+        nodos.push_back(raiz.get());
+        for (int i = 1; i < Cuantos; ++i) {
+            auto nuevo = std::make_unique<NodoMinimo>();
+            nuevo->Clave = i;
+            NodoMinimo* padre = nodos[static_cast<std::size_t>((i - 1) / 2)];
+            nodos.push_back(nuevo.get());
+            (i % 2 ? padre->Izq : padre->Der) = std::move(nuevo);
+        }
+        porNodo = static_cast<double>(mallinfo2().uordblks - antes) / Cuantos;
+        // Released from the leaves up, without recursion.
+        std::vector<std::unique_ptr<NodoMinimo>> pendientes;
+        pendientes.push_back(std::move(raiz));
+        while (!pendientes.empty()) {
+            auto nodo = std::move(pendientes.back());
+            pendientes.pop_back();
+            if (nodo->Izq)
+                pendientes.push_back(std::move(nodo->Izq));
+            if (nodo->Der)
+                pendientes.push_back(std::move(nodo->Der));
+        }
+    }
+    estado.counters["nodos"] = Cuantos;
+    estado.counters["bytes_por_nodo"] = porNodo;
+    estado.counters["sizeof"] = sizeof(NodoMinimo);
+}
+BENCHMARK(BM_MemoriaPorNodoMinimo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keys typed in a random order fill one node with two keys, then hang new nodes below it.
 void BM_MemoriaPorNodoA123(benchmark::State& estado)

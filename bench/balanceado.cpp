@@ -6,6 +6,8 @@
 // is put back outside the timed part, so every round meets the same tree.
 
 #include "CajaDeMedida.h"
+#include "EnPantalla.h"
+#include "SinAnimacion.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
 #include "trees/A123.h"
@@ -160,12 +162,19 @@ public:
         Caja().RestablecerVista();
         ventana.DibujarArbol();
         QCoreApplication::processEvents();
+        PintarYMostrar(Caja());
     }
 
 private:
     benchmark::State& estado_;
     const std::string& bytes_;
 };
+
+// Every command is timed until what it drew is on screen (EnPantalla.h).
+void EnPantalla()
+{
+    PintarYMostrar(Caja());
+}
 
 // Insertar with the element typed, beside a full leaf in the middle: the split and the full redraw.
 void BM_BalanceadoInsertar(benchmark::State& estado, Orden orden)
@@ -174,6 +183,7 @@ void BM_BalanceadoInsertar(benchmark::State& estado, Orden orden)
     const std::int32_t e = HojaDelMedio(con.Raiz(), true)->Info1 + 1;
     for (auto _ : estado) {
         Ventana().InsertarElemento(e, &A123Balanceado::Insertar);
+        EnPantalla();
         estado.PauseTiming();
         if (!A123::BuscarNodo(con.Raiz(), e))
             estado.SkipWithError("the key did not go in");
@@ -182,31 +192,43 @@ void BM_BalanceadoInsertar(benchmark::State& estado, Orden orden)
     }
 }
 
-// Eliminar once the animation is over: the window kept aside for Deshacer, the deletion of the only
-// key of a leaf in the middle (a borrow or a merge) and the full redraw.
+// Eliminar with the element typed, as EliminarElemento runs it: the leaf brought into view to aim
+// the animation, the animation's wait skipped (SinAnimacion.h), the window kept aside for Deshacer,
+// the deletion of the only key of a leaf in the middle (a borrow or a merge) and the full redraw.
 void BM_BalanceadoEliminar(benchmark::State& estado, Orden orden)
 {
     ConArbol con(estado, orden);
     const std::int32_t e = HojaDelMedio(con.Raiz(), false)->Info1;
+    SinAnimacion sin(Ventana());
     for (auto _ : estado) {
-        Ventana().Quitar(e, &A123Balanceado::Eliminar);
-        estado.PauseTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        Ventana().EliminarElemento(e, &A123Balanceado::Eliminar);
+        EnPantalla();
+        const qint64 total = reloj.nsecsElapsed();
+        estado.SetIterationTime(static_cast<double>(total - sin.Excluido()) / 1e9);
         if (A123::BuscarNodo(con.Raiz(), e))
             estado.SkipWithError("the key is still there");
         con.Devolver();
-        estado.ResumeTiming();
     }
+    estado.counters["animaciones_saltadas"] = sin.Saltadas();
 }
 
-// Buscar with the element typed, the middle leaf's: the tree drawn again over what is seen, the
-// leaf scrolled into view and its highlight.
+// Buscar once its input box has answered, the middle leaf's: the leaf scrolled into view and its
+// highlight, on screen (the answer's box left out). Before each round, what the command draws
+// before its box: the tree drawn again over what is seen.
 void BM_BalanceadoBuscar(benchmark::State& estado, Orden orden)
 {
     ConArbol con(estado, orden);
     const std::int32_t e = HojaDelMedio(con.Raiz(), false)->Info1;
     for (auto _ : estado) {
+        estado.PauseTiming();
         Ventana().DibujarSinBorrar();
+        QCoreApplication::processEvents();
+        EnPantalla();
+        estado.ResumeTiming();
         Ventana().Resaltar(e);
+        EnPantalla();
         estado.PauseTiming();
         Caja().RestablecerVista();
         Ventana().DibujarArbol();
@@ -219,14 +241,17 @@ void BM_BalanceadoBuscar(benchmark::State& estado, Orden orden)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: bench/informe.py runs these under an Xvfb of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacion aplicacion(argc, argv);
     for (Orden orden : {Orden::Creciente, Orden::Aleatorio}) {
         const std::string sufijo = std::string("/") + Nombre(orden) + "/repartida";
         benchmark::RegisterBenchmark(("BM_BalanceadoInsertar" + sufijo).c_str(), BM_BalanceadoInsertar, orden)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_BalanceadoEliminar" + sufijo).c_str(), BM_BalanceadoEliminar, orden)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
         benchmark::RegisterBenchmark(("BM_BalanceadoBuscar" + sufijo).c_str(), BM_BalanceadoBuscar, orden)
             ->Unit(benchmark::kMillisecond);
     }

@@ -9,9 +9,12 @@
 #include "app/Historial.h"
 
 #include "CajaDeMedida.h"
+#include "EnPantalla.h"
+#include "SinAnimacion.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
 #include "trees/Instantanea.h"
+#include "trees/Memoria.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/Arboles.h"
@@ -86,7 +89,9 @@ typename V::Nodo::Arbol Construir()
         else
             arbol = V::Nodo::Insertar(std::move(arbol), e, Callado);
     }
-    return arbol;
+    // A large random tree reaches the student from a file or from Árbol al Azar, both of which lay
+    // its nodes out in preorder.
+    return EnPreorden(std::move(arbol));
 }
 
 // The window of each kind with its tree, shown with a paint box of 1600 x 800; it lives until the
@@ -113,6 +118,13 @@ QAction* AccionDe(const char* nombre)
 // where it stands).
 constexpr std::int32_t Medio = Paso * (Nodos / 2);
 
+// The end of every timed command: what it drew is on screen (EnPantalla.h).
+template<class V>
+void EnPantalla()
+{
+    PintarYMostrar(*VentanaDe<V>().template findChild<CajaDibujo*>(QStringLiteral("PaintBox1")));
+}
+
 template<class V>
 void Preparar(benchmark::State& estado, Disposicion disposicion)
 {
@@ -125,19 +137,29 @@ void Preparar(benchmark::State& estado, Disposicion disposicion)
     QCoreApplication::processEvents();
 }
 
-// Eliminar, after the animation: the window kept aside, the deletion, the step recorded, the redraw.
+// Eliminar as EliminarElemento runs it: the node brought into view to aim the animation, the
+// animation's wait skipped (SinAnimacion.h), the window kept aside, the deletion, the step recorded,
+// the redraw, on screen. The untimed part takes the step back and the view to the top.
 template<class V>
 void BM_HistorialEliminar(benchmark::State& estado, Disposicion disposicion)
 {
     Preparar<V>(estado, disposicion);
     auto& ventana = VentanaDe<V>();
+    SinAnimacion sin(ventana);
     for (auto _ : estado) {
-        ventana.Quitar(Medio);
-        estado.PauseTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.EliminarElemento(Medio);
+        EnPantalla<V>();
+        const qint64 total = reloj.nsecsElapsed();
+        estado.SetIterationTime(static_cast<double>(total - sin.Excluido()) / 1e9);
         AccionDe<V>("Deshacer")->trigger();
+        ventana.template findChild<CajaDibujo*>(QStringLiteral("PaintBox1"))->RestablecerVista();
+        ventana.DibujarArbol();
         QCoreApplication::processEvents();
-        estado.ResumeTiming();
+        EnPantalla<V>();
     }
+    estado.counters["animaciones_saltadas"] = sin.Saltadas();
 }
 
 // Deshacer of that deletion: the tree given back from its copy, the redraw.
@@ -152,6 +174,7 @@ void BM_HistorialDeshacer(benchmark::State& estado, Disposicion disposicion)
         QCoreApplication::processEvents();
         estado.ResumeTiming();
         AccionDe<V>("Deshacer")->trigger();
+        EnPantalla<V>();
     }
 }
 
@@ -164,6 +187,7 @@ void BM_HistorialInsertar(benchmark::State& estado, Disposicion disposicion)
     auto& ventana = VentanaDe<V>();
     for (auto _ : estado) {
         ventana.InsertarElemento(Medio + 1, &V::Nodo::Insertar);
+        EnPantalla<V>();
         estado.PauseTiming();
         AccionDe<V>("Deshacer")->trigger();
         QCoreApplication::processEvents();
@@ -198,7 +222,7 @@ void Registrar()
     for (Disposicion d : {Disposicion::Normal, Disposicion::Repartida}) {
         const std::string v = std::string("/") + V::Nombre + "/" + Nombre(d);
         registrar("BM_HistorialInsertar" + v, BM_HistorialInsertar<V>, d);
-        registrar("BM_HistorialEliminar" + v, BM_HistorialEliminar<V>, d);
+        registrar("BM_HistorialEliminar" + v, BM_HistorialEliminar<V>, d)->UseManualTime();
         registrar("BM_HistorialDeshacer" + v, BM_HistorialDeshacer<V>, d);
     }
     registrar(std::string("BM_HistorialCopia/") + V::Nombre, BM_HistorialCopia<V>);
@@ -208,7 +232,9 @@ void Registrar()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: bench/informe.py runs these under an Xvfb of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacion aplicacion(argc, argv);
     Registrar<Principal>();
     Registrar<Balanceado>();

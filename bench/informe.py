@@ -1,7 +1,15 @@
 """Runs the benchmarks and prints each figure beside its baseline, with the ratio and the goal.
 
 Usage: informe.py BUILD_DIR [START_UP_RUNS] [REPETITIONS]
+
+The whole report, with the date and the machine line, is also written into bench/README.md, between
+its "Last run" markers. One Xvfb is started for the run (when there is one): the start-up programs
+run offscreen and under it, and the tree windows' benchmarks (medida_vista, medida_historial,
+medida_balanceado) under it, so that their commands are timed to the paint on screen.
 """
+import atexit
+import datetime
+import io
 import json
 import os
 import platform
@@ -19,6 +27,8 @@ programa = os.path.join(construccion, "programa", "medida_arranque")
 minimo = os.path.join(construccion, "bench", "medida_arranque_minimo")
 texto = os.path.join(construccion, "bench", "medida_arranque_texto")
 perdidas = []
+# The tree windows' benchmarks, which run under the X server when there is one.
+EN_PANTALLA = ("medida_vista", "medida_historial", "medida_balanceado")
 
 
 def maquina():
@@ -35,14 +45,39 @@ def maquina():
     return f"{os.cpu_count()} cores, {modelo}, {platform.machine()}, load average {carga:.2f}"
 
 
+class Informe(io.TextIOBase):
+    """Everything printed goes to the terminal and is kept for bench/README.md."""
+
+    def __init__(self, terminal):
+        self.terminal = terminal
+        self.texto = io.StringIO()
+
+    def write(self, texto):
+        self.texto.write(texto)
+        return self.terminal.write(texto)
+
+    def flush(self):
+        self.terminal.flush()
+
+
+informe = Informe(sys.stdout)
+sys.stdout = informe
+
+
 def ejecutar(ruta, entorno=None):
-    """Wall time in ms and peak resident memory in KiB of one run of a program."""
-    antes = time.perf_counter()
-    proceso = subprocess.Popen([ruta], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=entorno)
+    """Start-up to the first paint in ms (as the program writes it: PrimeraPintura.h), and peak
+    resident memory in KiB, of one run of a program."""
+    entorno = dict(entorno or os.environ)
+    entorno["QUELMIRA_INICIO_NS"] = str(time.monotonic_ns())
+    proceso = subprocess.Popen([ruta], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=entorno, text=True)
+    salida = proceso.stdout.read()
     _, estado, uso = os.wait4(proceso.pid, 0)
     if estado != 0:
         sys.exit(f"{ruta} ended with status {estado}")
-    return (time.perf_counter() - antes) * 1000, uso.ru_maxrss
+    hallada = re.search(r"^primera_pintura_ms ([0-9.]+)$", salida, re.M)
+    if not hallada:
+        sys.exit(f"{ruta} did not say when it first painted")
+    return float(hallada.group(1)), uso.ru_maxrss
 
 
 def fila(nombre, nuestro, base, unidad, meta=None, igual=False):
@@ -58,52 +93,68 @@ def fila(nombre, nuestro, base, unidad, meta=None, igual=False):
     print(f"{nombre:44} {nuestro:12.3f} {base:12.3f} {unidad:4} {proporcion:7.2f}x  {juicio}")
 
 
+print(f"date: {datetime.datetime.now().astimezone().strftime('%Y-%m-%d %H:%M %Z')}")
 print(f"machine: {maquina()}")
 print(f"{'figure':44} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
 
 
+def xvfb():
+    """An Xvfb on a display it picks itself, ended with this script; its DISPLAY, or None."""
+    if not shutil.which("Xvfb"):
+        return None
+    lector, escritor = os.pipe()
+    servidor = subprocess.Popen(["Xvfb", "-displayfd", str(escritor), "-screen", "0", "1920x1080x24", "-nolisten",
+                                 "tcp"], pass_fds=(escritor,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(escritor)
+
+    def terminar():
+        servidor.terminate()
+        servidor.wait()
+
+    atexit.register(terminar)
+    with os.fdopen(lector) as pantalla:
+        numero = pantalla.readline().strip()
+    return ":" + numero if numero else None
+
+
+pantalla = xvfb()
+
+
 def arranques(donde, entorno=None):
-    """Start-up to the main window's first paint, median of the runs, against the minimal program.
-    The runs alternate so that the machine's drift touches all three alike."""
+    """Start-up to the main window's first paint (from just before the process starts to the first
+    paint flushed, as the program says it), median of the runs, against the minimal program; peak
+    memory of the whole run. The runs alternate so that the machine's drift touches all three alike."""
     medidas = {programa: [], minimo: [], texto: []}
     for _ in range(veces):
         for ruta in medidas:
             medidas[ruta].append(ejecutar(ruta, entorno))
     tiempo_de = {r: statistics.median(t for t, _ in m) for r, m in medidas.items()}
     memoria_de = {r: statistics.median(k for _, k in m) for r, m in medidas.items()}
-    fila(f"start-up, {donde}: wall time", tiempo_de[programa], tiempo_de[minimo], "ms", 1.5)
+    fila(f"start-up, {donde}: to the first paint", tiempo_de[programa], tiempo_de[minimo], "ms", 1.5)
     fila(f"start-up, {donde}: peak memory", memoria_de[programa], memoria_de[minimo], "KiB", 1.3)
-    fila("  minimal + one text, wall time", tiempo_de[texto], tiempo_de[minimo], "ms")
+    fila("  minimal + one text, to the first paint", tiempo_de[texto], tiempo_de[minimo], "ms")
     fila("  minimal + one text, peak memory", memoria_de[texto], memoria_de[minimo], "KiB")
-    fila("  ours against minimal + one text, wall", tiempo_de[programa], tiempo_de[texto], "ms")
+    fila("  ours against minimal + one text, paint", tiempo_de[programa], tiempo_de[texto], "ms")
     fila("  ours against minimal + one text, memory", memoria_de[programa], memoria_de[texto], "KiB")
 
 
 arranques("offscreen", dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-# And under an X server, as on a desktop (without a window manager): Xvfb picks a free display.
-if shutil.which("Xvfb"):
-    lector, escritor = os.pipe()
-    servidor = subprocess.Popen(["Xvfb", "-displayfd", str(escritor), "-screen", "0", "1920x1080x24", "-nolisten",
-                                 "tcp"], pass_fds=(escritor,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(escritor)
-    with os.fdopen(lector) as pantalla:
-        numero = pantalla.readline().strip()
-    try:
-        if numero:
-            arranques("Xvfb", dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=":" + numero))
-    finally:
-        servidor.terminate()
-        servidor.wait()
+# And under an X server, as on a desktop (without a window manager).
+if pantalla:
+    arranques("Xvfb", dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=pantalla))
 
 # The benchmarks of each executable, repeated in a random interleaving: a figure and its baseline
 # take turns, so drift cannot favour either. The counts of drawing calls run once.
 corridas = {}
 for ejecutable in ("medida_arboles", "medida_vista", "medida_historial", "medida_exportar", "medida_sintaxis",
                    "medida_alazar", "medida_balanceado"):
+    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    if ejecutable in EN_PANTALLA and pantalla:
+        entorno.update(QT_QPA_PLATFORM="xcb", DISPLAY=pantalla)
     salida = subprocess.run([os.path.join(construccion, "bench", ejecutable), "--benchmark_format=json",
                              f"--benchmark_repetitions={repeticiones}", "--benchmark_enable_random_interleaving=true",
                              "--benchmark_min_time=0.2"],
-                            check=True, capture_output=True, text=True).stdout
+                            check=True, capture_output=True, text=True, env=entorno).stdout
     for b in json.loads(salida)["benchmarks"]:
         if b.get("error_occurred"):
             sys.exit(f"{b['name']}: {b.get('error_message')}")
@@ -153,11 +204,16 @@ if aperturas:
     fila(f"open .arb, ns per node, {int(grande['nodos'])} / {int(pequeno['nodos'])}",
          ms(grande) * 1e6 / grande["nodos"], ms(pequeno) * 1e6 / pequeno["nodos"], "ns", 1.5)
 
+# Against the smallest node that holds a key and two links, allocated by the same allocator and
+# measured the same way.
+minimo_nodo = next((medianas[n] for n in medianas if n.startswith("BM_MemoriaPorNodoMinimo")), None)
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith("BM_MemoriaPorNodo"):
+    if nombre.startswith("BM_MemoriaPorNodo") and minimo_nodo and not nombre.startswith("BM_MemoriaPorNodoMinimo"):
         b = medianas[nombre]
         fila(f"heap per node {nombre[len('BM_MemoriaPorNodo'):].split('/')[0] or 'Arbin'}",
-             b["bytes_por_nodo"], b["sizeof"], "B", 1.5)
+             b["bytes_por_nodo"], minimo_nodo["bytes_por_nodo"], "B", 1.5)
+if minimo_nodo:
+    fila(f"  key and two links, heap against sizeof", minimo_nodo["bytes_por_nodo"], minimo_nodo["sizeof"], "B")
 
 # The operations that tell a listener what they do, run as the commands run them (no listener),
 # against the same operations with a listener that hears nothing passed by reference: the path
@@ -209,20 +265,50 @@ def comando(etiqueta, nombre, meta):
     print(f"{etiqueta:44} {t:12.3f} {mejores[nombre]:12.3f} {meta:5}  {estado}")
 
 
+def meta_de(disposicion):
+    """Every command, paint included: 16 ms with "Repartir sin Encimar" and "Árbol Compacto", 50 ms in
+    the default layout."""
+    return 16 if disposicion in ("repartida", "compacta") else 50
+
+
+# The commands of the tree windows, each timed to its paint on screen (under Xvfb in a full run).
+COMANDOS_VISTA = (("BM_VistaInsertar", "", "insert"), ("BM_VistaEliminar", "", "delete"),
+                  ("BM_VistaBuscar", "", "search"), ("BM_VistaDeshacer", "", "Deshacer"),
+                  ("BM_VistaTodoElArbol", "", "Todo el Arbol"), ("BM_VistaZoom", "/acercar", "Acercar"),
+                  ("BM_VistaZoom", "/alejar", "Alejar"), ("BM_PasosEmpezar", "", "Paso a Paso starts"))
+# Scrolling, a wheel notch included, with its paint ("deep leaf": the view at the deepest leaf).
+META_RUEDA = 4
+RUEDAS = (("/arriba", "wheel, top"), ("/honda", "wheel, deep leaf"))
+
 if any(n.startswith("BM_Vista") for n in medianas):
     print()
     print(f"{'command (131,071 nodes, 1600 x 800, 100 %)':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
     for ventana in VENTANAS:
         for forma in FORMAS:
             for disposicion in DISPOSICIONES:
-                for nombre_comando, texto in COMANDOS.items():
-                    nombre = f"BM_Vista{nombre_comando}/{ventana}/{forma}/{disposicion}"
+                etiqueta = f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}"
+                for prefijo, sufijo, texto in COMANDOS_VISTA:
+                    nombre = f"{prefijo}/{ventana}/{forma}/{disposicion}{sufijo}"
                     if nombre in medianas:
-                        comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: {texto}", nombre,
-                                16 if disposicion in ("repartida", "compacta") else 50)
-    for nombre in vista("BM_VistaTodoElArbol"):
-        _, ventana, forma, disposicion = nombre.split("/")
-        comando(f"{ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: Todo el Arbol", nombre, 50)
+                        comando(f"{etiqueta}: {texto}", nombre, meta_de(disposicion))
+                for sufijo, texto in RUEDAS:
+                    nombre = f"BM_VistaRueda/{ventana}/{forma}/{disposicion}{sufijo}"
+                    if nombre in medianas:
+                        comando(f"{etiqueta}: {texto}", nombre, META_RUEDA)
+
+    # The main window at 1,000,000 nodes: opening a file, from the end of the sweep to the first
+    # drawing on screen, 300 ms; a zoom step and "Todo el Arbol", 100 ms.
+    MILLON = (("BM_VistaAbrir", "open a file", 300), ("BM_VistaZoom", "Acercar", 100),
+              ("BM_VistaTodoElArbol", "Todo el Arbol", 100))
+    if any(n.endswith("/1000000") and n.startswith(("BM_VistaAbrir", "BM_VistaZoom")) for n in medianas):
+        print()
+        print(f"{'main window, 1,000,000 nodes':44} {'median ms':>12} {'best ms':>12} {'goal':>5}")
+        for forma in FORMAS:
+            for disposicion in DISPOSICIONES:
+                for prefijo, texto, meta in MILLON:
+                    nombre = f"{prefijo}/Principal/{forma}/{disposicion}/1000000"
+                    if nombre in medianas:
+                        comando(f"1M {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: {texto}", nombre, meta)
 
     print()
     print(f"{'figure':44} {'ours':>12} {'baseline':>12} {'':4} {'ratio':>8}")
@@ -237,10 +323,13 @@ if any(n.startswith("BM_Vista") for n in medianas):
             fila(f"  scrolled to the middle leaf, {int(base['llamadas']) // 1000}k calls", ms(medianas[nombre]),
                  ms(base), "ms")
     for nombre in vista("BM_VistaTodoElArbol"):
-        _, ventana, forma, disposicion = nombre.split("/")
-        base = medianas[nombre.replace("TodoElArbol/", "TodoElArbolBase/")]
-        fila(f"Todo el Arbol, {ventana} {FORMAS[forma]}: {int(base['llamadas']) // 1000}k calls",
-             ms(medianas[nombre]), ms(base), "ms")
+        partes = nombre.split("/")
+        base = medianas.get(nombre.replace("TodoElArbol/", "TodoElArbolBase/"))
+        if len(partes) != 4 or not base:
+            continue
+        _, ventana, forma, disposicion = partes
+        fila(f"Todo el Arbol {ventana} {FORMAS[forma]}, {DISPOSICIONES[disposicion]}: "
+             f"{int(base['llamadas']) // 1000}k", ms(medianas[nombre]), ms(base), "ms")
 
     # Linear growth: the time per node of the positions alone at 1,000,000 nodes against 131,071.
     # The random trees' nodes lie where their insertions left them, so their walks wait on memory
@@ -314,7 +403,7 @@ if any(n.startswith("BM_Historial") for n in medianas):
 
 # The Ver menu's export of a drawing of 1,000,000 nodes: the time, and the process's peak of resident
 # memory while it ran (and what that adds to what was resident before).
-if any(n.startswith("BM_Exportar/") for n in medianas):
+if any(n.startswith(("BM_Exportar/", "BM_ExportarMedio/")) for n in medianas):
     print()
     print(f"{'export (1,000,000 nodes, 1600 x 800)':44} {'median ms':>12} {'peak MiB':>9} {'added':>7} "
           f"{'B/node':>7}  goal")
@@ -330,6 +419,17 @@ if any(n.startswith("BM_Exportar/") for n in medianas):
                 perdidas.append("export " + etiqueta)
             print(f"{etiqueta:44} {ms(b):12.1f} {b['pico_MiB']:9.1f} {b['agregado_MiB']:7.1f} "
                   f"{b['bytes_por_nodo']:7.1f}  2000 ms, 300 MiB " + ("ok" if cumple else "MISSED"))
+    # The same on 131,071 nodes, complete and random, for reference.
+    for forma in FORMAS:
+        for formato in ("svg", "png"):
+            for disposicion in DISPOSICIONES:
+                nombre = f"BM_ExportarMedio/{formato}/{disposicion}/{forma}"
+                if nombre not in medianas:
+                    continue
+                b = medianas[nombre]
+                etiqueta = f"  131,071 {FORMAS[forma]}: {formato.upper()}, {DISPOSICIONES[disposicion]}"
+                print(f"{etiqueta:44} {ms(b):12.1f} {b['pico_MiB']:9.1f} {b['agregado_MiB']:7.1f} "
+                      f"{b['bytes_por_nodo']:7.1f}  (reference)")
 
 # The syntax window's Armar on a pasted expression, in a paint box of 1600 x 800 at 100 %: within a
 # second at 1,000,000 characters; 100,000 for reference, and the expression field's own repaint.
@@ -378,3 +478,16 @@ if any(n.startswith("BM_AlAzar") for n in medianas):
 
 print()
 print("every goal met" if not perdidas else "missed: " + ", ".join(perdidas))
+
+# The report, whole, into bench/README.md's "Last run" block.
+sys.stdout = informe.terminal
+LEEME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "README.md")
+PRINCIPIO, FIN = "<!-- informe.py: the last run begins -->", "<!-- informe.py: the last run ends -->"
+with open(LEEME, encoding="utf-8") as leeme:
+    texto = leeme.read()
+if PRINCIPIO in texto and FIN in texto:
+    antes, resto = texto.split(PRINCIPIO, 1)
+    _, despues = resto.split(FIN, 1)
+    with open(LEEME, "w", encoding="utf-8") as leeme:
+        leeme.write(f"{antes}{PRINCIPIO}\n```\n{informe.texto.getvalue().rstrip()}\n```\n{FIN}{despues}")
+    print(f"written into {LEEME}")

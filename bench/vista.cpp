@@ -10,33 +10,44 @@
 // nothing.
 
 #include "CajaDeMedida.h"
+#include "EnPantalla.h"
+#include "SinAnimacion.h"
 #include "app/Aplicacion.h"
 #include "app/CajaDibujo.h"
 #include "app/PasoAPaso.h"
+#include "app/Reloj.h"
 #include "grabadora.h"
 #include "trees/A123.h"
 #include "trees/Arbin.h"
 #include "trees/Avl.h"
 #include "trees/DibujosDeVentana.h"
+#include "trees/Figuras.h"
 #include "trees/LienzoVisible.h"
+#include "trees/Memoria.h"
 #include "trees/Pasos.h"
+#include "trees/Rasgos.h"
 #include "windows/A123Form.h"
 #include "windows/AVLForm.h"
 #include "windows/Arboles.h"
 #include "windows/Examen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
+#include <QWheelEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <climits>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,7 +95,9 @@ const char* Nombre(Disposicion disposicion)
 template<class Formulario>
 struct Abierta : Formulario
 {
+    using Formulario::ActualizarDatos;
     using Formulario::Arbol;
+    using Formulario::comparaciones_;
     using Formulario::DibujarArbol;
     using Formulario::DibujarSinBorrar;
     using Formulario::Quitar;
@@ -105,13 +118,8 @@ struct ConImagenes
     {
         return N::Insertar(std::move(raiz), e, avisos);
     }
-    // The Buscar command once the element is typed, but for its answer's box: the tree drawn again
-    // over what is seen, then the found node scrolled into view and the highlight drawn on it.
-    static void Buscar(Ventana& ventana, std::int32_t e)
-    {
-        ventana.DibujarSinBorrar();
-        ventana.Resaltar(e);
-    }
+    // What the Buscar command shows before its input box: the tree drawn again over what is seen.
+    static void AntesDeBuscar(Ventana& ventana) { ventana.DibujarSinBorrar(); }
     static QRect Zona(const Ventana& ventana, const Nodo& nodo) { return ventana.ZonaDe(nodo); }
 };
 
@@ -167,12 +175,21 @@ struct Padre
     {
         return QRect(nodo.X, nodo.Y, 4 * DibujosDeVentana::Celda, DibujosDeVentana::Celda);
     }
-    static void Buscar(Ventana& ventana, std::int32_t e)
-    {
-        ventana.QuitarMarca();
-        ventana.Resaltar(e);
-    }
+    static void AntesDeBuscar(Ventana& ventana) { ventana.QuitarMarca(); }
 };
+
+// Buscar once the input box has answered, as BuscarElemento runs it with Paso a Paso off, up to
+// its answer's box, which is left out: the comparisons counted for the data panel, then the found
+// node scrolled into view and the highlight drawn on it (Resaltar).
+template<class V>
+void Buscar(typename V::Ventana& ventana, std::int32_t e)
+{
+    if constexpr (Rasgos<typename V::Nodo>::Ordenado) {
+        ventana.comparaciones_ = Figuras::AlBuscar(ventana.Arbol.get(), e);
+        ventana.ActualizarDatos();
+    }
+    ventana.Resaltar(e);
+}
 
 // The keys, in the order they are typed.
 
@@ -291,6 +308,10 @@ typename V::Nodo::Arbol Construir(Forma forma, int n)
         if constexpr (std::is_same_v<typename V::Nodo, AVL>)
             AVL::Balanceado(arbol.get()); // every Factor as the window's check leaves it
     }
+    // A large random tree reaches the student from a file or from Árbol al Azar, both of which lay
+    // its nodes out in preorder.
+    if (forma == Forma::Aleatorio)
+        arbol = EnPreorden(std::move(arbol));
     return arbol;
 }
 
@@ -463,6 +484,7 @@ public:
         CajaDe<V>().RestablecerVista();
         ventana_.DibujarArbol();
         QCoreApplication::processEvents();
+        PintarYMostrar(CajaDe<V>());
     }
 
 private:
@@ -472,7 +494,16 @@ private:
     std::uint64_t huella_;
 };
 
-// Insertar with the element typed: the insertion, then the full redraw. The untimed part deletes it.
+// Every command below is timed until what it drew is on screen: the paint box painted and flushed
+// (and under an X server, processed by it), as EnPantalla.h does.
+template<class V>
+void EnPantalla()
+{
+    PintarYMostrar(CajaDe<V>());
+}
+
+// Insertar with the element typed: the insertion, then the full redraw, on screen. The untimed part
+// deletes it.
 template<class V>
 void BM_VistaInsertar(benchmark::State& estado, Forma forma, Disposicion disposicion)
 {
@@ -481,6 +512,7 @@ void BM_VistaInsertar(benchmark::State& estado, Forma forma, Disposicion disposi
     auto& ventana = con.Ventana();
     for (auto _ : estado) {
         ventana.InsertarElemento(e, &V::Insertar);
+        EnPantalla<V>();
         estado.PauseTiming();
         ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
         QCoreApplication::processEvents();
@@ -488,32 +520,46 @@ void BM_VistaInsertar(benchmark::State& estado, Forma forma, Disposicion disposi
     }
 }
 
-// Eliminar once the animation is over: the window kept aside for Deshacer, the deletion, then the
-// full redraw. The untimed part types the element in again.
+// Eliminar with the element typed, as EliminarElemento runs it: the node brought into view to aim
+// the animation (the scroll and its redraw), the animation's wait skipped (SinAnimacion), the window
+// kept aside for Deshacer, the deletion, the full redraw, on screen. The untimed part types the
+// element in again and takes the view back to the top.
 template<class V>
 void BM_VistaEliminar(benchmark::State& estado, Forma forma, Disposicion disposicion)
 {
     ConArbol<V> con(estado, forma, disposicion);
     const std::int32_t e = HojaDelMedio(con.Raiz());
     auto& ventana = con.Ventana();
+    SinAnimacion sin(ventana);
     for (auto _ : estado) {
-        ventana.Quitar(e);
-        estado.PauseTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.EliminarElemento(e);
+        EnPantalla<V>();
+        const qint64 total = reloj.nsecsElapsed();
+        estado.SetIterationTime(static_cast<double>(total - sin.Excluido()) / 1e9);
         ventana.Arbol = V::Insertar(std::move(ventana.Arbol), e, Callado);
-        QCoreApplication::processEvents();
-        estado.ResumeTiming();
+        con.Restablecer();
     }
+    estado.counters["animaciones_saltadas"] = sin.Saltadas();
 }
 
-// Buscar with the element typed: the middle leaf, which the search scrolls to. The untimed part
-// takes the view back to the top and draws the tree afresh.
+// Buscar once its input box has answered (Buscar above): the middle leaf, which the search scrolls
+// to, up to its mark on screen. Before each round, what the command draws before its box; after it,
+// the view back at the top and the tree drawn afresh.
 template<class V>
 void BM_VistaBuscar(benchmark::State& estado, Forma forma, Disposicion disposicion)
 {
     ConArbol<V> con(estado, forma, disposicion);
     const std::int32_t e = HojaDelMedio(con.Raiz());
     for (auto _ : estado) {
-        V::Buscar(con.Ventana(), e);
+        estado.PauseTiming();
+        V::AntesDeBuscar(con.Ventana());
+        QCoreApplication::processEvents();
+        EnPantalla<V>();
+        estado.ResumeTiming();
+        Buscar<V>(con.Ventana(), e);
+        EnPantalla<V>();
         estado.PauseTiming();
         con.Restablecer();
         estado.ResumeTiming();
@@ -608,12 +654,13 @@ void BM_VistaRedibujarBase(benchmark::State& estado, Forma forma, Vista vista)
 
 // "Todo el Arbol": the zoom at which the whole drawing fits, and the redraw at it.
 template<class V>
-void BM_VistaTodoElArbol(benchmark::State& estado, Forma forma, Disposicion disposicion)
+void BM_VistaTodoElArbol(benchmark::State& estado, Forma forma, Disposicion disposicion, int n)
 {
-    ConArbol<V> con(estado, forma, disposicion);
+    ConArbol<V> con(estado, forma, disposicion, n);
     QAction* todo = con.Ventana().template findChild<QAction*>(QStringLiteral("TodoElArbol"));
     for (auto _ : estado) {
         todo->trigger();
+        EnPantalla<V>();
         estado.PauseTiming();
         estado.counters["zoom"] = CajaDe<V>().Zoom();
         con.Restablecer();
@@ -669,46 +716,6 @@ void BM_VistaPosiciones(benchmark::State& estado, Forma forma, Disposicion dispo
 const char* Nombre(Vista vista)
 {
     return vista == Vista::Arriba ? "arriba" : "medio";
-}
-
-template<class V>
-void Registrar()
-{
-    const auto registrar = [](const std::string& nombre, auto medir, auto... argumentos) {
-        return benchmark::RegisterBenchmark(nombre.c_str(), medir, argumentos...)->Unit(benchmark::kMillisecond);
-    };
-    for (Forma forma : {Forma::Completo, Forma::Aleatorio}) {
-        const std::string f = std::string("/") + V::Nombre + "/" + Nombre(forma);
-        for (Disposicion d : {Disposicion::Normal, Disposicion::Repartida}) {
-            const std::string fd = f + "/" + Nombre(d);
-            registrar("BM_VistaInsertar" + fd, BM_VistaInsertar<V>, forma, d);
-            registrar("BM_VistaEliminar" + fd, BM_VistaEliminar<V>, forma, d);
-            registrar("BM_VistaBuscar" + fd, BM_VistaBuscar<V>, forma, d);
-            for (int n : {NodosGrandes, 1'000'000})
-                registrar("BM_VistaPosiciones" + fd + "/" + std::to_string(n), BM_VistaPosiciones<V>, forma, d, n);
-            // A count, the same every time.
-            for (Vista vista : {Vista::Arriba, Vista::Medio})
-                for (int n : {1023, 16383, NodosGrandes})
-                    registrar("BM_VistaLlamadas" + fd + "/" + Nombre(vista) + "/" + std::to_string(n),
-                              BM_VistaLlamadas<V>, forma, d, vista, n)
-                        ->Iterations(1)
-                        ->Repetitions(1);
-        }
-        // The compact layout: its commands, as the spread one's.
-        const std::string fc = f + "/" + Nombre(Disposicion::Compacta);
-        registrar("BM_VistaInsertar" + fc, BM_VistaInsertar<V>, forma, Disposicion::Compacta);
-        registrar("BM_VistaEliminar" + fc, BM_VistaEliminar<V>, forma, Disposicion::Compacta);
-        registrar("BM_VistaBuscar" + fc, BM_VistaBuscar<V>, forma, Disposicion::Compacta);
-        registrar("BM_VistaTodoElArbol" + f + "/repartida", BM_VistaTodoElArbol<V>, forma, Disposicion::Repartida);
-        registrar("BM_VistaTodoElArbolBase" + f + "/repartida", BM_VistaTodoElArbolBase<V>, forma,
-                  Disposicion::Repartida);
-        registrar("BM_VistaRedibujar" + f + "/arriba", BM_VistaRedibujar<V>, forma, Vista::Arriba);
-        registrar("BM_VistaRedibujarBase" + f + "/arriba", BM_VistaRedibujarBase<V>, forma, Vista::Arriba);
-        // For reference, and long: a few repetitions.
-        registrar("BM_VistaRedibujar" + f + "/medio", BM_VistaRedibujar<V>, forma, Vista::Medio)->Repetitions(3);
-        registrar("BM_VistaRedibujarBase" + f + "/medio", BM_VistaRedibujarBase<V>, forma, Vista::Medio)
-            ->Repetitions(3);
-    }
 }
 
 // Paso a Paso: the steps of a command recorded as the window records them before it shows the
@@ -901,6 +908,7 @@ void BM_PasosIr(benchmark::State& estado, Forma forma)
             QTimer::singleShot(0, &ventana, [&, paso] {
                 // The step's paint comes with the events this timer's turn follows.
                 QCoreApplication::processEvents();
+                EnPantalla<V>();
                 if (idas > 0)
                     total += reloj.nsecsElapsed();
                 if (idas++ == Idas) {
@@ -919,6 +927,246 @@ void BM_PasosIr(benchmark::State& estado, Forma forma)
     }
     accion("PasoAPaso")->setChecked(false);
     accion("VelocidadNormal")->setChecked(true);
+}
+
+// The deepest leaf: the middle one of the deepest in inorder (every leaf of the 2-3 tree is as
+// deep: the middle leaf).
+template<class Nodo>
+std::int32_t HojaHonda(const Nodo* raiz)
+{
+    if constexpr (std::is_same_v<Nodo, A123>)
+        return HojaDelMedio(raiz);
+    else
+        return Hondo(raiz);
+}
+
+// A zoom step: the Ver menu's Acercar or Alejar from 100 % at the top, on screen. The untimed part
+// takes the view back.
+template<class V>
+void BM_VistaZoom(benchmark::State& estado, Forma forma, Disposicion disposicion, bool acercar, int n)
+{
+    ConArbol<V> con(estado, forma, disposicion, n);
+    QAction* paso
+        = con.Ventana().template findChild<QAction*>(acercar ? QStringLiteral("Acercar") : QStringLiteral("Alejar"));
+    for (auto _ : estado) {
+        paso->trigger();
+        EnPantalla<V>();
+        estado.PauseTiming();
+        estado.counters["zoom"] = CajaDe<V>().Zoom();
+        con.Restablecer();
+        estado.ResumeTiming();
+    }
+}
+
+// One notch of the mouse wheel over the paint box (an angle of 120, as a mouse's notch gives): with
+// the view at the top, down; with the view at the deepest leaf, up. Scrolling is a copy of what is
+// drawn at the present zoom; the untimed part turns the wheel back by one notch.
+template<class V>
+void BM_VistaRueda(benchmark::State& estado, Forma forma, Disposicion disposicion, bool honda)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    CajaDibujo& caja = CajaDe<V>();
+    if (honda) {
+        caja.MostrarZona(V::Zona(con.Ventana(), *V::Nodo::BuscarNodo(con.Raiz(), HojaHonda(con.Raiz()))));
+        QCoreApplication::processEvents();
+        EnPantalla<V>();
+    }
+    const auto girar = [&caja](int angulo) {
+        const QPointF centro = QRectF(caja.rect()).center();
+        QWheelEvent rueda(centro, caja.mapToGlobal(centro), QPoint(), QPoint(0, angulo), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&caja, &rueda);
+    };
+    const int angulo = honda ? 120 : -120;
+    const QPoint antes = caja.Desplazamiento();
+    for (auto _ : estado) {
+        girar(angulo);
+        EnPantalla<V>();
+        estado.PauseTiming();
+        if (caja.Desplazamiento() == antes)
+            estado.SkipWithError("the wheel did not scroll");
+        girar(-angulo);
+        QCoreApplication::processEvents();
+        EnPantalla<V>();
+        estado.ResumeTiming();
+    }
+    estado.counters["pixeles"] = std::abs(antes.y() - [&] {
+        girar(angulo);
+        const int y = caja.Desplazamiento().y();
+        girar(-angulo);
+        return y;
+    }());
+}
+
+// Deshacer of a deletion (the middle leaf, deleted as Quitar deletes it in the untimed part): the
+// Editar menu's action, the subtree given back, the full redraw, on screen.
+template<class V>
+void BM_VistaDeshacer(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    const std::int32_t e = HojaDelMedio(con.Raiz());
+    auto& ventana = con.Ventana();
+    QAction* deshacer = ventana.template findChild<QAction*>(QStringLiteral("Deshacer"));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        ventana.Quitar(e);
+        QCoreApplication::processEvents();
+        EnPantalla<V>();
+        if (!deshacer->isEnabled())
+            estado.SkipWithError("Deshacer is not offered after the deletion");
+        estado.ResumeTiming();
+        deshacer->trigger();
+        EnPantalla<V>();
+    }
+}
+
+// The start of Paso a Paso: an insertion with Paso a Paso on (speed Manual, so that the player waits
+// on the first step), from the command to its first step painted on screen: the steps recorded, the
+// player's controls and log shown, the step's tree and rings drawn. Then the steps are ended (the
+// insertion goes in) and the untimed part deletes the element.
+template<class V>
+void BM_PasosEmpezar(benchmark::State& estado, Forma forma, Disposicion disposicion)
+{
+    ConArbol<V> con(estado, forma, disposicion);
+    const std::int32_t e = NuevaDelMedio(con.Raiz());
+    auto& ventana = con.Ventana();
+    const auto accion
+        = [&ventana](const char* nombre) { return ventana.template findChild<QAction*>(QLatin1String(nombre)); };
+    accion("PasoAPaso")->setChecked(true);
+    accion("VelocidadManual")->setChecked(true);
+    auto* pasos = ventana.template findChild<PasoAPaso*>();
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        qint64 hasta = -1;
+        const auto primero = QObject::connect(pasos, &PasoAPaso::PasoMostrado, &ventana, [&](int) {
+            if (hasta >= 0)
+                return;
+            EnPantalla<V>();
+            hasta = reloj.nsecsElapsed();
+            QTimer::singleShot(0, &ventana, [&] { accion("TerminarPasos")->trigger(); });
+        });
+        reloj.start();
+        ventana.InsertarElemento(e, &V::Insertar);
+        QObject::disconnect(primero);
+        if (hasta < 0)
+            estado.SkipWithError("no step was shown");
+        estado.SetIterationTime(static_cast<double>(hasta) / 1e9);
+        ventana.Arbol = V::Nodo::Eliminar(std::move(ventana.Arbol), e);
+        con.Restablecer();
+    }
+    accion("PasoAPaso")->setChecked(false);
+    accion("VelocidadNormal")->setChecked(true);
+}
+
+// Opening a file of n nodes in the main window (the tree of the given shape, saved as the window
+// saves it): from the end of the sweep (the caption set, just before the reading builds the tree)
+// to the first drawing on screen: the tree built from the file's bytes, the old one released, the
+// change recorded, the full redraw, the root brought into view. The file's bytes are read before the
+// sweep, and the sweep's own wait runs at the scale of the window tests (Reloj); neither is timed.
+template<class V>
+void BM_VistaAbrir(benchmark::State& estado, Forma forma, Disposicion disposicion, int n)
+{
+    ConArbol<V> con(estado, forma, disposicion, n);
+    auto& ventana = con.Ventana();
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("arbol.arb"));
+    {
+        std::ofstream archivo(ruta.toStdString(), std::ios::binary);
+        std::int32_t contador = 0;
+        V::Nodo::Numerar(con.Raiz(), contador);
+        V::Nodo::Guardar(con.Raiz(), archivo);
+    }
+    // The end of the sweep: the window's caption changes just after it.
+    struct Titulo : QObject
+    {
+        QElapsedTimer reloj;
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::WindowTitleChange)
+                reloj.start();
+            return false;
+        }
+    } titulo;
+    ventana.installEventFilter(&titulo);
+    Reloj::FijarEscala(0);
+    for (auto _ : estado) {
+        ventana.setWindowTitle(QString());
+        titulo.reloj.invalidate();
+        if (!ventana.AbrirArchivo(ruta))
+            estado.SkipWithError("the file was not opened");
+        EnPantalla<V>();
+        if (!titulo.reloj.isValid())
+            estado.SkipWithError("the sweep's end was not seen");
+        estado.SetIterationTime(static_cast<double>(titulo.reloj.nsecsElapsed()) / 1e9);
+        con.Restablecer();
+    }
+    Reloj::FijarEscala(1);
+    ventana.removeEventFilter(&titulo);
+}
+
+template<class V>
+void Registrar()
+{
+    const auto registrar = [](const std::string& nombre, auto medir, auto... argumentos) {
+        return benchmark::RegisterBenchmark(nombre.c_str(), medir, argumentos...)->Unit(benchmark::kMillisecond);
+    };
+    const Disposicion disposiciones[] = {Disposicion::Normal, Disposicion::Repartida, Disposicion::Compacta};
+    for (Forma forma : {Forma::Completo, Forma::Aleatorio}) {
+        const std::string f = std::string("/") + V::Nombre + "/" + Nombre(forma);
+        for (Disposicion d : {Disposicion::Normal, Disposicion::Repartida}) {
+            const std::string fd = f + "/" + Nombre(d);
+            for (int n : {NodosGrandes, 1'000'000})
+                registrar("BM_VistaPosiciones" + fd + "/" + std::to_string(n), BM_VistaPosiciones<V>, forma, d, n);
+            // A count, the same every time.
+            for (Vista vista : {Vista::Arriba, Vista::Medio})
+                for (int n : {1023, 16383, NodosGrandes})
+                    registrar("BM_VistaLlamadas" + fd + "/" + Nombre(vista) + "/" + std::to_string(n),
+                              BM_VistaLlamadas<V>, forma, d, vista, n)
+                        ->Iterations(1)
+                        ->Repetitions(1);
+        }
+        // The commands, in every layout.
+        for (Disposicion d : disposiciones) {
+            const std::string fd = f + "/" + Nombre(d);
+            registrar("BM_VistaInsertar" + fd, BM_VistaInsertar<V>, forma, d);
+            registrar("BM_VistaEliminar" + fd, BM_VistaEliminar<V>, forma, d)->UseManualTime();
+            registrar("BM_VistaBuscar" + fd, BM_VistaBuscar<V>, forma, d);
+            registrar("BM_VistaDeshacer" + fd, BM_VistaDeshacer<V>, forma, d);
+            registrar("BM_VistaTodoElArbol" + fd, BM_VistaTodoElArbol<V>, forma, d, NodosGrandes);
+            registrar("BM_VistaTodoElArbolBase" + fd, BM_VistaTodoElArbolBase<V>, forma, d);
+            registrar("BM_VistaZoom" + fd + "/acercar", BM_VistaZoom<V>, forma, d, true, NodosGrandes);
+            registrar("BM_VistaZoom" + fd + "/alejar", BM_VistaZoom<V>, forma, d, false, NodosGrandes);
+            registrar("BM_VistaRueda" + fd + "/arriba", BM_VistaRueda<V>, forma, d, false);
+            registrar("BM_VistaRueda" + fd + "/honda", BM_VistaRueda<V>, forma, d, true);
+            registrar("BM_PasosEmpezar" + fd, BM_PasosEmpezar<V>, forma, d)->UseManualTime();
+        }
+        registrar("BM_VistaRedibujar" + f + "/arriba", BM_VistaRedibujar<V>, forma, Vista::Arriba);
+        registrar("BM_VistaRedibujarBase" + f + "/arriba", BM_VistaRedibujarBase<V>, forma, Vista::Arriba);
+        // For reference, and long: a few repetitions.
+        registrar("BM_VistaRedibujar" + f + "/medio", BM_VistaRedibujar<V>, forma, Vista::Medio)->Repetitions(3);
+        registrar("BM_VistaRedibujarBase" + f + "/medio", BM_VistaRedibujarBase<V>, forma, Vista::Medio)
+            ->Repetitions(3);
+    }
+}
+
+// The main window at 1,000,000 nodes: opening a file, a zoom step and "Todo el Arbol". Long: a
+// few repetitions.
+void RegistrarMillon()
+{
+    constexpr int Millon = 1'000'000;
+    for (Forma forma : {Forma::Completo, Forma::Aleatorio}) {
+        for (Disposicion d : {Disposicion::Normal, Disposicion::Repartida}) {
+            const std::string fd = std::string("/Principal/") + Nombre(forma) + "/" + Nombre(d) + "/1000000";
+            const auto registrar = [](const std::string& nombre, auto medir, auto... argumentos) {
+                return benchmark::RegisterBenchmark(nombre.c_str(), medir, argumentos...)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Repetitions(3);
+            };
+            registrar("BM_VistaAbrir" + fd, BM_VistaAbrir<Principal>, forma, d, Millon)->UseManualTime();
+            registrar("BM_VistaZoom" + fd, BM_VistaZoom<Principal>, forma, d, true, Millon);
+            registrar("BM_VistaTodoElArbol" + fd, BM_VistaTodoElArbol<Principal>, forma, d, Millon);
+        }
+    }
 }
 
 void RegistrarPasos()
@@ -949,13 +1197,16 @@ void RegistrarPasos()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: bench/informe.py runs these under an Xvfb of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Aplicacion aplicacion(argc, argv);
     Registrar<Principal>();
     Registrar<Balanceado>();
     Registrar<Ventana123>();
     Registrar<Padre>();
     RegistrarPasos();
+    RegistrarMillon();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

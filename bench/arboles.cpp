@@ -7,6 +7,7 @@
 #include "trees/OrdenBinario.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <malloc.h>
@@ -14,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -513,53 +515,72 @@ void BM_MemoriaPorNodoAVL(benchmark::State& estado)
 }
 BENCHMARK(BM_MemoriaPorNodoAVL)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The baseline: the smallest node that holds a key and two links, allocated one by one by the same
-// allocator (operator new, as std::make_unique does for ours) and linked into a tree of as many
-// nodes, its heap per node measured the same way.
+// The baselines: the smallest node that holds a key and two links, and the smallest that holds the
+// two keys and three links of a 2-3 node, allocated one by one by the same allocator (operator new,
+// as std::make_unique does for ours) and linked into a complete tree of as many nodes, their heap
+// per node measured the same way.
 struct NodoMinimo
 {
     std::int32_t Clave = 0;
-    std::unique_ptr<NodoMinimo> Izq;
-    std::unique_ptr<NodoMinimo> Der;
+    std::array<std::unique_ptr<NodoMinimo>, 2> Hijos;
 };
 
-void BM_MemoriaPorNodoMinimo(benchmark::State& estado)
+struct NodoMinimo123
+{
+    std::int32_t Clave1 = 0;
+    std::int32_t Clave2 = 0;
+    std::array<std::unique_ptr<NodoMinimo123>, 3> Hijos;
+};
+
+template<class N>
+void MedirMinimo(benchmark::State& estado)
 {
     constexpr int Cuantos = 100'000;
+    constexpr int Ramas = static_cast<int>(std::tuple_size_v<decltype(N::Hijos)>);
     double porNodo = 0;
     for (auto _ : estado) {
         // The list of the nodes made so far is not part of the tree: its room is taken first.
-        std::vector<NodoMinimo*> nodos;
+        std::vector<N*> nodos;
         nodos.reserve(Cuantos);
         const std::size_t antes = mallinfo2().uordblks;
-        // A complete tree in level order: node i's children are 2i + 1 and 2i + 2.
-        auto raiz = std::make_unique<NodoMinimo>();
+        // A complete tree in level order: node i's children are Ramas * i + 1 on.
+        auto raiz = std::make_unique<N>();
         nodos.push_back(raiz.get());
         for (int i = 1; i < Cuantos; ++i) {
-            auto nuevo = std::make_unique<NodoMinimo>();
-            nuevo->Clave = i;
-            NodoMinimo* padre = nodos[static_cast<std::size_t>((i - 1) / 2)];
+            auto nuevo = std::make_unique<N>();
+            N* padre = nodos[static_cast<std::size_t>((i - 1) / Ramas)];
             nodos.push_back(nuevo.get());
-            (i % 2 ? padre->Izq : padre->Der) = std::move(nuevo);
+            padre->Hijos[static_cast<std::size_t>((i - 1) % Ramas)] = std::move(nuevo);
         }
         porNodo = static_cast<double>(mallinfo2().uordblks - antes) / Cuantos;
         // Released from the leaves up, without recursion.
-        std::vector<std::unique_ptr<NodoMinimo>> pendientes;
+        std::vector<std::unique_ptr<N>> pendientes;
         pendientes.push_back(std::move(raiz));
         while (!pendientes.empty()) {
             auto nodo = std::move(pendientes.back());
             pendientes.pop_back();
-            if (nodo->Izq)
-                pendientes.push_back(std::move(nodo->Izq));
-            if (nodo->Der)
-                pendientes.push_back(std::move(nodo->Der));
+            for (auto& hijo : nodo->Hijos) {
+                if (hijo)
+                    pendientes.push_back(std::move(hijo));
+            }
         }
     }
     estado.counters["nodos"] = Cuantos;
     estado.counters["bytes_por_nodo"] = porNodo;
-    estado.counters["sizeof"] = sizeof(NodoMinimo);
+    estado.counters["sizeof"] = sizeof(N);
+}
+
+void BM_MemoriaPorNodoMinimo(benchmark::State& estado)
+{
+    MedirMinimo<NodoMinimo>(estado);
 }
 BENCHMARK(BM_MemoriaPorNodoMinimo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MemoriaPorNodoMinimo123(benchmark::State& estado)
+{
+    MedirMinimo<NodoMinimo123>(estado);
+}
+BENCHMARK(BM_MemoriaPorNodoMinimo123)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keys typed in a random order fill one node with two keys, then hang new nodes below it.
 void BM_MemoriaPorNodoA123(benchmark::State& estado)

@@ -204,16 +204,20 @@ if aperturas:
     fila(f"open .arb, ns per node, {int(grande['nodos'])} / {int(pequeno['nodos'])}",
          ms(grande) * 1e6 / grande["nodos"], ms(pequeno) * 1e6 / pequeno["nodos"], "ns", 1.5)
 
-# Against the smallest node that holds a key and two links, allocated by the same allocator and
-# measured the same way.
-minimo_nodo = next((medianas[n] for n in medianas if n.startswith("BM_MemoriaPorNodoMinimo")), None)
+# Against the smallest node that holds a key and two links (for the 2-3 tree, two keys and three),
+# allocated by the same allocator and measured the same way.
+minimo_nodo = medianas.get("BM_MemoriaPorNodoMinimo")
+minimo_123 = medianas.get("BM_MemoriaPorNodoMinimo123")
 for nombre in sorted(medianas, key=clave):
-    if nombre.startswith("BM_MemoriaPorNodo") and minimo_nodo and not nombre.startswith("BM_MemoriaPorNodoMinimo"):
+    if nombre.startswith("BM_MemoriaPorNodo") and not nombre.startswith("BM_MemoriaPorNodoMinimo"):
         b = medianas[nombre]
-        fila(f"heap per node {nombre[len('BM_MemoriaPorNodo'):].split('/')[0] or 'Arbin'}",
-             b["bytes_por_nodo"], minimo_nodo["bytes_por_nodo"], "B", 1.5)
-if minimo_nodo:
-    fila(f"  key and two links, heap against sizeof", minimo_nodo["bytes_por_nodo"], minimo_nodo["sizeof"], "B")
+        clase = nombre[len("BM_MemoriaPorNodo"):].split("/")[0] or "Arbin"
+        base = minimo_123 if clase == "A123" else minimo_nodo
+        if base:
+            fila(f"heap per node {clase}", b["bytes_por_nodo"], base["bytes_por_nodo"], "B", 1.5)
+for base, texto in ((minimo_nodo, "key and two links"), (minimo_123, "two keys and three links")):
+    if base:
+        fila(f"  {texto}, heap against sizeof", base["bytes_por_nodo"], base["sizeof"], "B")
 
 # The operations that tell a listener what they do, run as the commands run them (no listener),
 # against the same operations with a listener that hears nothing passed by reference: the path

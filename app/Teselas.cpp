@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -125,12 +126,19 @@ void Teselas::Pintar(QPainter& pintor, QPoint desde, QSize tamano, qreal proporc
 bool Teselas::Anticipar(QPoint desde, QSize tamano, qreal proporcion, const Dibujar& dibujar)
 {
     const QRect vistas = Cubiertas(desde, tamano);
-    const QRect bandas[] = {
-        QRect(vistas.left(), vistas.bottom() + 1, vistas.width(), 1),
-        QRect(vistas.left(), vistas.top() - 1, vistas.width(), 1),
-        QRect(vistas.right() + 1, vistas.top(), 1, vistas.height()),
-        QRect(vistas.left() - 1, vistas.top(), 1, vistas.height()),
-    };
+    // A quarter of the view on every side, a row or a column of tiles at a time: the nearest rows
+    // below and above first (the wheel and the arrows scroll up and down), then the columns.
+    const int filas = std::max(1, vistas.height() / 4);
+    const int columnas = std::max(1, vistas.width() / 4);
+    std::vector<QRect> bandas;
+    for (int k = 1; k <= filas; ++k) {
+        bandas.emplace_back(vistas.left(), vistas.bottom() + k, vistas.width(), 1);
+        bandas.emplace_back(vistas.left(), vistas.top() - k, vistas.width(), 1);
+    }
+    for (int k = 1; k <= columnas; ++k) {
+        bandas.emplace_back(vistas.right() + k, vistas.top(), 1, vistas.height());
+        bandas.emplace_back(vistas.left() - k, vistas.top(), 1, vistas.height());
+    }
     const auto falta = [this](const QRect& banda) {
         if (banda.left() < 0 || banda.top() < 0)
             return false;
@@ -142,8 +150,8 @@ bool Teselas::Anticipar(QPoint desde, QSize tamano, qreal proporcion, const Dibu
         }
         return false;
     };
-    const auto siguiente = std::find_if(std::begin(bandas), std::end(bandas), falta);
-    if (siguiente == std::end(bandas))
+    const auto siguiente = std::find_if(bandas.begin(), bandas.end(), falta);
+    if (siguiente == bandas.end())
         return false;
     Completar(*siguiente, proporcion, dibujar);
     // The bands kept count as shown, after the part shown.
@@ -152,5 +160,5 @@ bool Teselas::Anticipar(QPoint desde, QSize tamano, qreal proporcion, const Dibu
             teselas_.at({i, j})->Uso = reloj_;
     }
     Recortar(static_cast<std::size_t>(vistas.width()) * static_cast<std::size_t>(vistas.height()));
-    return std::any_of(siguiente + 1, std::end(bandas), falta);
+    return std::any_of(siguiente + 1, bandas.end(), falta);
 }

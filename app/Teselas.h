@@ -37,8 +37,9 @@ public:
     // Shows the part of the drawing from desde, tamano large, on pintor at (0, 0) of its current
     // coordinates; the tiles it needs that are missing are drawn first with dibujar.
     void Pintar(QPainter& pintor, QPoint desde, QSize tamano, qreal proporcion, const Dibujar& dibujar);
-    // Draws one band of missing tiles next to that part (below it first, then above, right and
-    // left), each as wide or as high as the part; whether any such band is left to draw.
+    // Draws one band of missing tiles round that part, within a quarter of it on every side: a row
+    // or a column as long as the part, the nearest below and above first, then right and left;
+    // whether any such band is left to draw.
     bool Anticipar(QPoint desde, QSize tamano, qreal proporcion, const Dibujar& dibujar);
 
     // How many tiles are kept.

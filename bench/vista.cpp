@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -959,8 +960,9 @@ void BM_VistaZoom(benchmark::State& estado, Forma forma, Disposicion disposicion
 }
 
 // One notch of the mouse wheel over the paint box (an angle of 120, as a mouse's notch gives): with
-// the view at the top, down; with the view at the deepest leaf, up. Scrolling is a copy of what is
-// drawn at the present zoom; the untimed part turns the wheel back by one notch.
+// the view at the top, down; with the view at the deepest leaf, up, after the view has rested for
+// 300 ms. Scrolling is a copy of what is drawn at the present zoom; the untimed part turns the
+// wheel back by one notch.
 template<class V>
 void BM_VistaRueda(benchmark::State& estado, Forma forma, Disposicion disposicion, bool honda)
 {
@@ -979,6 +981,12 @@ void BM_VistaRueda(benchmark::State& estado, Forma forma, Disposicion disposicio
     };
     const int angulo = honda ? 120 : -120;
     const QPoint antes = caja.Desplazamiento();
+    // The view rests a moment first, as a student's does before turning the wheel: the window draws
+    // the tiles round what it shows then, and the notch shows them.
+    QElapsedTimer reposo;
+    reposo.start();
+    while (reposo.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (auto _ : estado) {
         girar(angulo);
         EnPantalla<V>();

@@ -160,7 +160,6 @@ void VistaDeArbol::MostrarCopiaAlZoom(double antes)
     {
         QPainter pintor(&caja_.ImagenParaDibujar());
         pintor.fillRect(QRect(QPoint(), caja_.size()), caja_.palette().color(QPalette::Window));
-        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
         pintor.translate(-d.x(), -d.y());
         pintor.scale(zoom / antes, zoom / antes);
         pintor.translate(mostrado_.x(), mostrado_.y());

@@ -1,12 +1,14 @@
 #include "app/CajaDibujo.h"
 
 #include "app/Ajustes.h"
+#include "app/Rotulos.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QChildEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -539,6 +541,7 @@ LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano, 
     , fuente_(caja.font())
     , factor_(factorDeLetra)
     , medida_(caja.font())
+    , glifos_(destino.devType() == QInternal::Image)
 {
     pintor_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     pintor_->setFont(fuente_);
@@ -656,11 +659,33 @@ void LienzoQt::Texto(int x, int y, const std::string& texto)
 {
     // Drawn from its top-left corner without clipping, in the font's colour: the window's text colour.
     constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (glifos_ && estiloBrocha_ == EstiloBrocha::Transparente) {
+        EscribirGlifos(x, y, texto);
+        return;
+    }
     const QString cadena = QString::fromStdString(texto);
     if (estiloBrocha_ == EstiloBrocha::Solida)
         pintor_->fillRect(pintor_->fontMetrics().boundingRect(QRect(x, y, 0, 0), Forma, cadena), brocha_);
     pintor_->setPen(caja_.palette().color(QPalette::WindowText));
     pintor_->drawText(QRect(x, y, 0, 0), Forma, cadena);
+    AplicarPluma();
+}
+
+void LienzoQt::EscribirGlifos(int x, int y, const std::string& texto)
+{
+    const std::vector<Rotulos::Glifos>& tramos
+        = Rotulos::DelPrograma().De(fuente_, pintor_->device()->devicePixelRatioF(), texto);
+    if (tramos.empty())
+        return;
+    pintor_->setPen(caja_.palette().color(QPalette::WindowText));
+    const QPointF origen(x, y);
+    for (const Rotulos::Glifos& tramo : tramos) {
+        QGlyphRun glifos;
+        glifos.setRawFont(tramo.Letra);
+        glifos.setGlyphIndexes(QList<quint32>(tramo.Indices.begin(), tramo.Indices.end()));
+        glifos.setPositions(QList<QPointF>(tramo.Posiciones.begin(), tramo.Posiciones.end()));
+        pintor_->drawGlyphRun(origen, glifos);
+    }
     AplicarPluma();
 }
 

@@ -212,6 +212,8 @@ public:
 private:
     void AplicarPluma();
     void AplicarBrocha();
+    // A label without background on an image, from its glyphs as shaped once (Rotulos).
+    void EscribirGlifos(int x, int y, const std::string& texto);
 
     const CajaDibujo& caja_;
     CajaDibujo* mostrar_ = nullptr; // the box that shows what is drawn, when drawing on its image
@@ -228,6 +230,8 @@ private:
     double factor_ = 1.0;
     QFont medida_;
     QPoint posicion_;
+    // Whether labels go as glyphs shaped once: on images. Printers and vector files get the text.
+    bool glifos_ = false;
 };
 
 // Loads a picture, with its @2x variant where the screen needs it, and makes the colour of its

@@ -35,8 +35,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QSize>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -22,9 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTransform>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -370,6 +373,54 @@ private slots:
         QTest::qWait(300);
         vertical->setValue(vertical->maximum());
         comprobar("anticipado");
+    }
+
+    // On an image, labels are written from their glyphs as shaped once, not through the text
+    // layout each time: they must come out pixel for pixel as the painter writes the same text, in
+    // the drawings' fonts, with Letra Grande's factor, at the screen's pixel ratio and at a zoom.
+    void labelsWrittenFromTheirGlyphsLookAsThePainterWritesThem()
+    {
+        const qreal proporcion = caja()->devicePixelRatioF();
+        const QStringList textos{"0", "7", "-2147483648", "1234567890", "-5", "h3", "+1 h12", "-2 h4", "Arbol"};
+        struct Letra
+        {
+            int Alto;
+            bool Negrita;
+            double Factor;
+        };
+        for (const Letra letra : {Letra{16, true, 1.0}, Letra{10, false, 1.0}, Letra{16, true, 1.5}}) {
+            for (const double zoom : {1.0, 0.71, 1.25}) {
+                const QSize tamano(400, 60 * textos.size());
+                QImage nuestra(tamano * proporcion, QImage::Format_ARGB32_Premultiplied);
+                nuestra.setDevicePixelRatio(proporcion);
+                nuestra.fill(Qt::transparent);
+                QImage pintada = nuestra.copy();
+                {
+                    LienzoQt lienzo(nuestra, *caja(), tamano, letra.Factor);
+                    lienzo.EnZona(QPoint(), tamano, zoom);
+                    lienzo.FuentePixeles(letra.Alto);
+                    lienzo.Negrita(letra.Negrita);
+                    lienzo.Brocha(EstiloBrocha::Transparente);
+                    for (int i = 0; i < textos.size(); ++i)
+                        lienzo.Texto(3 + i, 5 + 50 * i, textos[i].toStdString());
+                }
+                {
+                    QPainter pintor(&pintada);
+                    pintor.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                          | QPainter::SmoothPixmapTransform);
+                    pintor.setTransform(QTransform::fromScale(zoom, zoom));
+                    QFont fuente = caja()->font();
+                    fuente.setPixelSize(static_cast<int>(std::lround(letra.Alto * letra.Factor)));
+                    fuente.setBold(letra.Negrita);
+                    pintor.setFont(fuente);
+                    pintor.setPen(caja()->palette().color(QPalette::WindowText));
+                    for (int i = 0; i < textos.size(); ++i)
+                        pintor.drawText(QRect(3 + i, 5 + 50 * i, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                        textos[i]);
+                }
+                QVERIFY2(nuestra == pintada, qPrintable(QStringLiteral("%1 px, zoom %2").arg(letra.Alto).arg(zoom)));
+            }
+        }
     }
 
     // Zoomed in and scrolled down, the projectile flies to the node as the box shows it.

@@ -635,17 +635,23 @@ void LienzoQt::MoverA(int x, int y)
 
 void LienzoQt::LineaA(int x, int y)
 {
+    if (plumaDeTexto_)
+        AplicarPluma();
     pintor_->drawLine(posicion_, QPoint(x, y));
     posicion_ = QPoint(x, y);
 }
 
 void LienzoQt::Rectangulo(int x1, int y1, int x2, int y2)
 {
+    if (plumaDeTexto_)
+        AplicarPluma();
     pintor_->drawRect(::Rectangulo(x1, y1, x2, y2));
 }
 
 void LienzoQt::Elipse(int x1, int y1, int x2, int y2)
 {
+    if (plumaDeTexto_)
+        AplicarPluma();
     pintor_->drawEllipse(::Rectangulo(x1, y1, x2, y2));
 }
 
@@ -677,7 +683,11 @@ void LienzoQt::EscribirGlifos(int x, int y, const std::string& texto)
         = Rotulos::DelPrograma().De(fuente_, pintor_->device()->devicePixelRatioF(), texto);
     if (tramos.empty())
         return;
-    pintor_->setPen(caja_.palette().color(QPalette::WindowText));
+    // The text's pen stays until a line or an outline needs the drawing's own again.
+    if (!plumaDeTexto_) {
+        pintor_->setPen(caja_.palette().color(QPalette::WindowText));
+        plumaDeTexto_ = true;
+    }
     const QPointF origen(x, y);
     for (const Rotulos::Glifos& tramo : tramos) {
         QGlyphRun glifos;
@@ -686,7 +696,6 @@ void LienzoQt::EscribirGlifos(int x, int y, const std::string& texto)
         glifos.setPositions(QList<QPointF>(tramo.Posiciones.begin(), tramo.Posiciones.end()));
         pintor_->drawGlyphRun(origen, glifos);
     }
-    AplicarPluma();
 }
 
 int LienzoQt::AnchoTexto(const std::string& texto) const
@@ -712,6 +721,7 @@ void LienzoQt::Borrar()
 
 void LienzoQt::AplicarPluma()
 {
+    plumaDeTexto_ = false;
     QPen pluma(pluma_, anchoPluma_);
     pluma.setJoinStyle(Qt::MiterJoin);
     pintor_->setPen(pluma);

@@ -232,6 +232,8 @@ private:
     QPoint posicion_;
     // Whether labels go as glyphs shaped once: on images. Printers and vector files get the text.
     bool glifos_ = false;
+    // Whether the painter holds the text's pen rather than the drawing's.
+    bool plumaDeTexto_ = false;
 };
 
 // Loads a picture, with its @2x variant where the screen needs it, and makes the colour of its

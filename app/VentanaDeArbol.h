@@ -696,6 +696,7 @@ private:
     }
 
     void DibujarSobrePaso(Lienzo& lienzo) const override { DibujarPaso(lienzo); }
+    bool SinNodos() const override { return ArbolMostrado() == nullptr; }
 
     // Where a child at the link lado of padre would be drawn: where its sibling stands, mirrored,
     // or one picture aside and two below.

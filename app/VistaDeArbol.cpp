@@ -66,23 +66,33 @@ void VistaDeArbol::Repintar()
         vigencia_ = vigencia;
     }
     teselas_.FijarFondo(caja_.palette().color(QPalette::Window));
+    // A tree without nodes is drawn straight on the box, nothing kept (as every window starts).
+    const bool guardar = !dibujante_.SinNodos();
+    if (!guardar)
+        teselas_.Olvidar();
     {
-        // The tiles cover the whole box, background and all; the figure stands over them.
         LienzoQt lienzo(caja_);
-        QElapsedTimer reloj;
-        reloj.start();
-        bool dibujadas = false;
-        teselas_.Pintar(lienzo.Pintor(), caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
-                        [this, disposicion, &dibujadas](QImage& imagen, QPoint origen) {
-                            DibujarTesela(imagen, origen, disposicion);
-                            dibujadas = true;
-                        });
-        if (dibujadas)
-            lento_ = reloj.elapsed() >= DibujoLento;
+        if (guardar) {
+            // The tiles cover the whole box, background and all; the figure stands over them.
+            QElapsedTimer reloj;
+            reloj.start();
+            bool dibujadas = false;
+            teselas_.Pintar(lienzo.Pintor(), caja_.Desplazamiento(), caja_.size(), caja_.devicePixelRatioF(),
+                            [this, disposicion, &dibujadas](QImage& imagen, QPoint origen) {
+                                DibujarTesela(imagen, origen, disposicion);
+                                dibujadas = true;
+                            });
+            if (dibujadas)
+                lento_ = reloj.elapsed() >= DibujoLento;
+        } else {
+            lienzo.Borrar();
+        }
         if (animacion_)
             animacion_->PintarFigura(lienzo);
         lienzo.EnDibujo();
         LienzoVisible visible(lienzo, caja_.Visible(), caja_.Zoom());
+        if (!guardar)
+            DibujarEn(visible, true, disposicion);
         if (encima_)
             encima_(visible);
         DibujarMarcasDePaso(visible);
@@ -90,7 +100,8 @@ void VistaDeArbol::Repintar()
     // The tiles drawn laid the tree out; with none to draw, it already was, unless none is seen.
     QSize extension = Colocar(disposicion);
     // Once the view rests a moment, the tiles around it.
-    anticipo_.start(EsperaParaAnticipar);
+    if (guardar)
+        anticipo_.start(EsperaParaAnticipar);
     mostrado_ = caja_.Desplazamiento();
     // While a step marks nodes, a drawing larger than the box leaves room past its ends for what
     // stands over the box, so that the view can bring any node clear of it (one that fits the box

@@ -45,6 +45,8 @@ public:
         virtual std::vector<QRect> ZonasDePaso() const = 0;
         virtual std::optional<QRect> ZonaVaciaDePaso() const { return std::nullopt; }
         virtual void DibujarSobrePaso(Lienzo& /*lienzo*/) const { }
+        // Whether the tree drawn has no node: its drawing is too cheap to keep.
+        virtual bool SinNodos() const { return false; }
 
     protected:
         ~Dibujante() = default;

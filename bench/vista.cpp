@@ -653,20 +653,28 @@ void BM_VistaRedibujarBase(benchmark::State& estado, Forma forma, Vista vista)
               [&](Grabadora& grabada) { GrabarRedibujo<V>(grabada, con.Raiz(), Disposicion::Normal); });
 }
 
-// "Todo el Arbol": the zoom at which the whole drawing fits, and the redraw at it.
+// A Ver menu's action that changes the zoom, triggered, until the drawing at the new zoom is on
+// screen; the untimed part takes the view back to 100 % at the top.
 template<class V>
-void BM_VistaTodoElArbol(benchmark::State& estado, Forma forma, Disposicion disposicion, int n)
+void MedirAccionDeVer(benchmark::State& estado, Forma forma, Disposicion disposicion, const QString& accion, int n)
 {
     ConArbol<V> con(estado, forma, disposicion, n);
-    QAction* todo = con.Ventana().template findChild<QAction*>(QStringLiteral("TodoElArbol"));
+    QAction* ver = con.Ventana().template findChild<QAction*>(accion);
     for (auto _ : estado) {
-        todo->trigger();
+        ver->trigger();
         EnPantalla<V>();
         estado.PauseTiming();
         estado.counters["zoom"] = CajaDe<V>().Zoom();
         con.Restablecer();
         estado.ResumeTiming();
     }
+}
+
+// "Todo el Arbol": the zoom at which the whole drawing fits, and the redraw at it.
+template<class V>
+void BM_VistaTodoElArbol(benchmark::State& estado, Forma forma, Disposicion disposicion, int n)
+{
+    MedirAccionDeVer<V>(estado, forma, disposicion, QStringLiteral("TodoElArbol"), n);
 }
 
 // Its bare loop: the calls of the redraw at that zoom.
@@ -946,17 +954,7 @@ std::int32_t HojaHonda(const Nodo* raiz)
 template<class V>
 void BM_VistaZoom(benchmark::State& estado, Forma forma, Disposicion disposicion, bool acercar, int n)
 {
-    ConArbol<V> con(estado, forma, disposicion, n);
-    QAction* paso
-        = con.Ventana().template findChild<QAction*>(acercar ? QStringLiteral("Acercar") : QStringLiteral("Alejar"));
-    for (auto _ : estado) {
-        paso->trigger();
-        EnPantalla<V>();
-        estado.PauseTiming();
-        estado.counters["zoom"] = CajaDe<V>().Zoom();
-        con.Restablecer();
-        estado.ResumeTiming();
-    }
+    MedirAccionDeVer<V>(estado, forma, disposicion, acercar ? QStringLiteral("Acercar") : QStringLiteral("Alejar"), n);
 }
 
 // One notch of the mouse wheel over the paint box (an angle of 120, as a mouse's notch gives): with

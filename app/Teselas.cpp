@@ -15,9 +15,8 @@ int TeselaDe(int pixel)
     return pixel >= 0 ? pixel / Teselas::Lado : -((-pixel + Teselas::Lado - 1) / Teselas::Lado);
 }
 
-// How far past its tiles a block is drawn: the edges of what the drawing clips at the image's edge
-// may come out a shade unlike the same edges drawn whole, and a tile must show what a drawing of
-// the whole box would.
+// How far past its tiles a block is drawn, so that whatever the painter does where the image ends
+// (an antialiased edge cut off there) falls outside the tiles' own pixels.
 constexpr int Borde = 4;
 
 // How many times the tiles of the part shown the memory may hold.

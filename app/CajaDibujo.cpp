@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
+#include <QTransform>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -551,6 +552,7 @@ LienzoQt::LienzoQt(QPaintDevice& destino, const CajaDibujo& caja, QSize tamano, 
 
 LienzoQt::~LienzoQt()
 {
+    EscribirEncimados();
     pintor_.reset();
     if (mostrar_)
         mostrar_->update();
@@ -563,6 +565,7 @@ void LienzoQt::EnDibujo()
 
 void LienzoQt::EnZona(QPoint origen, QSize mostrado, double zoom)
 {
+    EscribirEncimados();
     pintor_->setTransform(QTransform(zoom, 0, 0, zoom, -origen.x(), -origen.y()));
     visible_ = CajaDibujo::VisibleDesde(origen, mostrado, zoom);
 }
@@ -635,6 +638,10 @@ void LienzoQt::MoverA(int x, int y)
 
 void LienzoQt::LineaA(int x, int y)
 {
+    if (!encimados_.Vacio() && pluma_ != caja_.palette().color(QPalette::WindowText)) {
+        const qreal w = anchoPluma_ + 1;
+        EscribirEncimadosBajo(QRectF(QPointF(posicion_), QPointF(x, y)).normalized().adjusted(-w, -w, w, w));
+    }
     if (plumaDeTexto_)
         AplicarPluma();
     pintor_->drawLine(posicion_, QPoint(x, y));
@@ -643,6 +650,8 @@ void LienzoQt::LineaA(int x, int y)
 
 void LienzoQt::Rectangulo(int x1, int y1, int x2, int y2)
 {
+    EscribirEncimadosBajo(
+        QRectF(::Rectangulo(x1, y1, x2, y2)).adjusted(-anchoPluma_, -anchoPluma_, anchoPluma_, anchoPluma_));
     if (plumaDeTexto_)
         AplicarPluma();
     pintor_->drawRect(::Rectangulo(x1, y1, x2, y2));
@@ -650,6 +659,8 @@ void LienzoQt::Rectangulo(int x1, int y1, int x2, int y2)
 
 void LienzoQt::Elipse(int x1, int y1, int x2, int y2)
 {
+    EscribirEncimadosBajo(
+        QRectF(::Rectangulo(x1, y1, x2, y2)).adjusted(-anchoPluma_, -anchoPluma_, anchoPluma_, anchoPluma_));
     if (plumaDeTexto_)
         AplicarPluma();
     pintor_->drawEllipse(::Rectangulo(x1, y1, x2, y2));
@@ -657,14 +668,21 @@ void LienzoQt::Elipse(int x1, int y1, int x2, int y2)
 
 void LienzoQt::Dibujo(::Imagen imagen, int x, int y)
 {
-    if (const QPixmap* dibujo = caja_.ImagenDe(imagen))
+    if (const QPixmap* dibujo = caja_.ImagenDe(imagen)) {
+        EscribirEncimadosBajo(QRectF(QPointF(x, y), dibujo->deviceIndependentSize()));
         pintor_->drawPixmap(x, y, *dibujo);
+    }
 }
 
 void LienzoQt::Texto(int x, int y, const std::string& texto)
 {
     // Drawn from its top-left corner without clipping, in the font's colour: the window's text colour.
     constexpr int Forma = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (!encimados_.Vacio()) {
+        const qreal alto = fuente_.pixelSize() > 0 ? fuente_.pixelSize() : 64;
+        EscribirEncimadosBajo(
+            QRectF(x - alto, y - alto, (static_cast<qreal>(texto.size()) + 2) * alto * 1.25, 3 * alto));
+    }
     if (glifos_ && estiloBrocha_ == EstiloBrocha::Transparente) {
         EscribirGlifos(x, y, texto);
         return;
@@ -698,6 +716,48 @@ void LienzoQt::EscribirGlifos(int x, int y, const std::string& texto)
     }
 }
 
+void LienzoQt::NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros)
+{
+    if (glifos_ && estiloBrocha_ == EstiloBrocha::Transparente) {
+        const Rotulos::Piezas* piezas
+            = Rotulos::DelPrograma().PiezasDe(fuente_, pintor_->device()->devicePixelRatioF());
+        if (piezas && encimados_.Anotar(*pintor_, *piezas, QPointF(x, y), numeros))
+            return;
+    }
+    Lienzo::NumerosEncimados(x, y, numeros);
+}
+
+bool LienzoQt::RepetirNoCambia() const
+{
+    // Whole device pixels for every pixel of the drawing, and the node picture copied pixel for
+    // pixel: it has no edge but its transparent colour's.
+    const qreal dpr = pintor_->device()->devicePixelRatioF();
+    const QTransform aDispositivo = pintor_->worldTransform() * QTransform::fromScale(dpr, dpr);
+    const auto entero = [](qreal v) { return std::abs(v - std::round(v)) < 1e-9; };
+    if (aDispositivo.type() > QTransform::TxScale || aDispositivo.m11() != aDispositivo.m22()
+        || !entero(aDispositivo.m11()) || aDispositivo.m11() < 1 || !entero(aDispositivo.dx())
+        || !entero(aDispositivo.dy()))
+        return false;
+    const QPixmap* nodo = caja_.ImagenDe(::Imagen::Nodo);
+    return !nodo || nodo->devicePixelRatio() == aDispositivo.m11();
+}
+
+void LienzoQt::EscribirEncimados()
+{
+    if (!encimados_.Vacio())
+        encimados_.Escribir(*pintor_, caja_.palette().color(QPalette::WindowText));
+}
+
+void LienzoQt::EscribirEncimadosBajo(const QRectF& zona)
+{
+    if (encimados_.Vacio())
+        return;
+    const qreal dpr = pintor_->device()->devicePixelRatioF();
+    const QRectF enDispositivo = (pintor_->worldTransform() * QTransform::fromScale(dpr, dpr)).mapRect(zona);
+    if (encimados_.Toca(enDispositivo))
+        EscribirEncimados();
+}
+
 int LienzoQt::AnchoTexto(const std::string& texto) const
 {
     if (factor_ == 1.0)
@@ -707,6 +767,7 @@ int LienzoQt::AnchoTexto(const std::string& texto) const
 
 void LienzoQt::DibujarPixmap(const QPixmap& pixmap, int x, int y)
 {
+    EscribirEncimadosBajo(QRectF(QPointF(x, y), pixmap.deviceIndependentSize()));
     pintor_->drawPixmap(x, y, pixmap);
 }
 

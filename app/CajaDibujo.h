@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Encimados.h"
 #include "trees/Lienzo.h"
 
 #include <QColor>
@@ -7,7 +8,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -191,6 +194,8 @@ public:
     void Elipse(int x1, int y1, int x2, int y2) override;
     void Dibujo(::Imagen imagen, int x, int y) override;
     void Texto(int x, int y, const std::string& texto) override;
+    void NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros) override;
+    bool RepetirNoCambia() const override;
     int AnchoTexto(const std::string& texto) const override;
 
     Zona Visible() const override { return visible_; }
@@ -201,7 +206,11 @@ public:
     // that zoom at the surface's top-left corner; the surface shows mostrado of it (in pixels at the
     // zoom).
     void EnZona(QPoint origen, QSize mostrado, double zoom);
-    QPainter& Pintor() { return *pintor_; }
+    QPainter& Pintor()
+    {
+        EscribirEncimados();
+        return *pintor_;
+    }
 
     // A picture of the window's own (the animation's figure), with its background already clear.
     void DibujarPixmap(const QPixmap& pixmap, int x, int y);
@@ -214,6 +223,10 @@ private:
     void AplicarBrocha();
     // A label without background on an image, from its glyphs as shaped once (Rotulos).
     void EscribirGlifos(int x, int y, const std::string& texto);
+    // The numbers counted so far (Encimados), written before anything covers their place: before a
+    // call that can touch them, in the drawing's coordinates, unless it is a line in their colour.
+    void EscribirEncimados();
+    void EscribirEncimadosBajo(const QRectF& zona);
 
     const CajaDibujo& caja_;
     CajaDibujo* mostrar_ = nullptr; // the box that shows what is drawn, when drawing on its image
@@ -234,6 +247,7 @@ private:
     bool glifos_ = false;
     // Whether the painter holds the text's pen rather than the drawing's.
     bool plumaDeTexto_ = false;
+    Encimados encimados_;
 };
 
 // Loads a picture, with its @2x variant where the screen needs it, and makes the colour of its

@@ -61,9 +61,10 @@ void Rotulos::Preparar(Fuente& fuente)
             return;
         if (!visto[c]) {
             visto[c] = true;
-            fuente.Glifo[c] = glifos.Indices[i];
-            fuente.Avance[c] = avance;
-        } else if (fuente.Glifo[c] != glifos.Indices[i] || std::abs(fuente.Avance[c] - avance) > 1e-6) {
+            fuente.Juntadas.Glifo[c] = glifos.Indices[i];
+            fuente.Juntadas.Avance[c] = avance;
+        } else if (fuente.Juntadas.Glifo[c] != glifos.Indices[i]
+                   || std::abs(fuente.Juntadas.Avance[c] - avance) > 1e-6) {
             return;
         }
     }
@@ -71,8 +72,8 @@ void Rotulos::Preparar(Fuente& fuente)
         if (!visto[static_cast<unsigned char>(c)])
             return;
     }
-    fuente.Cruda = glifos.Letra;
-    fuente.Ascenso = glifos.Posiciones[0].y();
+    fuente.Juntadas.Letra = glifos.Letra;
+    fuente.Juntadas.Ascenso = glifos.Posiciones[0].y();
     fuente.Compuesta = true;
 }
 
@@ -97,6 +98,12 @@ Rotulos::Fuente& Rotulos::FuenteDe(const QFont& letra, qreal proporcion)
     return fuente;
 }
 
+const Rotulos::Piezas* Rotulos::PiezasDe(const QFont& letra, qreal proporcion)
+{
+    const Fuente& fuente = FuenteDe(letra, proporcion);
+    return fuente.Compuesta ? &fuente.Juntadas : nullptr;
+}
+
 const std::vector<Rotulos::Glifos>& Rotulos::De(const QFont& letra, qreal proporcion, const std::string& texto)
 {
     Fuente& fuente = FuenteDe(letra, proporcion);
@@ -104,20 +111,20 @@ const std::vector<Rotulos::Glifos>& Rotulos::De(const QFont& letra, qreal propor
         bool juntable = true;
         for (char c : texto) {
             const auto u = static_cast<unsigned char>(c);
-            juntable = juntable && u < 128 && fuente.Glifo[u] != 0;
+            juntable = juntable && u < 128 && fuente.Juntadas.Glifo[u] != 0;
         }
         if (juntable && !texto.empty()) {
             compuesto_.resize(1);
             Glifos& glifos = compuesto_.front();
-            glifos.Letra = fuente.Cruda;
+            glifos.Letra = fuente.Juntadas.Letra;
             glifos.Indices.clear();
             glifos.Posiciones.clear();
             qreal x = 0;
             for (char c : texto) {
                 const auto u = static_cast<unsigned char>(c);
-                glifos.Indices.push_back(fuente.Glifo[u]);
-                glifos.Posiciones.emplace_back(x, fuente.Ascenso);
-                x += fuente.Avance[u];
+                glifos.Indices.push_back(fuente.Juntadas.Glifo[u]);
+                glifos.Posiciones.emplace_back(x, fuente.Juntadas.Ascenso);
+                x += fuente.Juntadas.Avance[u];
             }
             return compuesto_;
         }

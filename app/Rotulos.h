@@ -32,6 +32,18 @@ public:
     // The glyphs of texto in letra at the pixel ratio proporcion: one run per real font used.
     const std::vector<Glifos>& De(const QFont& letra, qreal proporcion, const std::string& texto);
 
+    // What a font that writes labels glyph by glyph puts side by side: for every character it can,
+    // its glyph (0 for none) and its advance, and the baseline's depth below a text's top.
+    struct Piezas
+    {
+        QRawFont Letra;
+        qreal Ascenso = 0;
+        std::array<quint32, 128> Glifo{};
+        std::array<qreal, 128> Avance{};
+    };
+    // Those of letra at the pixel ratio proporcion; null when it shapes its labels.
+    const Piezas* PiezasDe(const QFont& letra, qreal proporcion);
+
     static constexpr std::size_t FuentesGuardadas = 16;
     static constexpr std::size_t TextosGuardados = 8192;
 
@@ -42,10 +54,7 @@ private:
         qreal Proporcion = 1;
         // For the characters put side by side: their glyph and advance, index 0 for none.
         bool Compuesta = false;
-        QRawFont Cruda;
-        qreal Ascenso = 0;
-        std::array<quint32, 128> Glifo{};
-        std::array<qreal, 128> Avance{};
+        Piezas Juntadas;
         std::unordered_map<std::string, std::vector<Glifos>> Formados;
     };
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The drawing surface of a paint box. Tree drawings use nothing else, so they run and are tested
 // without a window system: the program paints with Qt, the tests record the calls.
@@ -95,8 +96,23 @@ public:
     virtual void Dibujo(Imagen imagen, int x, int y) = 0;
     // Top-left corner at (x, y), in the current font; with a clear brush, no background.
     virtual void Texto(int x, int y, const std::string& texto) = 0;
+    // Whole numbers written one over another at (x, y), in this order, as Texto writes each. Nothing
+    // the drawing draws over them afterwards but lines and other numbers written so, so a surface may
+    // write them whenever it likes before anything else covers their place, all at once.
+    virtual void NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros)
+    {
+        for (std::int32_t e : numeros)
+            Texto(x, y, std::to_string(e));
+    }
     // The width a text takes in the current font.
     virtual int AnchoTexto(const std::string& texto) const = 0;
+
+    // Whether nodes piled on one place may be drawn as one pile (OrdenBinario::Pila), not each with
+    // its own calls.
+    virtual bool DibujaPilas() const { return true; }
+    // Whether a picture, or a line along a row or a column of pixels, drawn again where it was just
+    // drawn leaves the surface as it was: nothing of it is antialiased at the surface's scale.
+    virtual bool RepetirNoCambia() const { return false; }
 
     // The part of the drawing that can be seen: calls outside it may be left out, and a drawing
     // may skip the work of preparing them. Everything, unless the surface shows only a part.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 LienzoVisible::LienzoVisible(Lienzo& destino, Zona visible, double escala)
     : destino_(destino)
@@ -249,6 +251,29 @@ void LienzoVisible::Texto(int x, int y, const std::string& texto)
         PasarAjustes();
         destino_.Texto(x, y, texto);
     }
+}
+
+void LienzoVisible::NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros)
+{
+    if (simplificado_)
+        return;
+    // Passed on, as Texto passes each, those that can touch visible: all of them but for some short
+    // ones at the visible part's right edge.
+    const auto toca = [&](std::int32_t e) {
+        return Alcance::CajaDeTexto(x, y, Alcance::Caracteres(e), altoFuente_).Toca(visible_);
+    };
+    const auto vistos = static_cast<std::size_t>(std::count_if(numeros.begin(), numeros.end(), toca));
+    if (vistos == 0)
+        return;
+    PasarAjustes();
+    if (vistos == numeros.size()) {
+        destino_.NumerosEncimados(x, y, numeros);
+        return;
+    }
+    std::vector<std::int32_t> algunos;
+    algunos.reserve(vistos);
+    std::copy_if(numeros.begin(), numeros.end(), std::back_inserter(algunos), toca);
+    destino_.NumerosEncimados(x, y, algunos);
 }
 
 int LienzoVisible::AnchoTexto(const std::string& texto) const

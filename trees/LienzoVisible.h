@@ -56,8 +56,13 @@ public:
     void Elipse(int x1, int y1, int x2, int y2) override;
     void Dibujo(Imagen imagen, int x, int y) override;
     void Texto(int x, int y, const std::string& texto) override;
+    void NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros) override;
     int AnchoTexto(const std::string& texto) const override;
 
+    // At the simplified scales dots and lines on pixels already drawn are left out, and texts too:
+    // a pile drawn as one would save nothing.
+    bool DibujaPilas() const override { return !simplificado_ && destino_.DibujaPilas(); }
+    bool RepetirNoCambia() const override { return destino_.RepetirNoCambia(); }
     Zona Visible() const override { return visible_; }
 
 private:

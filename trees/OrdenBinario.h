@@ -267,12 +267,150 @@ constexpr int AlcanceDerecho(int r)
                      r + 1 + Alcance::AnchoMaximoDePluma});
 }
 
+// A node's drawing, as DibujarColocadoEn makes it: its lines to its children, its picture, and its
+// label below it, written with a clear brush.
+template<Nodo N>
+void DibujarNodo(const N& nodo, int r, Lienzo& lienzo)
+{
+    const int x = nodo.X;
+    const int y = nodo.Y;
+    for (const N* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
+        if (hijo) {
+            lienzo.MoverA(x + r, y + r);
+            lienzo.LineaA(hijo->X + r, hijo->Y + r);
+        }
+    }
+    lienzo.Dibujo(Imagen::Nodo, x, y);
+    lienzo.Brocha(EstiloBrocha::Transparente);
+    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo.Info));
+}
+
+// Nodes piled on one place. In the default layout the spread halves at every level; once it is
+// gone, a node's children stand at its own X, and so does its whole subtree, one place per level.
+// Every node of a level then draws its picture, its lines and its label where the others of that
+// level draw theirs. A pile is drawn as one, level by level from the top: the line down to the next
+// level and the picture once, where drawing them again changes nothing (Lienzo::RepetirNoCambia);
+// elsewhere every node's lines and picture, in preorder as always, for the darkening of their
+// antialiased edges. Then the level's labels, all together (Lienzo::NumerosEncimados): nothing but
+// lines and other labels reaches them.
+struct Pila
+{
+    struct Nivel
+    {
+        int Nodos = 0;
+        int Enlaces = 0; // lines to the next level
+        std::vector<std::int32_t> Claves; // in preorder
+    };
+    std::vector<Nivel> Niveles;
+    int Usados = 0;
+
+    // Gathers the subtree of raiz, level by level (all of it, so that what a pile is does not
+    // depend on the view). False when some node of it does not stand on its pile's place.
+    template<Nodo N>
+    bool Reunir(const N* raiz, int r)
+    {
+        for (int i = 0; i < Usados; ++i) {
+            Niveles[static_cast<std::size_t>(i)].Nodos = 0;
+            Niveles[static_cast<std::size_t>(i)].Enlaces = 0;
+            Niveles[static_cast<std::size_t>(i)].Claves.clear();
+        }
+        Usados = 0;
+        return Anotar(raiz, raiz->X, raiz->Y, 0, r);
+    }
+
+    // Whether some level holds more than one node.
+    bool Apilada() const
+    {
+        for (int i = 0; i < Usados; ++i) {
+            if (Niveles[static_cast<std::size_t>(i)].Nodos > 1)
+                return true;
+        }
+        return false;
+    }
+
+    // The pile gathered from raiz.
+    template<Nodo N>
+    void Dibujar(const N* raiz, int r, const Zona& visible, Lienzo& lienzo) const
+    {
+        const int x = raiz->X;
+        const bool unaVez = lienzo.RepetirNoCambia();
+        if (!unaVez)
+            DibujarSinEtiquetas(raiz, r, visible, lienzo);
+        for (int i = 0; i < Usados; ++i) {
+            const Nivel& nivel = Niveles[static_cast<std::size_t>(i)];
+            const int y = raiz->Y + 4 * r * i;
+            int caracteres = 1;
+            for (std::int32_t e : nivel.Claves)
+                caracteres = std::max(caracteres, Alcance::Caracteres(e));
+            Zona alcance = Alcance::Juntar(Alcance::CajaDeImagen(x, y), {x, y, x + 2 * r, y + 2 * r});
+            alcance = Alcance::Juntar(alcance, Alcance::CajaDeEtiqueta(x + r / 2, y + 2 * r + 2, caracteres));
+            if (nivel.Enlaces > 0)
+                alcance = Alcance::Juntar(alcance, Alcance::CajaDeLinea(x + r, y + r, x + r, y + 5 * r));
+            if (nivel.Nodos == 0 || !alcance.Toca(visible))
+                continue;
+            if (unaVez) {
+                if (nivel.Enlaces > 0) {
+                    lienzo.MoverA(x + r, y + r);
+                    lienzo.LineaA(x + r, y + 5 * r);
+                }
+                lienzo.Dibujo(Imagen::Nodo, x, y);
+            }
+            lienzo.Brocha(EstiloBrocha::Transparente);
+            if (nivel.Claves.size() == 1)
+                lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nivel.Claves.front()));
+            else
+                lienzo.NumerosEncimados(x + r / 2, y + 2 * r + 2, nivel.Claves);
+        }
+    }
+
+private:
+    // Every node's lines and picture, as DibujarNodo draws them, without its label.
+    template<Nodo N>
+    static void DibujarSinEtiquetas(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
+    {
+        for (; nodo && nodo->Y - Alcance::LadoImagen - Alcance::AnchoMaximoDePluma < visible.Y2;
+             nodo = nodo->Der.get()) {
+            if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
+                for (const N* hijo : {nodo->Izq.get(), nodo->Der.get()}) {
+                    if (hijo) {
+                        lienzo.MoverA(nodo->X + r, nodo->Y + r);
+                        lienzo.LineaA(hijo->X + r, hijo->Y + r);
+                    }
+                }
+                lienzo.Dibujo(Imagen::Nodo, nodo->X, nodo->Y);
+            }
+            DibujarSinEtiquetas(nodo->Izq.get(), r, visible, lienzo);
+        }
+    }
+
+    template<Nodo N>
+    bool Anotar(const N* nodo, int x, int y, int nivel, int r)
+    {
+        if (!nodo)
+            return true;
+        if (nodo->X != x || nodo->Y != y + 4 * r * nivel)
+            return false;
+        if (nivel == Usados) {
+            if (Niveles.size() == static_cast<std::size_t>(Usados))
+                Niveles.emplace_back();
+            ++Usados;
+        }
+        Nivel& esta = Niveles[static_cast<std::size_t>(nivel)];
+        ++esta.Nodos;
+        esta.Enlaces += (nodo->Izq ? 1 : 0) + (nodo->Der ? 1 : 0);
+        esta.Claves.push_back(nodo->Info);
+        return Anotar(nodo->Izq.get(), x, y, nivel + 1, r) && Anotar(nodo->Der.get(), x, y, nivel + 1, r);
+    }
+};
+
 // A node whose drawing cannot touch visible makes no call at all, settings included. With enOrden
 // (the default and the spread-out layout) no node of a left subtree stands right of its parent, nor
 // one of a right subtree left of it: a subtree wholly to one side of the visible part is left out
-// without a look at its nodes. Without it (any other positions), only what lies below is.
+// without a look at its nodes. Without it (any other positions), only what lies below is. A node
+// with a child on its own place roots a pile (Pila), drawn as one; a subtree found to pile nothing
+// is not looked at for piles again.
 template<Nodo N>
-void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, bool enOrden, Lienzo& lienzo)
+void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, bool enOrden, Pila* pila, Lienzo& lienzo)
 {
     // Children stand below their parents: a node far enough below the visible part that nothing of
     // it (even a dot drawn for it) can reach up into it has its whole subtree below as well.
@@ -280,25 +418,19 @@ void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, bool enOrden, 
         return;
     const N* izq = nodo->Izq.get();
     const N* der = nodo->Der.get();
-    if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
-        const int x = nodo->X;
-        const int y = nodo->Y;
-        if (izq) {
-            lienzo.MoverA(x + r, y + r);
-            lienzo.LineaA(izq->X + r, izq->Y + r);
+    if (pila && ((izq && izq->X == nodo->X) || (der && der->X == nodo->X))) {
+        if (pila->Reunir(nodo, r) && pila->Apilada()) {
+            pila->Dibujar(nodo, r, visible, lienzo);
+            return;
         }
-        if (der) {
-            lienzo.MoverA(x + r, y + r);
-            lienzo.LineaA(der->X + r, der->Y + r);
-        }
-        lienzo.Dibujo(Imagen::Nodo, x, y);
-        lienzo.Brocha(EstiloBrocha::Transparente);
-        lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo->Info));
+        pila = nullptr;
     }
+    if (AlcanceDeNodo(*nodo, r).Toca(visible))
+        DibujarNodo(*nodo, r, lienzo);
     if (!enOrden || nodo->X + AlcanceDerecho(r) > visible.X1)
-        DibujarColocadoEn(izq, r, visible, enOrden, lienzo);
+        DibujarColocadoEn(izq, r, visible, enOrden, pila, lienzo);
     if (!enOrden || nodo->X - AlcanceIzquierdo(r) < visible.X2)
-        DibujarColocadoEn(der, r, visible, enOrden, lienzo);
+        DibujarColocadoEn(der, r, visible, enOrden, pila, lienzo);
 }
 
 // Draws the subtree at the positions its nodes hold, r half the picture's size: in preorder, each
@@ -308,7 +440,8 @@ void DibujarColocadoEn(const N* nodo, int r, const Zona& visible, bool enOrden, 
 template<Nodo N>
 void DibujarColocado(const N* raiz, int r, Lienzo& lienzo, bool enOrden = true)
 {
-    DibujarColocadoEn(raiz, r, lienzo.Visible(), enOrden, lienzo);
+    Pila pila;
+    DibujarColocadoEn(raiz, r, lienzo.Visible(), enOrden, lienzo.DibujaPilas() ? &pila : nullptr, lienzo);
 }
 
 // The default layout (Colocar), drawn; the number of levels.

@@ -1,6 +1,7 @@
 #include "app/CajaDibujo.h"
 
 #include "app/Ajustes.h"
+#include "app/NivelesDePila.h"
 #include "app/Rotulos.h"
 
 #include <QAccessible>
@@ -740,6 +741,31 @@ bool LienzoQt::RepetirNoCambia() const
         return false;
     const QPixmap* nodo = caja_.ImagenDe(::Imagen::Nodo);
     return !nodo || nodo->devicePixelRatio() == aDispositivo.m11();
+}
+
+bool LienzoQt::DibujaNivelesDePila() const
+{
+    return glifos_ && NivelesDePila::Puede(*pintor_);
+}
+
+void LienzoQt::NivelDePila(::Imagen imagen, int x, int y, int r, const std::vector<TramoDePila>& tramos)
+{
+    const QPixmap* dibujo = caja_.ImagenDe(imagen);
+    if (!dibujo || !NivelesDePila::Puede(*pintor_)) {
+        Lienzo::NivelDePila(imagen, x, y, r, tramos);
+        return;
+    }
+    // The picture's rows and, unless they are in the labels' colour, which they commute with, the
+    // lines'.
+    const qreal w = anchoPluma_ + 1;
+    EscribirEncimadosBajo(QRectF(QPointF(x, y), dibujo->deviceIndependentSize()).adjusted(-w, -w, w, w));
+    if (pluma_ != caja_.palette().color(QPalette::WindowText))
+        EscribirEncimadosBajo(QRectF(x + r - w, y - 3 * r, 2 * w, 8 * r));
+    if (!niveles_)
+        niveles_ = std::make_unique<NivelesDePila>();
+    QPen pluma(pluma_, anchoPluma_);
+    pluma.setJoinStyle(Qt::MiterJoin);
+    niveles_->Dibujar(*pintor_, *dibujo, pluma, x, y, r, tramos);
 }
 
 void LienzoQt::EscribirEncimados()

@@ -160,6 +160,8 @@ private:
     std::function<QString()> describir_;
 };
 
+class NivelesDePila;
+
 // Draws on a paint box's image with antialiasing; the box shows the result when the drawing ends.
 // Each surface starts with a black pen 1 pixel wide, a solid white brush and the box's font: a
 // drawing sets what it needs, nothing carries over from an earlier one. Coordinates are the box's
@@ -196,6 +198,8 @@ public:
     void Texto(int x, int y, const std::string& texto) override;
     void NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros) override;
     bool RepetirNoCambia() const override;
+    bool DibujaNivelesDePila() const override;
+    void NivelDePila(::Imagen imagen, int x, int y, int r, const std::vector<TramoDePila>& tramos) override;
     int AnchoTexto(const std::string& texto) const override;
 
     Zona Visible() const override { return visible_; }
@@ -248,6 +252,7 @@ private:
     // Whether the painter holds the text's pen rather than the drawing's.
     bool plumaDeTexto_ = false;
     Encimados encimados_;
+    std::unique_ptr<NivelesDePila> niveles_; // made when first needed
 };
 
 // Loads a picture, with its @2x variant where the screen needs it, and makes the colour of its

@@ -68,6 +68,24 @@ struct Zona
     friend constexpr bool operator==(const Zona&, const Zona&) = default;
 };
 
+// What the nodes of one level of a pile (OrdenBinario::Pila) draw on their place, in their order:
+// runs of the line that comes down from the level above to the picture's centre, of the line from
+// the centre down to the level below, and of the picture.
+enum class TrazoDePila : std::uint8_t
+{
+    Llegada,
+    Salida,
+    Dibujo
+};
+
+struct TramoDePila
+{
+    TrazoDePila Trazo;
+    int Veces;
+
+    friend constexpr bool operator==(const TramoDePila&, const TramoDePila&) = default;
+};
+
 class Lienzo
 {
 public:
@@ -113,6 +131,25 @@ public:
     // Whether a picture, or a line along a row or a column of pixels, drawn again where it was just
     // drawn leaves the surface as it was: nothing of it is antialiased at the surface's scale.
     virtual bool RepetirNoCambia() const { return false; }
+    // Whether NivelDePila draws a level of a pile at about the cost of one node.
+    virtual bool DibujaNivelesDePila() const { return false; }
+    // A level of a pile, its picture's top-left corner at (x, y), r half the picture's side, as its
+    // nodes draw it, in the pen: the lines along the column x + r, levels 4r apart. A line between
+    // two levels is drawn as the upper one's Salida (the lower one's Llegada tells where it falls
+    // between that level's own drawings).
+    virtual void NivelDePila(Imagen imagen, int x, int y, int r, const std::vector<TramoDePila>& tramos)
+    {
+        for (const TramoDePila& tramo : tramos) {
+            for (int k = 0; k < tramo.Veces; ++k) {
+                if (tramo.Trazo == TrazoDePila::Salida) {
+                    MoverA(x + r, y + r);
+                    LineaA(x + r, y + 5 * r);
+                } else if (tramo.Trazo == TrazoDePila::Dibujo) {
+                    Dibujo(imagen, x, y);
+                }
+            }
+        }
+    }
 
     // The part of the drawing that can be seen: calls outside it may be left out, and a drawing
     // may skip the work of preparing them. Everything, unless the surface shows only a part.

@@ -253,6 +253,17 @@ void LienzoVisible::Texto(int x, int y, const std::string& texto)
     }
 }
 
+void LienzoVisible::NivelDePila(Imagen imagen, int x, int y, int r, const std::vector<TramoDePila>& tramos)
+{
+    const Zona alcance
+        = Alcance::Juntar(Alcance::CajaDeImagen(x, y), Alcance::CajaDeLinea(x + r, y - 3 * r, x + r, y + 5 * r));
+    if (!alcance.Toca(visible_))
+        return;
+    PasarAjustes();
+    destino_.NivelDePila(imagen, x, y, r, tramos);
+    plumaDestino_.reset();
+}
+
 void LienzoVisible::NumerosEncimados(int x, int y, const std::vector<std::int32_t>& numeros)
 {
     if (simplificado_)

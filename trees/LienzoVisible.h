@@ -63,6 +63,8 @@ public:
     // a pile drawn as one would save nothing.
     bool DibujaPilas() const override { return !simplificado_ && destino_.DibujaPilas(); }
     bool RepetirNoCambia() const override { return destino_.RepetirNoCambia(); }
+    bool DibujaNivelesDePila() const override { return destino_.DibujaNivelesDePila(); }
+    void NivelDePila(Imagen imagen, int x, int y, int r, const std::vector<TramoDePila>& tramos) override;
     Zona Visible() const override { return visible_; }
 
 private:

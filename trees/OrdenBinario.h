@@ -288,11 +288,12 @@ void DibujarNodo(const N& nodo, int r, Lienzo& lienzo)
 // Nodes piled on one place. In the default layout the spread halves at every level; once it is
 // gone, a node's children stand at its own X, and so does its whole subtree, one place per level.
 // Every node of a level then draws its picture, its lines and its label where the others of that
-// level draw theirs. A pile is drawn as one, level by level from the top: the line down to the next
-// level and the picture once, where drawing them again changes nothing (Lienzo::RepetirNoCambia);
-// elsewhere every node's lines and picture, in preorder as always, for the darkening of their
-// antialiased edges. Then the level's labels, all together (Lienzo::NumerosEncimados): nothing but
-// lines and other labels reaches them.
+// level draw theirs. A pile is drawn as one, level by level from the top. Where drawing again
+// changes nothing (Lienzo::RepetirNoCambia), the line down to the next level and the picture once;
+// elsewhere, a surface that can (Lienzo::DibujaNivelesDePila) gets what the level's nodes draw, in
+// their order, to draw at once; another, every node's lines and picture in preorder as always. Then
+// the level's labels, all together (Lienzo::NumerosEncimados): nothing but lines and other labels
+// reaches them.
 struct Pila
 {
     struct Nivel
@@ -300,6 +301,7 @@ struct Pila
         int Nodos = 0;
         int Enlaces = 0; // lines to the next level
         std::vector<std::int32_t> Claves; // in preorder
+        std::vector<TramoDePila> Tramos; // what its nodes and their parents draw on its place
     };
     std::vector<Nivel> Niveles;
     int Usados = 0;
@@ -313,6 +315,7 @@ struct Pila
             Niveles[static_cast<std::size_t>(i)].Nodos = 0;
             Niveles[static_cast<std::size_t>(i)].Enlaces = 0;
             Niveles[static_cast<std::size_t>(i)].Claves.clear();
+            Niveles[static_cast<std::size_t>(i)].Tramos.clear();
         }
         Usados = 0;
         return Anotar(raiz, raiz->X, raiz->Y, 0, r);
@@ -334,7 +337,8 @@ struct Pila
     {
         const int x = raiz->X;
         const bool unaVez = lienzo.RepetirNoCambia();
-        if (!unaVez)
+        const bool porNiveles = !unaVez && lienzo.DibujaNivelesDePila();
+        if (!unaVez && !porNiveles)
             DibujarSinEtiquetas(raiz, r, visible, lienzo);
         for (int i = 0; i < Usados; ++i) {
             const Nivel& nivel = Niveles[static_cast<std::size_t>(i)];
@@ -354,6 +358,8 @@ struct Pila
                     lienzo.LineaA(x + r, y + 5 * r);
                 }
                 lienzo.Dibujo(Imagen::Nodo, x, y);
+            } else if (porNiveles) {
+                lienzo.NivelDePila(Imagen::Nodo, x, y, r, nivel.Tramos);
             }
             lienzo.Brocha(EstiloBrocha::Transparente);
             if (nivel.Claves.size() == 1)
@@ -383,6 +389,24 @@ private:
         }
     }
 
+    Nivel& Usar(int nivel)
+    {
+        while (Usados <= nivel) {
+            if (Niveles.size() == static_cast<std::size_t>(Usados))
+                Niveles.emplace_back();
+            ++Usados;
+        }
+        return Niveles[static_cast<std::size_t>(nivel)];
+    }
+
+    static void Anadir(std::vector<TramoDePila>& tramos, TrazoDePila trazo, int veces)
+    {
+        if (!tramos.empty() && tramos.back().Trazo == trazo)
+            tramos.back().Veces += veces;
+        else
+            tramos.push_back({trazo, veces});
+    }
+
     template<Nodo N>
     bool Anotar(const N* nodo, int x, int y, int nivel, int r)
     {
@@ -390,15 +414,16 @@ private:
             return true;
         if (nodo->X != x || nodo->Y != y + 4 * r * nivel)
             return false;
-        if (nivel == Usados) {
-            if (Niveles.size() == static_cast<std::size_t>(Usados))
-                Niveles.emplace_back();
-            ++Usados;
-        }
-        Nivel& esta = Niveles[static_cast<std::size_t>(nivel)];
+        const int enlaces = (nodo->Izq ? 1 : 0) + (nodo->Der ? 1 : 0);
+        Nivel& esta = Usar(nivel);
         ++esta.Nodos;
-        esta.Enlaces += (nodo->Izq ? 1 : 0) + (nodo->Der ? 1 : 0);
+        esta.Enlaces += enlaces;
         esta.Claves.push_back(nodo->Info);
+        if (enlaces > 0) {
+            Anadir(esta.Tramos, TrazoDePila::Salida, enlaces);
+            Anadir(Usar(nivel + 1).Tramos, TrazoDePila::Llegada, enlaces);
+        }
+        Anadir(Niveles[static_cast<std::size_t>(nivel)].Tramos, TrazoDePila::Dibujo, 1);
         return Anotar(nodo->Izq.get(), x, y, nivel + 1, r) && Anotar(nodo->Der.get(), x, y, nivel + 1, r);
     }
 };

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -167,6 +169,7 @@ private slots:
             // Blends made in another order may round a level apart: a pixel differs by more.
             constexpr int Redondeo = 2;
             long long distintos = 0;
+            std::array<long long, 5> masDe{}; // by more than 4, 8, 16, 32 and 64
             int peor = 0;
             for (int y = 0; y < uno.height(); ++y) {
                 const auto* a = reinterpret_cast<const QRgb*>(uno.constScanLine(y));
@@ -176,9 +179,13 @@ private slots:
                         = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
                                     std::abs(qBlue(a[x]) - qBlue(b[x]))});
                     distintos += diferencia > Redondeo ? 1 : 0;
+                    for (std::size_t k = 0; k < masDe.size(); ++k)
+                        masDe[k] += diferencia > (4 << k) ? 1 : 0;
                     peor = std::max(peor, diferencia);
                 }
             }
+            qInfo("%s: by more than 4, 8, 16, 32, 64: %lld, %lld, %lld, %lld, %lld", vista, masDe[0], masDe[1],
+                  masDe[2], masDe[3], masDe[4]);
             const double parte = double(distintos) / (double(uno.width()) * uno.height());
             if (qEnvironmentVariableIsSet("QUELMIRA_GUARDAR_PIXELES")) {
                 const QString base = ventana + (completo ? "-c-" : "-a-") + QString::number(dpr) + "-" + vista;

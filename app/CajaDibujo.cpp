@@ -758,7 +758,7 @@ void LienzoQt::NivelDePila(::Imagen imagen, int x, int y, int r, const std::vect
     // The picture's rows and, unless they are in the labels' colour, which they commute with, the
     // lines'.
     const qreal w = anchoPluma_ + 1;
-    EscribirEncimadosBajo(QRectF(QPointF(x, y), dibujo->deviceIndependentSize()).adjusted(-w, -w, w, w));
+    EscribirEncimadosBajo(QRectF(QPointF(x, y), dibujo->deviceIndependentSize()));
     if (pluma_ != caja_.palette().color(QPalette::WindowText))
         EscribirEncimadosBajo(QRectF(x + r - w, y - 3 * r, 2 * w, 8 * r));
     if (!niveles_)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -40,7 +41,8 @@ public:
         return mascaras;
     }
 
-    const Mascara& De(const QRawFont& letra, qreal escala, quint32 muestra, quint32 glifo, int fx, int fy)
+    // Ready for the masks of letra at escala, until the next call: those given out stay.
+    void Usar(const QRawFont& letra, qreal escala, quint32 muestra)
     {
         if (letra != letra_ || escala != escala_ || hechas_.size() > Guardadas) {
             hechas_.clear();
@@ -48,6 +50,10 @@ public:
             escala_ = escala;
             Clasificar(muestra);
         }
+    }
+
+    const Mascara& De(quint32 glifo, int fx, int fy)
+    {
         const std::uint64_t clave = std::uint64_t{glifo} << 12 | static_cast<std::uint64_t>(claseX_[fx]) << 6
             | static_cast<std::uint64_t>(claseY_[fy]);
         auto encontrada = hechas_.find(clave);
@@ -234,12 +240,15 @@ bool Encimados::Anotar(const QPainter& pintor, const Rotulos::Piezas& piezas, QP
             ++veces[conSigno][i][cifras[i] == '-' ? 10 : cifras[i] - '0'];
     }
 
-    // What they can touch: a generous box round the longest, at this scale. It joins every row of
-    // places it reaches.
+    // What they can touch: the line of text of the longest, with room for overhangs, at this scale
+    // (no closer above than the text's top: the picture over a label ends just there). It joins
+    // every row of places it reaches.
     const qreal alto = piezas.Letra.pixelSize() * escala;
     const QPointF esquina = aDispositivo.map(origen);
-    QRect caja = QRectF(esquina.x() - alto, esquina.y() - alto,
-                        (masLargo * std::max(cifra, piezas.Avance['-'])) * escala + 2 * alto, 3 * alto)
+    constexpr qreal Holgura = 2;
+    QRect caja = QRectF(esquina.x() - alto / 4 - Holgura, esquina.y() - 1,
+                        (masLargo * std::max(cifra, piezas.Avance['-'])) * escala + alto / 2 + 2 * Holgura,
+                        (piezas.Ascenso + piezas.Letra.descent()) * escala + 1 + Holgura)
                      .toAlignedRect();
     std::vector<Marca> marcas;
     for (std::size_t i = bandas_.size(); i-- > 0;) {
@@ -286,10 +295,21 @@ void Encimados::Escribir(QPainter& pintor, const QColor& color)
     if (bandas_.empty())
         return;
     Mascaras& mascaras = Mascaras::DelPrograma();
+    mascaras.Usar(letra_, escala_, muestra_);
+    std::array<std::pair<std::uint64_t, const Mascara*>, 256> halladas{};
     static const Cobertura cobertura;
     const auto* imagenDestino = static_cast<const QImage*>(pintor.device());
     const QRect enDispositivo = imagenDestino->rect();
     const qreal dpr = imagenDestino->devicePixelRatio();
+    // The colour at every coverage, premultiplied; and the most a pixel darkens under writings that
+    // cover it by at most a.
+    std::array<QRgb, 256> tonos{};
+    std::array<int, 256> topes{};
+    const QRgb tono = color.rgb();
+    for (int a = 0; a < 256; ++a) {
+        tonos[static_cast<std::size_t>(a)] = qPremultiply(qRgba(qRed(tono), qGreen(tono), qBlue(tono), a));
+        topes[static_cast<std::size_t>(a)] = a == 0 ? 0 : 255 - 255 / (2 * a);
+    }
     for (const Banda& entera : bandas_) {
         const QRect banda = entera.Caja & enDispositivo;
         if (banda.isEmpty())
@@ -301,35 +321,40 @@ void Encimados::Escribir(QPainter& pintor, const QColor& color)
         std::vector<std::uint8_t> alfa(tinta.size());
         bool alguna = false;
         for (const Marca& marca : entera.Marcas) {
-            const Mascara& mascara
-                = mascaras.De(letra_, escala_, muestra_, marca.Glifo, marca.FraccionX, marca.FraccionY);
+            // The masks last found, by their key: a number's glyphs come round again and again.
+            const std::uint64_t clave = std::uint64_t{marca.Glifo} << 12
+                | static_cast<std::uint64_t>(marca.FraccionX) << 6 | static_cast<std::uint64_t>(marca.FraccionY);
+            auto& hallada = halladas[(clave * 0x9E3779B97F4A7C15ULL) >> 56];
+            if (!hallada.second || hallada.first != clave)
+                hallada = {clave, &mascaras.De(marca.Glifo, marca.FraccionX, marca.FraccionY)};
+            const Mascara& mascara = *hallada.second;
             const auto veces = static_cast<float>(marca.Veces);
             const int x0 = marca.X + mascara.X - banda.left();
             const int y0 = marca.Y + mascara.Y - banda.top();
-            for (int y = std::max(0, -y0); y < mascara.Alto && y0 + y < banda.height(); ++y) {
+            const int desdeX = std::max(0, -x0);
+            const int hastaX = std::min(mascara.Ancho, banda.width() - x0);
+            const int hastaY = std::min(mascara.Alto, banda.height() - y0);
+            for (int y = std::max(0, -y0); y < hastaY; ++y) {
                 const float* desde = &mascara.Tinta[static_cast<std::size_t>(y * mascara.Ancho)];
+                float* hasta = &tinta[static_cast<std::size_t>((y0 + y) * banda.width() + x0)];
+                for (int x = desdeX; x < hastaX; ++x)
+                    hasta[x] += veces * desde[x];
                 const std::uint8_t* cubre = &mascara.Alfa[static_cast<std::size_t>(y * mascara.Ancho)];
-                float* hasta = &tinta[static_cast<std::size_t>((y0 + y) * banda.width())];
-                std::uint8_t* mas = &alfa[static_cast<std::size_t>((y0 + y) * banda.width())];
-                for (int x = std::max(0, -x0); x < mascara.Ancho && x0 + x < banda.width(); ++x) {
-                    hasta[x0 + x] += veces * desde[x];
-                    mas[x0 + x] = std::max(mas[x0 + x], cubre[x]);
-                }
+                std::uint8_t* mas = &alfa[static_cast<std::size_t>((y0 + y) * banda.width() + x0)];
+                for (int x = desdeX; x < hastaX; ++x)
+                    mas[x] = std::max(mas[x], cubre[x]);
             }
             alguna = true;
         }
         if (!alguna)
             continue;
         QImage imagen(banda.size(), QImage::Format_ARGB32_Premultiplied);
-        const QRgb tono = color.rgb();
         for (int y = 0; y < banda.height(); ++y) {
             auto* linea = reinterpret_cast<QRgb*>(imagen.scanLine(y));
             const float* fila = &tinta[static_cast<std::size_t>(y * banda.width())];
             const std::uint8_t* mas = &alfa[static_cast<std::size_t>(y * banda.width())];
-            for (int x = 0; x < banda.width(); ++x) {
-                const int a = mas[x] == 0 ? 0 : std::min(cobertura(fila[x]), 255 - 255 / (2 * mas[x]));
-                linea[x] = qPremultiply(qRgba(qRed(tono), qGreen(tono), qBlue(tono), a));
-            }
+            for (int x = 0; x < banda.width(); ++x)
+                linea[x] = mas[x] == 0 ? 0 : tonos[std::min(cobertura(fila[x]), topes[mas[x]])];
         }
         imagen.setDevicePixelRatio(dpr);
         pintor.save();

@@ -90,6 +90,18 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     const QSize tamano(static_cast<int>(std::ceil(ancho * escala)) + 2 * Holgura + 1, std::max(1, y1 - y0));
     const QTransform aBorrador(escala, 0, 0, escala, esquina.x() - x0, esquina.y() - y0);
 
+    auto& destino = *static_cast<QImage*>(pintor.device());
+    const QRect filas = QRect(QPoint(x0, y0), tamano) & destino.rect();
+    if (filas.isEmpty())
+        return;
+    int dibujos = 0;
+    int llegadas = 0;
+    int salidas = 0;
+    for (const TramoDePila& tramo : tramos)
+        (tramo.Trazo == TrazoDePila::Dibujo        ? dibujos
+             : tramo.Trazo == TrazoDePila::Llegada ? llegadas
+                                                   : salidas)
+            += tramo.Veces;
     // The picture, the line from above and the line down, one below another, each cut to the rows
     // of the level.
     QPainter& borrador = Borrador(tamano);
@@ -101,23 +113,14 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     };
     enFranja(0, [&] { borrador.drawPixmap(0, 0, dibujo); });
     borrador.setPen(pluma);
-    enFranja(1, [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
-    enFranja(2, [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
+    if (llegadas > 0)
+        enFranja(1, [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
+    if (salidas > 0)
+        enFranja(2, [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
     // Each pixel of the level's rows as the drawings leave it, in their order, from what it is now.
-    auto& destino = *static_cast<QImage*>(pintor.device());
-    const QRect filas = QRect(QPoint(x0, y0), tamano) & destino.rect();
-    if (filas.isEmpty())
-        return;
     const bool terminaEnDibujo = !tramos.empty() && tramos.back().Trazo == TrazoDePila::Dibujo;
-    int dibujos = 0;
-    int llegadas = 0;
-    int salidas = 0;
-    for (const TramoDePila& tramo : tramos)
-        (tramo.Trazo == TrazoDePila::Dibujo        ? dibujos
-             : tramo.Trazo == TrazoDePila::Llegada ? llegadas
-                                                   : salidas)
-            += tramo.Veces;
-    QImage nivel(filas.size(), QImage::Format_ARGB32_Premultiplied);
+    if (nivel_.width() < filas.width() || nivel_.height() < filas.height())
+        nivel_ = QImage(filas.size().expandedTo(nivel_.size()), QImage::Format_ARGB32_Premultiplied);
     for (int fila = 0; fila < filas.height(); ++fila) {
         const int enBorrador = filas.top() - y0 + fila;
         const auto* d = reinterpret_cast<const QRgb*>(borrador_.constScanLine(enBorrador)) + (filas.left() - x0);
@@ -126,7 +129,7 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
         const auto* s = reinterpret_cast<const QRgb*>(borrador_.constScanLine(enBorrador + 2 * tamano.height()))
             + (filas.left() - x0);
         const auto* antes = reinterpret_cast<const QRgb*>(destino.constScanLine(filas.top() + fila)) + filas.left();
-        auto* o = reinterpret_cast<QRgb*>(nivel.scanLine(fila));
+        auto* o = reinterpret_cast<QRgb*>(nivel_.scanLine(fila));
         for (int col = 0; col < filas.width(); ++col) {
             QRgb p = antes[col];
             if (qAlpha(d[col]) == 255 && terminaEnDibujo) {
@@ -149,11 +152,11 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     }
     x0 = filas.left();
     y0 = filas.top();
-    nivel.setDevicePixelRatio(dpr);
+    nivel_.setDevicePixelRatio(dpr);
     pintor.save();
     pintor.resetTransform();
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
     pintor.setCompositionMode(QPainter::CompositionMode_Source);
-    pintor.drawImage(QPointF(x0 / dpr, y0 / dpr), nivel);
+    pintor.drawImage(QPointF(x0 / dpr, y0 / dpr), nivel_, QRectF(QPointF(0, 0), QSizeF(filas.size())));
     pintor.restore();
 }

@@ -37,4 +37,5 @@ private:
 
     QImage borrador_;
     std::unique_ptr<QPainter> pintorBorrador_;
+    QImage nivel_; // a level's pixels as its drawings leave them
 };

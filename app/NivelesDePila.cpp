@@ -67,9 +67,12 @@ QPainter& NivelesDePila::Borrador(QSize tamano)
     QPainter& pintor = *pintorBorrador_;
     pintor.resetTransform();
     pintor.setClipping(false);
-    pintor.setCompositionMode(QPainter::CompositionMode_Source);
-    pintor.fillRect(QRect(QPoint(0, 0), necesario), Qt::transparent);
-    pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Cleared by hand: the painter has the image's pixels to itself, and would hand so many rows
+    // to other threads.
+    for (int fila = 0; fila < necesario.height(); ++fila) {
+        auto* pixeles = const_cast<uchar*>(borrador_.constScanLine(fila));
+        std::fill_n(reinterpret_cast<QRgb*>(pixeles), necesario.width(), QRgb{0});
+    }
     return pintor;
 }
 
@@ -105,11 +108,17 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     // The picture, the line from above and the line down, one below another, each cut to the rows
     // of the level.
     QPainter& borrador = Borrador(tamano);
+    // A few rows at a time: the painter hands a drawing of many rows to other threads, which for one
+    // this small costs more than it draws.
+    constexpr int FilasPorVez = 16;
     const auto enFranja = [&](int franja, auto dibujar) {
-        borrador.resetTransform();
-        borrador.setClipRect(QRect(QPoint(0, franja * tamano.height()), tamano));
-        borrador.setTransform(aBorrador * QTransform::fromTranslate(0, franja * tamano.height()));
-        dibujar();
+        for (int fila = 0; fila < tamano.height(); fila += FilasPorVez) {
+            borrador.resetTransform();
+            borrador.setClipRect(QRect(0, franja * tamano.height() + fila, tamano.width(),
+                                       std::min(FilasPorVez, tamano.height() - fila)));
+            borrador.setTransform(aBorrador * QTransform::fromTranslate(0, franja * tamano.height()));
+            dibujar();
+        }
     };
     enFranja(0, [&] { borrador.drawPixmap(0, 0, dibujo); });
     borrador.setPen(pluma);
@@ -119,7 +128,8 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
         enFranja(2, [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
     // Each pixel of the level's rows as the drawings leave it, in their order, from what it is now.
     const bool terminaEnDibujo = !tramos.empty() && tramos.back().Trazo == TrazoDePila::Dibujo;
-    if (nivel_.width() < filas.width() || nivel_.height() < filas.height())
+    const bool directo = !pintor.hasClipping();
+    if (!directo && (nivel_.width() < filas.width() || nivel_.height() < filas.height()))
         nivel_ = QImage(filas.size().expandedTo(nivel_.size()), QImage::Format_ARGB32_Premultiplied);
     for (int fila = 0; fila < filas.height(); ++fila) {
         const int enBorrador = filas.top() - y0 + fila;
@@ -129,7 +139,9 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
         const auto* s = reinterpret_cast<const QRgb*>(borrador_.constScanLine(enBorrador + 2 * tamano.height()))
             + (filas.left() - x0);
         const auto* antes = reinterpret_cast<const QRgb*>(destino.constScanLine(filas.top() + fila)) + filas.left();
-        auto* o = reinterpret_cast<QRgb*>(nivel_.scanLine(fila));
+        // Unclipped, straight onto the image the painter draws on (whose pixels it has to itself
+        // since it began); else through the painter, for its clip.
+        auto* o = directo ? const_cast<QRgb*>(antes) : reinterpret_cast<QRgb*>(nivel_.scanLine(fila));
         for (int col = 0; col < filas.width(); ++col) {
             QRgb p = antes[col];
             if (qAlpha(d[col]) == 255 && terminaEnDibujo) {
@@ -150,6 +162,8 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
             o[col] = p;
         }
     }
+    if (directo)
+        return;
     x0 = filas.left();
     y0 = filas.top();
     nivel_.setDevicePixelRatio(dpr);

@@ -240,16 +240,17 @@ bool Encimados::Anotar(const QPainter& pintor, const Rotulos::Piezas& piezas, QP
             ++veces[conSigno][i][cifras[i] == '-' ? 10 : cifras[i] - '0'];
     }
 
-    // What they can touch: the line of text of the longest, with room for overhangs, at this scale
-    // (no closer above than the text's top: the picture over a label ends just there). It joins
-    // every row of places it reaches.
+    // What they can touch: the line of text of the longest, with room for overhangs, at this scale,
+    // from the first whole row below the text's top (a picture ends just above a label, and digits
+    // leave the top of their line clear). It joins every row of places it reaches.
     const qreal alto = piezas.Letra.pixelSize() * escala;
     const QPointF esquina = aDispositivo.map(origen);
     constexpr qreal Holgura = 2;
-    QRect caja = QRectF(esquina.x() - alto / 4 - Holgura, esquina.y() - 1,
-                        (masLargo * std::max(cifra, piezas.Avance['-'])) * escala + alto / 2 + 2 * Holgura,
-                        (piezas.Ascenso + piezas.Letra.descent()) * escala + 1 + Holgura)
-                     .toAlignedRect();
+    const int arriba = static_cast<int>(std::ceil(esquina.y()));
+    QRect caja(
+        static_cast<int>(std::floor(esquina.x() - alto / 4 - Holgura)), arriba,
+        static_cast<int>(std::ceil((masLargo * std::max(cifra, piezas.Avance['-'])) * escala + alto / 2 + 2 * Holgura)),
+        static_cast<int>(std::ceil((piezas.Ascenso + piezas.Letra.descent()) * escala + Holgura)));
     std::vector<Marca> marcas;
     for (std::size_t i = bandas_.size(); i-- > 0;) {
         Banda& banda = bandas_[i];

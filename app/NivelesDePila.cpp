@@ -111,21 +111,29 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     // A few rows at a time: the painter hands a drawing of many rows to other threads, which for one
     // this small costs more than it draws.
     constexpr int FilasPorVez = 16;
-    const auto enFranja = [&](int franja, auto dibujar) {
-        for (int fila = 0; fila < tamano.height(); fila += FilasPorVez) {
+    const auto enFranja = [&](int franja, int desde, int hasta, auto dibujar) {
+        for (int fila = std::max(0, desde); fila < std::min(hasta, tamano.height()); fila += FilasPorVez) {
             borrador.resetTransform();
             borrador.setClipRect(QRect(0, franja * tamano.height() + fila, tamano.width(),
-                                       std::min(FilasPorVez, tamano.height() - fila)));
+                                       std::min(FilasPorVez, std::min(hasta, tamano.height()) - fila)));
             borrador.setTransform(aBorrador * QTransform::fromTranslate(0, franja * tamano.height()));
             dibujar();
         }
     };
-    enFranja(0, [&] { borrador.drawPixmap(0, 0, dibujo); });
+    // The rows the picture can touch, and the rows and columns of the lines round the centre.
+    const qreal pluma2 = pluma.widthF();
+    const auto fila = [&](qreal logica) { return Holgura + static_cast<int>(std::floor(logica * escala)); };
+    const int finDibujo = fila(lado.height()) + 3;
+    const int centroArriba = fila(r - pluma2) - 1;
+    const int centroAbajo = fila(r + pluma2) + 2;
+    const int lineaDesde = std::max(0, fila(r - pluma2) - 1);
+    const int lineaHasta = std::min(tamano.width(), fila(r + pluma2) + 2);
+    enFranja(0, 0, finDibujo, [&] { borrador.drawPixmap(0, 0, dibujo); });
     borrador.setPen(pluma);
     if (llegadas > 0)
-        enFranja(1, [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
+        enFranja(1, 0, centroAbajo, [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
     if (salidas > 0)
-        enFranja(2, [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
+        enFranja(2, centroArriba, tamano.height(), [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
     // Each pixel of the level's rows as the drawings leave it, in their order, from what it is now.
     const bool terminaEnDibujo = !tramos.empty() && tramos.back().Trazo == TrazoDePila::Dibujo;
     const bool directo = !pintor.hasClipping();
@@ -142,7 +150,13 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
         // Unclipped, straight onto the image the painter draws on (whose pixels it has to itself
         // since it began); else through the painter, for its clip.
         auto* o = directo ? const_cast<QRgb*>(antes) : reinterpret_cast<QRgb*>(nivel_.scanLine(fila));
-        for (int col = 0; col < filas.width(); ++col) {
+        // Below the picture, only the lines' columns.
+        const bool bajoDibujo = enBorrador >= finDibujo;
+        const int desdeCol = bajoDibujo ? std::max(0, lineaDesde - (filas.left() - x0)) : 0;
+        const int hastaCol = bajoDibujo ? std::min(filas.width(), lineaHasta - (filas.left() - x0)) : filas.width();
+        if (!directo && bajoDibujo)
+            std::copy(antes, antes + filas.width(), o);
+        for (int col = desdeCol; col < hastaCol; ++col) {
             QRgb p = antes[col];
             if (qAlpha(d[col]) == 255 && terminaEnDibujo) {
                 p = d[col];

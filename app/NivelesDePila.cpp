@@ -108,9 +108,9 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     // The picture, the line from above and the line down, one below another, each cut to the rows
     // of the level.
     QPainter& borrador = Borrador(tamano);
-    // A few rows at a time: the painter hands a drawing of many rows to other threads, which for one
-    // this small costs more than it draws.
-    constexpr int FilasPorVez = 16;
+    // Some thirty rows at a time: the painter hands a drawing of more (some 96 spans of coverage) to
+    // other threads, which for one this small costs more than it draws.
+    constexpr int FilasPorVez = 30;
     const auto enFranja = [&](int franja, int desde, int hasta, auto dibujar) {
         for (int fila = std::max(0, desde); fila < std::min(hasta, tamano.height()); fila += FilasPorVez) {
             borrador.resetTransform();

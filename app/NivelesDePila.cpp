@@ -121,13 +121,13 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
         }
     };
     // The rows the picture can touch, and the rows and columns of the lines round the centre.
-    const qreal pluma2 = pluma.widthF();
-    const auto fila = [&](qreal logica) { return Holgura + static_cast<int>(std::floor(logica * escala)); };
-    const int finDibujo = fila(lado.height()) + 3;
-    const int centroArriba = fila(r - pluma2) - 1;
-    const int centroAbajo = fila(r + pluma2) + 2;
-    const int lineaDesde = std::max(0, fila(r - pluma2) - 1);
-    const int lineaHasta = std::min(tamano.width(), fila(r + pluma2) + 2);
+    const qreal grosor = pluma.widthF();
+    const auto pixel = [&](qreal logico) { return Holgura + static_cast<int>(std::floor(logico * escala)); };
+    const int finDibujo = pixel(lado.height()) + 3;
+    const int centroArriba = pixel(r - grosor) - 1;
+    const int centroAbajo = pixel(r + grosor) + 2;
+    const int lineaDesde = std::max(0, pixel(r - grosor) - 1);
+    const int lineaHasta = std::min(tamano.width(), pixel(r + grosor) + 2);
     enFranja(0, 0, finDibujo, [&] { borrador.drawPixmap(0, 0, dibujo); });
     borrador.setPen(pluma);
     if (llegadas > 0)

@@ -12,9 +12,9 @@ struct TramoDePila;
 // The levels of a pile (OrdenBinario::Pila) drawn on an image at a scale where a picture or a line
 // drawn again over itself darkens its antialiased edges. Each of a level's picture and its two lines
 // is drawn once, alone, on a scratch image at the level's own fraction of a pixel, as the painter
-// draws it there. From those, what all of the level's drawings make of each pixel, in their order,
-// is worked out (every one of them turns a pixel p into b + p * (1 - a), and so does any run of
-// them), and laid on the image in one go.
+// draws it there. Then every pixel the level reaches is blended with those, from what it holds, in
+// the order and as many times as the level's nodes draw them, with the painter's own arithmetic, and
+// written back: the pixels come out as drawing every node would leave them.
 class NivelesDePila
 {
 public:
@@ -32,7 +32,8 @@ public:
                  const std::vector<TramoDePila>& tramos);
 
 private:
-    // The scratch image, cleared, large enough for three drawings of this size one above another.
+    // The scratch image, cleared, large enough for three drawings of this size one above another,
+    // and its painter.
     QPainter& Borrador(QSize tamano);
 
     QImage borrador_;

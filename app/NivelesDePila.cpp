@@ -61,18 +61,23 @@ QPainter& NivelesDePila::Borrador(QSize tamano)
     if (borrador_.width() < necesario.width() || borrador_.height() < necesario.height()) {
         pintorBorrador_.reset();
         borrador_ = QImage(necesario.expandedTo(borrador_.size()), QImage::Format_ARGB32_Premultiplied);
+        borrador_.fill(Qt::transparent);
+        sucio_.clear();
         pintorBorrador_ = std::make_unique<QPainter>(&borrador_);
         pintorBorrador_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     }
+    // Cleared by hand, only where the last level drew: the painter has the image's pixels to
+    // itself, and would hand so many rows to other threads.
+    for (const QRect& zona : sucio_) {
+        for (int fila = zona.top(); fila <= zona.bottom(); ++fila) {
+            auto* pixeles = reinterpret_cast<QRgb*>(const_cast<uchar*>(borrador_.constScanLine(fila)));
+            std::fill_n(pixeles + zona.left(), zona.width(), QRgb{0});
+        }
+    }
+    sucio_.clear();
     QPainter& pintor = *pintorBorrador_;
     pintor.resetTransform();
     pintor.setClipping(false);
-    // Cleared by hand: the painter has the image's pixels to itself, and would hand so many rows
-    // to other threads.
-    for (int fila = 0; fila < necesario.height(); ++fila) {
-        auto* pixeles = const_cast<uchar*>(borrador_.constScanLine(fila));
-        std::fill_n(reinterpret_cast<QRgb*>(pixeles), necesario.width(), QRgb{0});
-    }
     return pintor;
 }
 
@@ -111,11 +116,17 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     // Some thirty rows at a time: the painter hands a drawing of more (some 96 spans of coverage) to
     // other threads, which for one this small costs more than it draws.
     constexpr int FilasPorVez = 30;
-    const auto enFranja = [&](int franja, int desde, int hasta, auto dibujar) {
-        for (int fila = std::max(0, desde); fila < std::min(hasta, tamano.height()); fila += FilasPorVez) {
+    // Each drawing is cut to its own part of its band; those parts are what the next level clears.
+    const auto enFranja = [&](int franja, QRect parte, auto dibujar) {
+        parte &= QRect(QPoint(0, 0), tamano);
+        if (parte.isEmpty())
+            return;
+        parte.translate(0, franja * tamano.height());
+        sucio_.push_back(parte);
+        for (int fila = parte.top(); fila <= parte.bottom(); fila += FilasPorVez) {
             borrador.resetTransform();
-            borrador.setClipRect(QRect(0, franja * tamano.height() + fila, tamano.width(),
-                                       std::min(FilasPorVez, std::min(hasta, tamano.height()) - fila)));
+            borrador.setClipRect(
+                QRect(parte.left(), fila, parte.width(), std::min(FilasPorVez, parte.bottom() + 1 - fila)));
             borrador.setTransform(aBorrador * QTransform::fromTranslate(0, franja * tamano.height()));
             dibujar();
         }
@@ -128,12 +139,16 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
     const int centroAbajo = pixel(r + grosor) + 2;
     const int lineaDesde = std::max(0, pixel(r - grosor) - 1);
     const int lineaHasta = std::min(tamano.width(), pixel(r + grosor) + 2);
-    enFranja(0, 0, finDibujo, [&] { borrador.drawPixmap(0, 0, dibujo); });
+    enFranja(0, QRect(0, 0, tamano.width(), finDibujo), [&] { borrador.drawPixmap(0, 0, dibujo); });
     borrador.setPen(pluma);
-    if (llegadas > 0)
-        enFranja(1, 0, centroAbajo, [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
-    if (salidas > 0)
-        enFranja(2, centroArriba, tamano.height(), [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
+    if (llegadas > 0) {
+        enFranja(1, QRect(lineaDesde, 0, lineaHasta - lineaDesde, centroAbajo),
+                 [&] { borrador.drawLine(QPoint(r, -3 * r), QPoint(r, r)); });
+    }
+    if (salidas > 0) {
+        enFranja(2, QRect(lineaDesde, centroArriba, lineaHasta - lineaDesde, tamano.height() - centroArriba),
+                 [&] { borrador.drawLine(QPoint(r, r), QPoint(r, 5 * r)); });
+    }
     // Each pixel of the level's rows as the drawings leave it, in their order, from what it is now.
     const bool terminaEnDibujo = !tramos.empty() && tramos.back().Trazo == TrazoDePila::Dibujo;
     const bool directo = !pintor.hasClipping();
@@ -158,7 +173,9 @@ void NivelesDePila::Dibujar(QPainter& pintor, const QPixmap& dibujo, const QPen&
             std::copy(antes, antes + filas.width(), o);
         for (int col = desdeCol; col < hastaCol; ++col) {
             QRgb p = antes[col];
-            if (qAlpha(d[col]) == 255 && terminaEnDibujo) {
+            if ((d[col] | l[col] | s[col]) == 0) {
+                // Nothing of the level's drawings here: as it was.
+            } else if (qAlpha(d[col]) == 255 && terminaEnDibujo) {
                 p = d[col];
             } else if (l[col] == 0 && s[col] == 0) {
                 p = Repetido(d[col], dibujos, p);

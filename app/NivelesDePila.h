@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPen>
+#include <QRect>
 #include <memory>
 #include <vector>
 
@@ -38,5 +39,6 @@ private:
 
     QImage borrador_;
     std::unique_ptr<QPainter> pintorBorrador_;
+    std::vector<QRect> sucio_; // where the scratch holds the last level's drawings
     QImage nivel_; // a level's pixels as its drawings leave them
 };

@@ -267,22 +267,27 @@ constexpr int AlcanceDerecho(int r)
                      r + 1 + Alcance::AnchoMaximoDePluma});
 }
 
-// A node's drawing, as DibujarColocadoEn makes it: its lines to its children, its picture, and its
-// label below it, written with a clear brush.
+// A node's lines to its children, then its picture.
 template<Nodo N>
-void DibujarNodo(const N& nodo, int r, Lienzo& lienzo)
+void DibujarLineasYDibujo(const N& nodo, int r, Lienzo& lienzo)
 {
-    const int x = nodo.X;
-    const int y = nodo.Y;
     for (const N* hijo : {nodo.Izq.get(), nodo.Der.get()}) {
         if (hijo) {
-            lienzo.MoverA(x + r, y + r);
+            lienzo.MoverA(nodo.X + r, nodo.Y + r);
             lienzo.LineaA(hijo->X + r, hijo->Y + r);
         }
     }
-    lienzo.Dibujo(Imagen::Nodo, x, y);
+    lienzo.Dibujo(Imagen::Nodo, nodo.X, nodo.Y);
+}
+
+// A node's drawing, as DibujarColocadoEn makes it: its lines and picture, and its label below it,
+// written with a clear brush.
+template<Nodo N>
+void DibujarNodo(const N& nodo, int r, Lienzo& lienzo)
+{
+    DibujarLineasYDibujo(nodo, r, lienzo);
     lienzo.Brocha(EstiloBrocha::Transparente);
-    lienzo.Texto(x + r / 2, y + 2 * r + 2, std::to_string(nodo.Info));
+    lienzo.Texto(nodo.X + r / 2, nodo.Y + 2 * r + 2, std::to_string(nodo.Info));
 }
 
 // Nodes piled on one place. In the default layout the spread halves at every level; once it is
@@ -294,38 +299,29 @@ void DibujarNodo(const N& nodo, int r, Lienzo& lienzo)
 // their order, to draw at once; another, every node's lines and picture in preorder as always. Then
 // the level's labels, all together (Lienzo::NumerosEncimados): nothing but lines and other labels
 // reaches them.
-struct Pila
+class Pila
 {
-    struct Nivel
-    {
-        int Nodos = 0;
-        int Enlaces = 0; // lines to the next level
-        std::vector<std::int32_t> Claves; // in preorder
-        std::vector<TramoDePila> Tramos; // what its nodes and their parents draw on its place
-    };
-    std::vector<Nivel> Niveles;
-    int Usados = 0;
-
+public:
     // Gathers the subtree of raiz, level by level (all of it, so that what a pile is does not
     // depend on the view). False when some node of it does not stand on its pile's place.
     template<Nodo N>
     bool Reunir(const N* raiz, int r)
     {
-        for (int i = 0; i < Usados; ++i) {
-            Niveles[static_cast<std::size_t>(i)].Nodos = 0;
-            Niveles[static_cast<std::size_t>(i)].Enlaces = 0;
-            Niveles[static_cast<std::size_t>(i)].Claves.clear();
-            Niveles[static_cast<std::size_t>(i)].Tramos.clear();
+        for (int i = 0; i < usados_; ++i) {
+            niveles_[static_cast<std::size_t>(i)].Nodos = 0;
+            niveles_[static_cast<std::size_t>(i)].Enlaces = 0;
+            niveles_[static_cast<std::size_t>(i)].Claves.clear();
+            niveles_[static_cast<std::size_t>(i)].Tramos.clear();
         }
-        Usados = 0;
+        usados_ = 0;
         return Anotar(raiz, raiz->X, raiz->Y, 0, r);
     }
 
     // Whether some level holds more than one node.
     bool Apilada() const
     {
-        for (int i = 0; i < Usados; ++i) {
-            if (Niveles[static_cast<std::size_t>(i)].Nodos > 1)
+        for (int i = 0; i < usados_; ++i) {
+            if (niveles_[static_cast<std::size_t>(i)].Nodos > 1)
                 return true;
         }
         return false;
@@ -340,8 +336,8 @@ struct Pila
         const bool porNiveles = !unaVez && lienzo.DibujaNivelesDePila();
         if (!unaVez && !porNiveles)
             DibujarSinEtiquetas(raiz, r, visible, lienzo);
-        for (int i = 0; i < Usados; ++i) {
-            const Nivel& nivel = Niveles[static_cast<std::size_t>(i)];
+        for (int i = 0; i < usados_; ++i) {
+            const Nivel& nivel = niveles_[static_cast<std::size_t>(i)];
             const int y = raiz->Y + 4 * r * i;
             int caracteres = 1;
             for (std::int32_t e : nivel.Claves)
@@ -370,33 +366,37 @@ struct Pila
     }
 
 private:
-    // Every node's lines and picture, as DibujarNodo draws them, without its label.
+    struct Nivel
+    {
+        int Nodos = 0;
+        int Enlaces = 0; // lines to the next level
+        std::vector<std::int32_t> Claves; // in preorder
+        std::vector<TramoDePila> Tramos; // what its nodes and their parents draw on its place
+    };
+    // The levels gathered, from the pile's top; those past usados_ are left from earlier piles.
+    std::vector<Nivel> niveles_;
+    int usados_ = 0;
+
+    // Every node's lines and picture, in preorder, without its label.
     template<Nodo N>
     static void DibujarSinEtiquetas(const N* nodo, int r, const Zona& visible, Lienzo& lienzo)
     {
         for (; nodo && nodo->Y - Alcance::LadoImagen - Alcance::AnchoMaximoDePluma < visible.Y2;
              nodo = nodo->Der.get()) {
-            if (AlcanceDeNodo(*nodo, r).Toca(visible)) {
-                for (const N* hijo : {nodo->Izq.get(), nodo->Der.get()}) {
-                    if (hijo) {
-                        lienzo.MoverA(nodo->X + r, nodo->Y + r);
-                        lienzo.LineaA(hijo->X + r, hijo->Y + r);
-                    }
-                }
-                lienzo.Dibujo(Imagen::Nodo, nodo->X, nodo->Y);
-            }
+            if (AlcanceDeNodo(*nodo, r).Toca(visible))
+                DibujarLineasYDibujo(*nodo, r, lienzo);
             DibujarSinEtiquetas(nodo->Izq.get(), r, visible, lienzo);
         }
     }
 
     Nivel& Usar(int nivel)
     {
-        while (Usados <= nivel) {
-            if (Niveles.size() == static_cast<std::size_t>(Usados))
-                Niveles.emplace_back();
-            ++Usados;
+        while (usados_ <= nivel) {
+            if (niveles_.size() == static_cast<std::size_t>(usados_))
+                niveles_.emplace_back();
+            ++usados_;
         }
-        return Niveles[static_cast<std::size_t>(nivel)];
+        return niveles_[static_cast<std::size_t>(nivel)];
     }
 
     static void Anadir(std::vector<TramoDePila>& tramos, TrazoDePila trazo, int veces)
@@ -423,7 +423,7 @@ private:
             Anadir(esta.Tramos, TrazoDePila::Salida, enlaces);
             Anadir(Usar(nivel + 1).Tramos, TrazoDePila::Llegada, enlaces);
         }
-        Anadir(Niveles[static_cast<std::size_t>(nivel)].Tramos, TrazoDePila::Dibujo, 1);
+        Anadir(niveles_[static_cast<std::size_t>(nivel)].Tramos, TrazoDePila::Dibujo, 1);
         return Anotar(nodo->Izq.get(), x, y, nivel + 1, r) && Anotar(nodo->Der.get(), x, y, nivel + 1, r);
     }
 };
